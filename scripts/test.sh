@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs the whole test suite: a release build and an address + undefined
+# behaviour sanitizer build, each through ctest. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs="$(nproc)"
+
+echo "== release build"
+scripts/setup.sh build -DNUMORA_WERROR=ON
+(cd build && ctest --output-on-failure -j "$jobs")
+
+echo "== sanitizer build"
+scripts/setup.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMORA_SANITIZE=ON \
+  -DNUMORA_WERROR=ON -DNUMORA_BENCH=OFF
+(cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --output-on-failure -j "$jobs")
