@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/math/Vector2.h"
+
+namespace Platform {
+
+// Axis-aligned rectangle; y grows downwards on screen.
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+
+    constexpr bool operator==(const Rect&) const = default;
+    constexpr Vector2 Min() const { return {x, y}; }
+    constexpr Vector2 Max() const { return {x + width, y + height}; }
+    constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    constexpr Vector2 Size() const { return {width, height}; }
+    constexpr bool Contains(Vector2 p) const {
+        return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height;
+    }
+};
+
+}  // namespace Platform
