@@ -1,0 +1,82 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace App {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: numora [--data-dir DIR] [--headless] [--frames N | --seconds S] [--fixed-step S]\n"
+           "              [--script FILE] [--window WxH] [--help] [--version]\n";
+}
+
+const char* VersionText() { return "numora 0.1.0"; }
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--data-dir") {
+            if (!value(v) || v.empty()) return fail("--data-dir needs a directory");
+            o.dataDir = v;
+        } else if (arg == "--frames") {
+            long n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--frames needs a whole number of frames, 0 or more");
+            o.frames = n;
+        } else if (arg == "--seconds") {
+            double s = 0;
+            if (!value(v) || !ParseNumber(v, s) || !std::isfinite(s) || s < 0)
+                return fail("--seconds needs a number of seconds, 0 or more");
+            o.seconds = s;
+        } else if (arg == "--fixed-step") {
+            double s = 0;
+            if (!value(v) || !ParseNumber(v, s) || !std::isfinite(s) || s <= 0 || s > 1)
+                return fail("--fixed-step needs a number of seconds above 0 and at most 1");
+            o.fixedStep = s;
+        } else if (arg == "--script") {
+            if (!value(v) || v.empty()) return fail("--script needs a file");
+            o.scriptPath = v;
+        } else if (arg == "--window") {
+            size_t x = std::string::npos;
+            int w = 0, h = 0;
+            if (!value(v) || (x = v.find('x')) == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+                !ParseNumber(v.substr(x + 1), h) || w < 120 || h < 200 || w > 8192 || h > 8192)
+                return fail("--window needs a size WxH, at least 120x200, e.g. 450x800");
+            o.windowWidth = w;
+            o.windowHeight = h;
+        } else {
+            return fail("unknown option: " + arg);
+        }
+    }
+    if (o.frames && o.seconds) return fail("--frames and --seconds cannot be combined");
+    return result;
+}
+
+}  // namespace App

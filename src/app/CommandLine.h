@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct Options {
+    std::string dataDir;        // empty: the default data directory
+    bool headless = false;      // no display server, no audio device
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    double fixedStep = 1.0 / 60.0;
+    std::string scriptPath;
+    int windowWidth = 450;
+    int windowHeight = 800;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+const char* VersionText();
+
+}  // namespace App

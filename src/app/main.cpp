@@ -1,0 +1,24 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    App::ParseResult parsed = App::ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "numora: " << parsed.error << "\n" << App::Usage();
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::cout << App::Usage();
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::cout << App::VersionText() << "\n";
+        return 0;
+    }
+    std::cout << App::Usage();
+    return 0;
+}
