@@ -1,0 +1,94 @@
+#include "platform/device/UrlOpener.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include "platform/log/Log.h"
+
+extern char** environ;
+
+namespace Platform {
+namespace {
+
+std::string LowerScheme(std::string_view url) {
+    const size_t colon = url.find(':');
+    if (colon == std::string_view::npos) return {};
+    std::string scheme(url.substr(0, colon));
+    for (char& c : scheme) {
+        const auto u = static_cast<unsigned char>(c);
+        // Not a scheme at all (and nothing we would echo into a log line).
+        if (!std::isalnum(u) && c != '+' && c != '-' && c != '.') return {};
+        c = static_cast<char>(std::tolower(u));
+    }
+    return scheme;
+}
+
+// Enough to tell what was opened without writing query values (mail bodies
+// carry device details) into the log.
+std::string_view WithoutQuery(std::string_view url) { return url.substr(0, url.find('?')); }
+
+}  // namespace
+
+UrlOpener::UrlOpener() : _launcher(&UrlOpener::SpawnDetached) {}
+
+UrlOpener::UrlOpener(Launcher launcher) : _launcher(std::move(launcher)) {}
+
+bool UrlOpener::IsAllowed(std::string_view url) {
+    for (char c : url) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) return false;
+    }
+    const std::string scheme = LowerScheme(url);
+    const std::string_view rest = url.substr(scheme.size() + (scheme.empty() ? 0 : 1));
+    if (scheme == "http" || scheme == "https") return rest.size() > 2 && rest.starts_with("//");
+    if (scheme == "mailto") return !rest.empty();
+    return false;
+}
+
+bool UrlOpener::Open(std::string_view url) const {
+    if (!IsAllowed(url)) {
+        const std::string scheme = LowerScheme(url);
+        Log::Error("UrlOpener: refused a link" + (scheme.empty() ? std::string() : " with scheme \"" + scheme + "\""));
+        return false;
+    }
+    if (!_launcher || !_launcher({"xdg-open", std::string(url)})) {
+        Log::Error("UrlOpener: could not start xdg-open for " + std::string(WithoutQuery(url)));
+        return false;
+    }
+    Log::Info("UrlOpener: opening " + std::string(WithoutQuery(url)));
+    return true;
+}
+
+bool UrlOpener::SpawnDetached(const std::vector<std::string>& argv) {
+    if (argv.empty() || argv[0].empty()) return false;
+    std::vector<char*> args;
+    args.reserve(argv.size() + 1);
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+
+    // The child must not read the game's terminal; its own messages may show.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) return false;
+
+    // Reap it off the game thread so it never lingers as a zombie.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
+}
+
+}  // namespace Platform
