@@ -14,7 +14,8 @@ public:
     static constexpr int kSampleRate = 48000;
 
     AudioClip() = default;
-    AudioClip(std::string name, std::vector<float> samples) : _name(std::move(name)), _samples(std::move(samples)) {}
+    AudioClip(std::string name, std::vector<float> samples)
+        : _name(std::move(name)), _samples(std::move(samples)) {}
 
     const std::string& Name() const { return _name; }
     const std::vector<float>& Samples() const { return _samples; }

@@ -10,11 +10,15 @@ namespace {
 // that switching the sound off feels immediate.
 constexpr size_t kMasterRampFrames = 240;
 
-float Clamp01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+}
 
 }  // namespace
 
-void AudioMixer::SetMasterVolume(float volume) { _master.store(Clamp01(volume), std::memory_order_relaxed); }
+void AudioMixer::SetMasterVolume(float volume) {
+    _master.store(Clamp01(volume), std::memory_order_relaxed);
+}
 
 bool AudioMixer::Play(std::shared_ptr<const AudioClip> clip, float volume, float pitch) {
     if (!clip || clip->FrameCount() == 0) return false;
@@ -112,7 +116,8 @@ std::vector<float> AudioMixer::RenderToBuffer(size_t frames) {
 }
 
 size_t AudioMixer::ActiveVoices() const {
-    return static_cast<size_t>(std::count_if(_voices.begin(), _voices.end(), [](const Voice& v) { return v.active; }));
+    return static_cast<size_t>(
+        std::count_if(_voices.begin(), _voices.end(), [](const Voice& v) { return v.active; }));
 }
 
 }  // namespace Platform

@@ -71,7 +71,7 @@ private:
     bool _stopRequested = false;
 
     std::atomic<float> _master{1.0f};
-    float _appliedMaster = 1.0f;  // mixing thread only
+    float _appliedMaster = 1.0f;         // mixing thread only
     std::array<Voice, kVoices> _voices;  // mixing thread only
 };
 

@@ -23,7 +23,8 @@ AudioSystem::AudioSystem(Options options) {
     want.freq = AudioClip::kSampleRate;
     want.format = AUDIO_F32SYS;
     want.channels = 1;
-    want.samples = static_cast<Uint16>(options.bufferFrames > 0 && options.bufferFrames <= 8192 ? options.bufferFrames : 1024);
+    want.samples = static_cast<Uint16>(
+        options.bufferFrames > 0 && options.bufferFrames <= 8192 ? options.bufferFrames : 1024);
     want.callback = &AudioSystem::Callback;
     want.userdata = this;
     SDL_AudioSpec have{};

@@ -38,7 +38,9 @@ public:
     // Starts a clip; does nothing (false) without a device, so sounds do not
     // pile up when nobody drains them.
     bool Play(std::shared_ptr<const AudioClip> clip, float volume = 1.0f, float pitch = 1.0f);
-    bool Play(ClipId id, float volume = 1.0f, float pitch = 1.0f) { return Play(SynthClips::Get(id), volume, pitch); }
+    bool Play(ClipId id, float volume = 1.0f, float pitch = 1.0f) {
+        return Play(SynthClips::Get(id), volume, pitch);
+    }
     void StopAll() { _mixer.StopAll(); }
 
     // Halts or resumes the device's pull, e.g. while the application is paused.

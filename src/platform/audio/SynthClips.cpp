@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <mutex>
 #include <numbers>
 #include <vector>
 
@@ -38,12 +39,15 @@ void AddNote(std::vector<float>& buffer, const Note& note) {
     if (count < 2) return;
     const double length = static_cast<double>(count) / kRate;
     const double release = std::min(0.03, length * 0.3);
-    const double glide = std::log(note.to / note.from);
+    // Exponential glide and decay advance by a constant factor per sample.
+    const double glideStep = std::exp(std::log(note.to / note.from) / static_cast<double>(count));
+    const double decayStep = std::exp(-note.decay / kRate);
+    double f = note.from;
+    double decay = 1.0;
     std::vector<double> phases(note.partials.size(), 0.0);
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count; ++i, f *= glideStep, decay *= decayStep) {
         const double t = static_cast<double>(i) / kRate;
-        const double f = note.from * std::exp(glide * t / length);
-        double env = std::exp(-note.decay * t);
+        double env = decay;
         if (t < note.attack) env *= 0.5 - 0.5 * std::cos(std::numbers::pi * t / note.attack);
         const double left = static_cast<double>(count - 1 - i) / kRate;
         if (left < release) env *= 0.5 - 0.5 * std::cos(std::numbers::pi * left / release);
@@ -75,11 +79,14 @@ void Finish(std::vector<float>& buffer, double peak) {
         buffer[i] *= static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * double(i) / double(fadeIn)));
     for (size_t i = 0; i < fadeOut; ++i) {
         const size_t at = buffer.size() - 1 - i;
-        buffer[at] *= static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * double(i) / double(fadeOut)));
+        buffer[at] *=
+            static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * double(i) / double(fadeOut)));
     }
 }
 
-std::vector<float> Silence(double seconds) { return std::vector<float>(static_cast<size_t>(seconds * kRate), 0.0f); }
+std::vector<float> Silence(double seconds) {
+    return std::vector<float>(static_cast<size_t>(seconds * kRate), 0.0f);
+}
 
 constexpr std::initializer_list<Partial> kPure = {{1.0, 1.0}};
 constexpr std::initializer_list<Partial> kWarm = {{1.0, 1.0}, {2.0, 0.3}, {3.0, 0.1}};
@@ -158,7 +165,8 @@ std::vector<float> Synthesise(ClipId id) {
 }
 
 constexpr std::array<std::string_view, SynthClips::kAll.size()> kNames = {
-    "tap", "merge", "wrong_move", "coin", "success", "fail", "gift_open", "picker_tick", "button_click", "star_ding",
+    "tap",  "merge",     "wrong_move",  "coin",         "success",
+    "fail", "gift_open", "picker_tick", "button_click", "star_ding",
 };
 
 }  // namespace
@@ -174,17 +182,23 @@ std::optional<ClipId> SynthClips::FromName(std::string_view name) {
     return std::nullopt;
 }
 
-AudioClip SynthClips::Make(ClipId id) { return AudioClip(std::string(Name(id)), Synthesise(id)); }
+AudioClip SynthClips::Make(ClipId id) {
+    return AudioClip(std::string(Name(id)), Synthesise(id));
+}
 
 std::shared_ptr<const AudioClip> SynthClips::Get(ClipId id) {
-    // Built on first use, once, under the static-initialisation guard.
-    static const auto clips = [] {
-        std::array<std::shared_ptr<const AudioClip>, kAll.size()> all;
-        for (ClipId each : kAll) all[static_cast<size_t>(each)] = std::make_shared<const AudioClip>(Make(each));
-        return all;
-    }();
+    // Each clip is built on its first use only, so the first tap does not pay
+    // for the whole set (all of them take some tens of milliseconds).
+    static std::array<std::once_flag, kAll.size()> once;
+    static std::array<std::shared_ptr<const AudioClip>, kAll.size()> clips;
     const auto index = static_cast<size_t>(id);
-    return index < clips.size() ? clips[index] : nullptr;
+    if (index >= clips.size()) return nullptr;
+    std::call_once(once[index], [&] { clips[index] = std::make_shared<const AudioClip>(Make(id)); });
+    return clips[index];
+}
+
+void SynthClips::Preload() {
+    for (ClipId id : kAll) Get(id);
 }
 
 std::shared_ptr<const AudioClip> SynthClips::Get(std::string_view name) {

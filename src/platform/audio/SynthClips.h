@@ -26,14 +26,17 @@ enum class ClipId {
 class SynthClips {
 public:
     static constexpr std::array<ClipId, 10> kAll = {
-        ClipId::Tap,     ClipId::Merge,    ClipId::WrongMove,  ClipId::Coin,        ClipId::Success,
-        ClipId::Fail,    ClipId::GiftOpen, ClipId::PickerTick, ClipId::ButtonClick, ClipId::StarDing,
+        ClipId::Tap,  ClipId::Merge,    ClipId::WrongMove,  ClipId::Coin,        ClipId::Success,
+        ClipId::Fail, ClipId::GiftOpen, ClipId::PickerTick, ClipId::ButtonClick, ClipId::StarDing,
     };
 
     // Builds a fresh copy of the clip (mono, 48 kHz, starts and ends at zero).
     static AudioClip Make(ClipId id);
-    // The shared, built-once copy; safe to call from any thread.
+    // The shared copy, built once on first use; safe to call from any thread.
     static std::shared_ptr<const AudioClip> Get(ClipId id);
+    // Builds every shared copy now (a few tens of milliseconds), e.g. behind
+    // the splash screen, so no sound pays for its synthesis when first played.
+    static void Preload();
     // Lookup by name ("tap", "merge", "wrong_move", ...); nullptr when unknown.
     static std::shared_ptr<const AudioClip> Get(std::string_view name);
 

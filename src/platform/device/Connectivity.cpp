@@ -13,7 +13,8 @@ namespace Platform {
 Platform::NetworkReachability Connectivity::FromInterfaces(const std::vector<InterfaceAddress>& interfaces) {
     for (const InterfaceAddress& a : interfaces) {
         if (!a.up || !a.running || a.loopback || a.linkLocal) continue;
-        if (a.family == AF_INET || a.family == AF_INET6) return Platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+        if (a.family == AF_INET || a.family == AF_INET6)
+            return Platform::NetworkReachability::ReachableViaLocalAreaNetwork;
     }
     return Platform::NetworkReachability::NotReachable;
 }
@@ -47,6 +48,8 @@ std::vector<InterfaceAddress> Connectivity::ListInterfaces() {
     return out;
 }
 
-Platform::NetworkReachability Connectivity::NetworkReachability() { return FromInterfaces(ListInterfaces()); }
+Platform::NetworkReachability Connectivity::NetworkReachability() {
+    return FromInterfaces(ListInterfaces());
+}
 
 }  // namespace Platform

@@ -16,11 +16,11 @@ enum class NetworkReachability {
 // One network interface address as the system lists it.
 struct InterfaceAddress {
     std::string name;
-    bool up = false;        // administratively up
-    bool running = false;   // has a carrier
+    bool up = false;       // administratively up
+    bool running = false;  // has a carrier
     bool loopback = false;
-    int family = 0;         // AF_INET, AF_INET6, or another family
-    bool linkLocal = false; // 169.254/16 or fe80::/10: no route beyond the link
+    int family = 0;          // AF_INET, AF_INET6, or another family
+    bool linkLocal = false;  // 169.254/16 or fe80::/10: no route beyond the link
 };
 
 class Connectivity {

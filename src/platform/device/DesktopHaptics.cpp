@@ -9,7 +9,7 @@ namespace Platform {
 
 std::string_view HapticPresetName(HapticPreset preset) {
     static constexpr std::array<std::string_view, 9> kNames = {
-        "Selection",   "Success",     "Warning",     "Failure",    "LightImpact",
+        "Selection",    "Success",     "Warning",     "Failure",    "LightImpact",
         "MediumImpact", "HeavyImpact", "RigidImpact", "SoftImpact",
     };
     const auto index = static_cast<size_t>(preset);

@@ -8,9 +8,12 @@ namespace Platform {
 
 std::string_view AppearanceName(Appearance appearance) {
     switch (appearance) {
-        case Appearance::Light: return "Light";
-        case Appearance::Dark: return "Dark";
-        case Appearance::Unspecified: break;
+        case Appearance::Light:
+            return "Light";
+        case Appearance::Dark:
+            return "Dark";
+        case Appearance::Unspecified:
+            break;
     }
     return "Unspecified";
 }

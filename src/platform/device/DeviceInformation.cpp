@@ -59,11 +59,13 @@ bool WriteIdFile(const std::filesystem::path& dir, const std::string& id) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     const std::filesystem::path target = dir / DeviceInformation::kIdFileName;
-    const std::filesystem::path temp = dir / (std::string(DeviceInformation::kIdFileName) + ".tmp" + std::to_string(getpid()));
+    const std::filesystem::path temp =
+        dir / (std::string(DeviceInformation::kIdFileName) + ".tmp" + std::to_string(getpid()));
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return false;
     const std::string line = id + "\n";
-    bool ok = ::fchmod(fd, 0600) == 0 && ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    bool ok =
+        ::fchmod(fd, 0600) == 0 && ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
     if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
@@ -76,7 +78,9 @@ bool WriteIdFile(const std::filesystem::path& dir, const std::string& id) {
 DeviceInformation::DeviceInformation(std::filesystem::path dataDir, std::string applicationVersion)
     : _dataDir(std::move(dataDir)), _applicationVersion(std::move(applicationVersion)) {}
 
-std::string DeviceInformation::PlatformName() const { return "Linux"; }
+std::string DeviceInformation::PlatformName() const {
+    return "Linux";
+}
 
 std::string DeviceInformation::OperatingSystem() const {
     std::string kernel;
@@ -111,7 +115,8 @@ std::string DeviceInformation::DeviceUniqueIdentifier() {
     }
     _deviceId = NewUuidV4();
     if (!WriteIdFile(_dataDir, _deviceId))
-        Log::Error("DeviceInformation: could not write " + file.string() + ", the device id holds for this run only");
+        Log::Error("DeviceInformation: could not write " + file.string() +
+                   ", the device id holds for this run only");
     return _deviceId;
 }
 

@@ -32,7 +32,9 @@ std::string LowerScheme(std::string_view url) {
 
 // Enough to tell what was opened without writing query values (mail bodies
 // carry device details) into the log.
-std::string_view WithoutQuery(std::string_view url) { return url.substr(0, url.find('?')); }
+std::string_view WithoutQuery(std::string_view url) {
+    return url.substr(0, url.find('?'));
+}
 
 }  // namespace
 
@@ -55,7 +57,8 @@ bool UrlOpener::IsAllowed(std::string_view url) {
 bool UrlOpener::Open(std::string_view url) const {
     if (!IsAllowed(url)) {
         const std::string scheme = LowerScheme(url);
-        Log::Error("UrlOpener: refused a link" + (scheme.empty() ? std::string() : " with scheme \"" + scheme + "\""));
+        Log::Error("UrlOpener: refused a link" +
+                   (scheme.empty() ? std::string() : " with scheme \"" + scheme + "\""));
         return false;
     }
     if (!_launcher || !_launcher({"xdg-open", std::string(url)})) {

@@ -19,8 +19,8 @@ public:
     // waiting for it; true when it could be started.
     using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
 
-    UrlOpener();                                // launches xdg-open
-    explicit UrlOpener(Launcher launcher);      // tests record what would run
+    UrlOpener();                            // launches xdg-open
+    explicit UrlOpener(Launcher launcher);  // tests record what would run
 
     // True when the link was allowed and the opener started.
     bool Open(std::string_view url) const;

@@ -48,7 +48,8 @@ TEST(AudioMixer, ClipLastsAcrossBuffersAndPitchChangesItsLength) {
         size_t sounding = 0;
         for (int block = 0; block < 20; ++block) {
             const auto out = mixer.RenderToBuffer(128);
-            sounding += static_cast<size_t>(std::count_if(out.begin(), out.end(), [](float v) { return v != 0.0f; }));
+            sounding +=
+                static_cast<size_t>(std::count_if(out.begin(), out.end(), [](float v) { return v != 0.0f; }));
         }
         // The last frame of a slowed clip blends into silence and may be zero.
         EXPECT_NEAR(static_cast<double>(sounding), static_cast<double>(c.frames), 1.0) << c.pitch;

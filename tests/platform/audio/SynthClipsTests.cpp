@@ -22,7 +22,9 @@ float PeakOf(const std::vector<float>& s, size_t from, size_t to) {
 
 namespace Platform {
 // Readable case names in test output.
-void PrintTo(ClipId id, std::ostream* os) { *os << SynthClips::Name(id); }
+void PrintTo(ClipId id, std::ostream* os) {
+    *os << SynthClips::Name(id);
+}
 }  // namespace Platform
 
 class EveryClip : public testing::TestWithParam<ClipId> {};
@@ -57,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(SynthClips, EveryClip, testing::ValuesIn(SynthClips::kA
                          });
 
 TEST(SynthClips, SharedCopiesAreBuiltOnceAndFoundByName) {
+    SynthClips::Preload();
     for (ClipId id : SynthClips::kAll) {
         const auto byId = SynthClips::Get(id);
         ASSERT_NE(byId, nullptr);

@@ -33,5 +33,6 @@ TEST(Connectivity, ReachableOnlyThroughAnUpInterfaceWithARoutableAddress) {
 
 TEST(Connectivity, AsksTheRealMachine) {
     const NetworkReachability now = Connectivity::NetworkReachability();
-    EXPECT_TRUE(now == NetworkReachability::NotReachable || now == NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_TRUE(now == NetworkReachability::NotReachable ||
+                now == NetworkReachability::ReachableViaLocalAreaNetwork);
 }

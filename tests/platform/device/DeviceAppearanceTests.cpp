@@ -13,13 +13,17 @@ TEST(DeviceAppearance, ReadsLightOrDarkFromTheEnvironmentElseUnspecified) {
         Appearance expected;
     };
     const Case table[] = {
-        {nullptr, Appearance::Unspecified}, {"", Appearance::Unspecified},      {"light", Appearance::Light},
-        {"dark", Appearance::Dark},         {"Dark", Appearance::Dark},         {" light\n", Appearance::Light},
-        {"dim", Appearance::Unspecified},   {"darker", Appearance::Unspecified}, {"1", Appearance::Unspecified},
+        {nullptr, Appearance::Unspecified}, {"", Appearance::Unspecified},
+        {"light", Appearance::Light},       {"dark", Appearance::Dark},
+        {"Dark", Appearance::Dark},         {" light\n", Appearance::Light},
+        {"dim", Appearance::Unspecified},   {"darker", Appearance::Unspecified},
+        {"1", Appearance::Unspecified},
     };
     for (const Case& c : table) {
-        if (c.value) setenv(DeviceAppearance::kVariable, c.value, 1);
-        else unsetenv(DeviceAppearance::kVariable);
+        if (c.value)
+            setenv(DeviceAppearance::kVariable, c.value, 1);
+        else
+            unsetenv(DeviceAppearance::kVariable);
         EXPECT_EQ(DeviceAppearance::Query(), c.expected) << (c.value ? c.value : "(unset)");
     }
     unsetenv(DeviceAppearance::kVariable);

@@ -17,9 +17,8 @@ namespace {
 class DeviceIdFile : public testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("numora-device-" + std::to_string(getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("numora-device-" + std::to_string(getpid()) + "-" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -55,7 +54,7 @@ TEST_F(DeviceIdFile, IsMadeOncePrivatelyAndReusedLater) {
 
 TEST_F(DeviceIdFile, DamagedFileIsReplaced) {
     for (const std::string& garbage : {std::string("not an id"), std::string(), std::string(5000, 'x'),
-                                      std::string("123e4567-e89b-12d3-a456-426614174000")}) {
+                                       std::string("123e4567-e89b-12d3-a456-426614174000")}) {
         Write(garbage);
         Platform::LogCapture log;
         const std::string id = DeviceInformation(dir, "1.0").DeviceUniqueIdentifier();
@@ -82,8 +81,9 @@ TEST(DeviceInformation, UuidsAreVersion4AndDiffer) {
     const std::string b = DeviceInformation::NewUuidV4();
     EXPECT_TRUE(DeviceInformation::IsUuidV4(a)) << a;
     EXPECT_NE(a, b);
-    for (const char* bad : {"", "123e4567-e89b-42d3-c456-426614174000", "123E4567-E89B-42D3-A456-426614174000",
-                            "123e4567e89b42d3a456426614174000", "123e4567-e89b-42d3-a456-42661417400g"})
+    for (const char* bad :
+         {"", "123e4567-e89b-42d3-c456-426614174000", "123E4567-E89B-42D3-A456-426614174000",
+          "123e4567e89b42d3a456426614174000", "123e4567-e89b-42d3-a456-42661417400g"})
         EXPECT_FALSE(DeviceInformation::IsUuidV4(bad)) << bad;
 }
 
@@ -93,7 +93,8 @@ TEST(DeviceInformation, ReadsTheDistributionName) {
         std::optional<std::string> expected;
     };
     const Case table[] = {
-        {"NAME=\"Debian\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n", "Debian GNU/Linux 12 (bookworm)"},
+        {"NAME=\"Debian\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n",
+         "Debian GNU/Linux 12 (bookworm)"},
         {"PRETTY_NAME='Fedora Linux 39'\n", "Fedora Linux 39"},
         {"PRETTY_NAME=Arch\n", "Arch"},
         {"PRETTY_NAME=\"Say \\\"hi\\\"\"", "Say \"hi\""},
@@ -115,6 +116,7 @@ TEST(DeviceInformation, DescribesTheMachineWithoutItsHostName) {
     }
 
     EXPECT_EQ(DeviceInformation::ModelFromProductName("ThinkPad X1 Carbon\n"), "ThinkPad X1 Carbon");
-    for (const char* placeholder : {"", "  \n", "To Be Filled By O.E.M.", "System Product Name", "Default string"})
+    for (const char* placeholder :
+         {"", "  \n", "To Be Filled By O.E.M.", "System Product Name", "Default string"})
         EXPECT_EQ(DeviceInformation::ModelFromProductName(placeholder), "Desktop") << placeholder;
 }

@@ -8,10 +8,14 @@ using Platform::HapticPreset;
 
 TEST(DesktopHaptics, LogsOneLinePerCallWithThePresetName) {
     const std::pair<HapticPreset, const char*> table[] = {
-        {HapticPreset::Selection, "Haptic: Selection"},       {HapticPreset::Success, "Haptic: Success"},
-        {HapticPreset::Warning, "Haptic: Warning"},           {HapticPreset::Failure, "Haptic: Failure"},
-        {HapticPreset::LightImpact, "Haptic: LightImpact"},   {HapticPreset::MediumImpact, "Haptic: MediumImpact"},
-        {HapticPreset::HeavyImpact, "Haptic: HeavyImpact"},   {HapticPreset::RigidImpact, "Haptic: RigidImpact"},
+        {HapticPreset::Selection, "Haptic: Selection"},
+        {HapticPreset::Success, "Haptic: Success"},
+        {HapticPreset::Warning, "Haptic: Warning"},
+        {HapticPreset::Failure, "Haptic: Failure"},
+        {HapticPreset::LightImpact, "Haptic: LightImpact"},
+        {HapticPreset::MediumImpact, "Haptic: MediumImpact"},
+        {HapticPreset::HeavyImpact, "Haptic: HeavyImpact"},
+        {HapticPreset::RigidImpact, "Haptic: RigidImpact"},
         {HapticPreset::SoftImpact, "Haptic: SoftImpact"},
     };
     Platform::DesktopHaptics haptics;
