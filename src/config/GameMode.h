@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Game::Behaviours {
+
+// The three games with their own progress. A challenge mode is Moves or Countdown.
+enum class GameMode { Classic = 0, Moves = 1, Countdown = 2 };
+
+// "Classic", "Moves", "Countdown"; a value outside the enum is written as its number.
+inline std::string ToString(GameMode mode) {
+    switch (mode) {
+        case GameMode::Classic: return "Classic";
+        case GameMode::Moves: return "Moves";
+        case GameMode::Countdown: return "Countdown";
+    }
+    return std::to_string(static_cast<int>(mode));
+}
+
+inline std::optional<GameMode> ParseGameMode(std::string_view name) {
+    if (name == "Classic") return GameMode::Classic;
+    if (name == "Moves") return GameMode::Moves;
+    if (name == "Countdown") return GameMode::Countdown;
+    return std::nullopt;
+}
+
+inline bool IsChallengeMode(GameMode mode) { return mode == GameMode::Moves || mode == GameMode::Countdown; }
+
+}  // namespace Game::Behaviours
