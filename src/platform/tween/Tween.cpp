@@ -153,25 +153,25 @@ Tween& Tween::SetAutoKill(bool autoKill) {
 }
 
 namespace {
-Tween& SetSingle(Tween& self, TweenCore* c, TweenCallback TweenCore::*member, TweenCallback callback) {
+Tween& SetSingle(Tween& self, TweenCore* c, Slot slot, TweenCallback callback) {
     if (c != nullptr) {
-        c->*member = std::move(callback);
-        ++c->callbackEpoch;
+        c->callbacks[slot] = std::move(callback);
+        ++c->callbackEpochs[slot];
     }
     return self;
 }
 }  // namespace
 
-Tween& Tween::OnStart(TweenCallback cb) { return SetSingle(*this, Core(), &TweenCore::onStart, std::move(cb)); }
-Tween& Tween::OnPlay(TweenCallback cb) { return SetSingle(*this, Core(), &TweenCore::onPlay, std::move(cb)); }
-Tween& Tween::OnUpdate(TweenCallback cb) { return SetSingle(*this, Core(), &TweenCore::onUpdate, std::move(cb)); }
+Tween& Tween::OnStart(TweenCallback cb) { return SetSingle(*this, Core(), kOnStart, std::move(cb)); }
+Tween& Tween::OnPlay(TweenCallback cb) { return SetSingle(*this, Core(), kOnPlay, std::move(cb)); }
+Tween& Tween::OnUpdate(TweenCallback cb) { return SetSingle(*this, Core(), kOnUpdate, std::move(cb)); }
 Tween& Tween::OnStepComplete(TweenCallback cb) {
-    return SetSingle(*this, Core(), &TweenCore::onStepComplete, std::move(cb));
+    return SetSingle(*this, Core(), kOnStepComplete, std::move(cb));
 }
 Tween& Tween::OnComplete(TweenCallback cb) {
-    return SetSingle(*this, Core(), &TweenCore::onComplete, std::move(cb));
+    return SetSingle(*this, Core(), kOnComplete, std::move(cb));
 }
-Tween& Tween::OnKill(TweenCallback cb) { return SetSingle(*this, Core(), &TweenCore::onKill, std::move(cb)); }
+Tween& Tween::OnKill(TweenCallback cb) { return SetSingle(*this, Core(), kOnKill, std::move(cb)); }
 
 namespace {
 TweenListenerId AddListener(TweenCore* c, std::vector<Listener> TweenCore::*list, TweenCallback fn) {
@@ -210,7 +210,7 @@ void Tween::Play() {
     c->playing = true;
     if (c->startFired && !c->complete) {
         BusyScope busy;
-        FireSingle(*c, c->generation, &TweenCore::onPlay);
+        FireSingle(*c, c->generation, kOnPlay);
     }
 }
 
@@ -227,7 +227,7 @@ void Tween::Restart(bool includeDelay) {
     if (!c->Is(gen)) return;
     if (!includeDelay) c->delayElapsed = c->delay;
     c->playing = true;
-    if (c->startFired) FireSingle(*c, gen, &TweenCore::onPlay);
+    if (c->startFired) FireSingle(*c, gen, kOnPlay);
 }
 
 void Tween::Rewind() {

@@ -209,7 +209,6 @@ void TweenCore::Reset(CoreKind newKind) {
     loopPos = 0;
     target = nullptr;
     parent = {};
-    callbackEpoch = 0;
     firing = 0;
     appendCursor = lastStart = seqTime = 0;
 }
@@ -217,7 +216,7 @@ void TweenCore::Reset(CoreKind newKind) {
 void TweenCore::Release() {
     access = std::monostate{};
     customEase = nullptr;
-    onStart = onPlay = onUpdate = onStepComplete = onComplete = onKill = nullptr;
+    for (TweenCallback& callback : callbacks) callback = nullptr;
     completeListeners.clear();
     killListeners.clear();
     items.clear();
@@ -289,8 +288,8 @@ void Advance(TweenCore& c, float dt) {
     }
     if (!c.startFired) {
         c.startFired = true;
-        if (!FireSingle(c, gen, &TweenCore::onStart)) return;
-        if (!FireSingle(c, gen, &TweenCore::onPlay)) return;
+        if (!FireSingle(c, gen, kOnStart)) return;
+        if (!FireSingle(c, gen, kOnPlay)) return;
     }
 
     const float d = c.duration;
@@ -337,13 +336,13 @@ void Advance(TweenCore& c, float dt) {
         Render(c, c.completedLoops, pos);
     }
     if (!c.Is(gen)) return;
-    if (!FireSingle(c, gen, &TweenCore::onUpdate)) return;
+    if (!FireSingle(c, gen, kOnUpdate)) return;
     for (long long i = 0; i < steps; ++i)
-        if (!FireSingle(c, gen, &TweenCore::onStepComplete)) return;
+        if (!FireSingle(c, gen, kOnStepComplete)) return;
     if (!finished) return;
 
     c.complete = true;
-    if (!FireSingle(c, gen, &TweenCore::onComplete)) return;
+    if (!FireSingle(c, gen, kOnComplete)) return;
     FireListeners(c, &TweenCore::completeListeners);
     if (!c.Is(gen)) return;
     if (c.autoKill && !c.Nested() && !c.suppressAutoKill) KillCore(c, false);
@@ -377,15 +376,16 @@ void GotoFull(TweenCore& c, float fullTime) {
     if (c.started) Render(c, k, c.loopPos);
 }
 
-bool FireSingle(TweenCore& c, std::uint32_t gen, TweenCallback TweenCore::*member) {
-    if (c.*member) {
+bool FireSingle(TweenCore& c, std::uint32_t gen, Slot slot) {
+    TweenCallback& stored = c.callbacks[slot];
+    if (stored) {
         // Moved out while it runs, so the callback may replace itself or
         // kill its tween without destroying the code that is running.
-        TweenCallback fn = std::move(c.*member);
-        c.*member = nullptr;
-        const std::uint32_t epoch = c.callbackEpoch;
+        TweenCallback fn = std::move(stored);
+        stored = nullptr;
+        const std::uint32_t epoch = c.callbackEpochs[slot];
         fn();
-        if (c.callbackEpoch == epoch && !(c.*member)) c.*member = std::move(fn);
+        if (c.callbackEpochs[slot] == epoch) c.callbacks[slot] = std::move(fn);
     }
     return c.Is(gen);
 }
@@ -426,9 +426,9 @@ void KillCore(TweenCore& c, bool complete) {
         for (SequenceItem& item : c.items)
             if (TweenCore* child = Resolve(item.child)) KillCore(*child, false);
     }
-    if (c.onKill) {
-        TweenCallback fn = std::move(c.onKill);
-        c.onKill = nullptr;
+    if (c.callbacks[kOnKill]) {
+        TweenCallback fn = std::move(c.callbacks[kOnKill]);
+        c.callbacks[kOnKill] = nullptr;
         fn();
     }
     FireListeners(c, &TweenCore::killListeners);

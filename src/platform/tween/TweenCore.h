@@ -55,6 +55,8 @@ using Access = std::variant<std::monostate, Accessors<float>, Accessors<Vector2>
                             Color*, FloatSink>;
 
 enum class CoreKind { Tweener, Sequence };
+// The single callbacks, by slot.
+enum Slot : int { kOnStart, kOnPlay, kOnUpdate, kOnStepComplete, kOnComplete, kOnKill, kSlotCount };
 enum class Motion {
     Lerp,   // start to end
     Shake,  // through precomputed offsets around the start, back to it
@@ -120,8 +122,8 @@ struct TweenCore {
     SlotRef self;
     SlotRef parent;
 
-    std::uint32_t callbackEpoch = 0;  // bumped whenever a single callback is set
-    TweenCallback onStart, onPlay, onUpdate, onStepComplete, onComplete, onKill;
+    TweenCallback callbacks[kSlotCount];
+    std::uint32_t callbackEpochs[kSlotCount] = {};  // bumped whenever the slot is set
     std::vector<Listener> completeListeners, killListeners;
     int firing = 0;
 
@@ -172,7 +174,7 @@ void GotoFull(TweenCore& core, float fullTime);
 float FullTime(const TweenCore& core);
 void Startup(TweenCore& core);
 void KillCore(TweenCore& core, bool complete);
-bool FireSingle(TweenCore& core, std::uint32_t gen, TweenCallback TweenCore::*member);
+bool FireSingle(TweenCore& core, std::uint32_t gen, Slot slot);
 void FireListeners(TweenCore& core, std::vector<Listener> TweenCore::*list);
 bool ContainsTarget(const TweenCore& core, const void* target);
 float ChildSpan(const TweenCore& child);

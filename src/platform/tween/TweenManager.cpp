@@ -1,6 +1,6 @@
 #include "platform/tween/TweenManager.h"
 
-#include <memory>
+#include <deque>
 #include <vector>
 
 #include "platform/log/Log.h"
@@ -11,9 +11,9 @@ namespace TweenDetail {
 namespace {
 
 struct Pool {
-    // Records live on the heap so that a callback growing the pool never
-    // moves the record that is running it.
-    std::vector<std::unique_ptr<TweenCore>> slots;
+    // A deque never moves its records when it grows, so a callback that makes
+    // new tweens never moves the record that is running it.
+    std::deque<TweenCore> slots;
     std::vector<std::uint32_t> freeSlots;
     // Slots in use, in creation order: the order tweens update in.
     std::vector<std::uint32_t> active;
@@ -23,13 +23,12 @@ struct Pool {
 
     void Grow(std::size_t capacity) {
         if (slots.size() >= capacity) return;
-        slots.reserve(capacity);
         freeSlots.reserve(capacity);
         active.reserve(capacity);
-        while (slots.size() < capacity) {
-            slots.push_back(std::make_unique<TweenCore>());
-            freeSlots.push_back(static_cast<std::uint32_t>(slots.size() - 1));
-        }
+        const std::size_t first = slots.size();
+        while (slots.size() < capacity) slots.emplace_back();
+        // Lowest index on top, so new tweens fill the pool front to back.
+        for (std::size_t i = capacity; i-- > first;) freeSlots.push_back(static_cast<std::uint32_t>(i));
     }
 
     // Returns dead records to the free list. Never runs while tweens are
@@ -37,7 +36,7 @@ struct Pool {
     void Compact() {
         std::size_t kept = 0;
         for (std::uint32_t index : active) {
-            TweenCore& core = *slots[index];
+            TweenCore& core = slots[index];
             if (core.alive) {
                 active[kept++] = index;
             } else {
@@ -65,7 +64,7 @@ TweenCore& Acquire(CoreKind kind) {
     if (pool.freeSlots.empty()) pool.Grow(pool.slots.size() < 16 ? 16 : pool.slots.size() * 2);
     const std::uint32_t index = pool.freeSlots.back();
     pool.freeSlots.pop_back();
-    TweenCore& core = *pool.slots[index];
+    TweenCore& core = pool.slots[index];
     core.Reset(kind);
     core.alive = true;
     core.self = {index, core.generation};
@@ -76,7 +75,7 @@ TweenCore& Acquire(CoreKind kind) {
 TweenCore* Resolve(SlotRef ref) {
     Pool& pool = ThePool();
     if (ref.index >= pool.slots.size()) return nullptr;
-    TweenCore* core = pool.slots[ref.index].get();
+    TweenCore* core = &pool.slots[ref.index];
     return core->Is(ref.generation) ? core : nullptr;
 }
 
@@ -106,7 +105,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
         BusyScope scope;
         const std::size_t count = pool.active.size();
         for (std::size_t i = 0; i < count; ++i) {
-            TweenCore& core = *pool.slots[pool.active[i]];
+            TweenCore& core = pool.slots[pool.active[i]];
             if (!core.alive || core.Nested() || !core.playing || core.complete) continue;
             float dt = core.unscaled ? unscaledDelta : scaledDelta;
             if (!(dt > 0.0f)) {
@@ -127,7 +126,7 @@ int TweenManager::Kill(const void* target, bool complete) {
     int killed = 0;
     const std::size_t count = pool.active.size();
     for (std::size_t i = 0; i < count; ++i) {
-        TweenCore& core = *pool.slots[pool.active[i]];
+        TweenCore& core = pool.slots[pool.active[i]];
         if (!core.alive || core.Nested()) continue;
         if (core.target == target || ContainsTarget(core, target)) {
             KillCore(core, complete);
@@ -143,7 +142,7 @@ int TweenManager::KillAll(bool complete) {
     int killed = 0;
     const std::size_t count = pool.active.size();
     for (std::size_t i = 0; i < count; ++i) {
-        TweenCore& core = *pool.slots[pool.active[i]];
+        TweenCore& core = pool.slots[pool.active[i]];
         if (!core.alive || core.Nested()) continue;
         KillCore(core, complete);
         ++killed;
@@ -155,7 +154,7 @@ bool TweenManager::IsTweening(const void* target) {
     if (target == nullptr) return false;
     Pool& pool = ThePool();
     for (std::uint32_t index : pool.active) {
-        const TweenCore& core = *pool.slots[index];
+        const TweenCore& core = pool.slots[index];
         if (core.alive && !core.Nested() && (core.target == target || ContainsTarget(core, target))) return true;
     }
     return false;
@@ -165,7 +164,7 @@ int TweenManager::ActiveCount() {
     Pool& pool = ThePool();
     int live = 0;
     for (std::uint32_t index : pool.active) {
-        const TweenCore& core = *pool.slots[index];
+        const TweenCore& core = pool.slots[index];
         if (core.alive && !core.Nested()) ++live;
     }
     return live;

@@ -142,6 +142,20 @@ TEST_F(TweenTest, CallbacksRunInLifecycleOrder) {
     EXPECT_EQ(log, expected);
 }
 
+TEST_F(TweenTest, ACallbackSettingOtherCallbacksKeepsItself) {
+    float value = 0;
+    int updates = 0;
+    int completes = 0;
+    Tween tween = Linear(&value, 1, 1);
+    tween.OnUpdate([&] {
+        ++updates;
+        tween.OnComplete([&] { ++completes; });
+    });
+    Frames(0.25f, 4);
+    EXPECT_EQ(updates, 4);
+    EXPECT_EQ(completes, 1);
+}
+
 TEST_F(TweenTest, KillWithAndWithoutCompleting) {
     struct Case {
         bool complete;
