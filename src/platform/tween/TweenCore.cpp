@@ -327,7 +327,12 @@ void Advance(TweenCore& c, float dt) {
             ++steps;
         }
     }
-    if (finished) c.completedLoops = loops;
+    if (finished) {
+        // Marked before any callback runs, so one that completes or advances
+        // the tween again cannot finish it twice.
+        c.completedLoops = loops;
+        c.complete = true;
+    }
     c.loopPos = pos;
 
     if (finished) {
@@ -341,7 +346,6 @@ void Advance(TweenCore& c, float dt) {
         if (!FireSingle(c, gen, kOnStepComplete)) return;
     if (!finished) return;
 
-    c.complete = true;
     if (!FireSingle(c, gen, kOnComplete)) return;
     FireListeners(c, &TweenCore::completeListeners);
     if (!c.Is(gen)) return;
