@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Application.h"
 #include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,6 @@ int main(int argc, char** argv) {
         std::cout << App::VersionText() << "\n";
         return 0;
     }
-    std::cout << App::Usage();
-    return 0;
+    App::Application app(parsed.options);
+    return app.Run();
 }
