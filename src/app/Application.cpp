@@ -12,6 +12,7 @@
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqlitePreferenceStore.h"
+#include "platform/tween/TweenManager.h"
 
 namespace App {
 namespace {
@@ -28,6 +29,7 @@ struct Application::Parts {
     Platform::ManualClock* manualClock = nullptr;
     std::unique_ptr<Platform::Engine> engine;
     std::unique_ptr<SceneAssembly> scenes;
+    Platform::ScopedConnection tweenPhase;
 };
 
 Application::Application(Options options) : _options(std::move(options)), _parts(std::make_unique<Parts>()) {}
@@ -36,6 +38,7 @@ Application::~Application() {
     // Scenes go before the engine; the store outlives both.
     if (_parts) {
         _parts->scenes.reset();
+        _parts->tweenPhase = {};
         _parts->engine.reset();
     }
 }
@@ -67,6 +70,9 @@ int Application::Run() {
         p.clock = std::make_unique<Platform::SystemClock>();
     }
     p.engine = std::make_unique<Platform::Engine>(p.clock.get());
+    p.tweenPhase = p.engine->AddPhaseHook(Platform::FramePhase::Tweens, [] {
+        Platform::TweenManager::Update(Platform::Time::deltaTime(), Platform::Time::unscaledDeltaTime());
+    });
     p.scenes = std::make_unique<SceneAssembly>(_options, p.dataDir);
     p.scenes->RegisterScenes();
     Platform::SceneManager::LoadScene(SceneAssembly::kFirstScene);
