@@ -38,7 +38,7 @@ Application::~Application() {
     // Scenes go before the engine; the store outlives both.
     if (_parts) {
         _parts->scenes.reset();
-        _parts->tweenPhase = {};
+        _parts->tweenPhase.Disconnect();
         _parts->engine.reset();
     }
 }
