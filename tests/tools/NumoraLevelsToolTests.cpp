@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "config/Config.h"
+#include "levels/LevelData_Move.h"
+#include "levels/LevelSceneDefaults.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/SqlitePreferenceStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+};
+
+std::string Quote(const std::string& arg) {
+    std::string quoted(1, '\'');
+    for (char c : arg) {
+        if (c == '\'') quoted.append("'\\''");
+        else quoted.push_back(c);
+    }
+    quoted.push_back('\'');
+    return quoted;
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class Scratch {
+public:
+    Scratch() {
+        std::string pattern = (fs::temp_directory_path() / "numora-tool-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        path = pattern;
+    }
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    std::set<std::string> Names() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(path)) names.insert(e.path().filename().string());
+        return names;
+    }
+    fs::path path;
+};
+
+// Runs the built tool as a user would, with standard error kept apart.
+ToolRun RunTool(const std::vector<std::string>& args) {
+    static Scratch scratch;
+    const fs::path errFile = scratch.path / "stderr";
+    std::string command = Quote(NUMORA_BINARY_DIR "/numora-levels");
+    for (const auto& a : args) {
+        command.push_back(' ');
+        command.append(Quote(a));
+    }
+    command.append(" 2>");
+    command.append(Quote(errFile.string()));
+    ToolRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.err = ReadFile(errFile);
+    return run;
+}
+
+TEST(NumoraLevels, PrintsTheLevelOfEachModeAsTheGameBuildsIt) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1"},
+         R"({"mode":"Moves","chapter":1,"level":1,"difficulty":1,"target":39,"digits":[25,2,7,100,3,50],"solution":"25 + 2_7 + 3_100 / 50_27 + 10_2 + 37_","moveCount":7})"},
+        {{"level", "--mode", "Countdown", "--chapter", "1", "--level", "1"},
+         R"({"mode":"Countdown","chapter":1,"level":1,"difficulty":1,"target":70,"digits":[25,100,1,2,3,4],"solution":"100 - 25_1 + 2_3 x 3_4 + 75_79 - 9_","time":30.0})"},
+        {{"level", "--mode", "Classic", "--chapter", "2", "--level", "6"},
+         R"({"mode":"Classic","chapter":2,"level":6,"difficulty":4,"target":201,"digits":[6,25,9,50,100,2],"solution":"6 + 25_100 - 9_50 - 31_2 x 91_19 + 182_"})"},
+        {{"level", "--mode", "Classic", "--chapter", "1", "--level", "1"},
+         R"({"mode":"Classic","chapter":1,"level":1,"difficulty":1,"target":23,"digits":[6,2,9,4,3,5],"solution":"9 + 6_15 - 5_10 x 4_40 / 2_20 + 3_"})"},
+        // Overrides of the configuration.
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "2", "--seed", "1"},
+         R"({"mode":"Moves","chapter":1,"level":2,"difficulty":1,"target":63,"digits":[9,4,3,7,2,5],"solution":"9 + 4_3 + 7_10 - 5_13 x 5_65 - 2_","moveCount":8})"},
+        {{"level", "--mode", "Classic", "--chapter", "1", "--level", "2", "--generation-array", "1"},
+         R"({"mode":"Classic","chapter":1,"level":2,"difficulty":1,"target":63,"digits":[9,10,6,8,12,20],"solution":"9 + 10_8 - 6_12 x 2_20 + 19_24 + 39_"})"},
+        {{"level", "--mode=Countdown", "--chapter=1", "--level=4", "--max-difficulty=1", "--seed=73"}, nullptr},
+        {{"solve", "7", "3", "4", "100"},
+         R"({"target":7,"digits":[3,4,100],"solution":"3 x 4_100 - 12_","distance":81,"reachable":false})"},
+        {{"solve", "39", "25", "2", "7", "100", "3", "50"},
+         R"({"target":39,"digits":[25,2,7,100,3,50],"solution":"25 + 2_7 + 3_100 / 50_27 + 10_2 + 37_","distance":0,"reachable":true})"},
+        {{"solve", "5", "1", "1"}, R"({"target":5,"digits":[1,1],"solution":"1 + 1_","distance":3,"reachable":false})"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.status, 0) << c.args[0] << " " << run.err;
+        EXPECT_EQ(run.err, "");
+        ASSERT_EQ(run.Lines().size(), 1u) << run.out;
+        if (c.line) {
+            EXPECT_EQ(run.Lines()[0], c.line);
+        } else {
+            auto json = nlohmann::json::parse(run.Lines()[0]);
+            EXPECT_EQ(json["difficulty"], 1);
+            EXPECT_EQ(json["time"], 40.0);
+            EXPECT_LE(json["target"].get<int>(), 100);
+        }
+    }
+}
+
+TEST(NumoraLevels, ASetIsEveryLevelOfTheChaptersInOrderAndMatchesTheBuilders) {
+    const ToolRun run = RunTool({"set", "--mode", "Moves", "--until", "4,3", "--max-difficulty", "6"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = run.Lines();
+    ASSERT_EQ(lines.size(), 12u);
+
+    Platform::ScopedPlayerPrefs prefs;
+    Platform::PlayerPrefs::SetInt("MaxDifficulty", 6);
+    auto builders = Game::Behaviours::LevelSceneDefaults::Builders();
+    auto expected = builders.at(Game::Behaviours::GameMode::Moves)->Editor_GenarateLevelSetUntil(11, {4, 3});
+    for (size_t i = 0; i < lines.size(); ++i) {
+        auto json = nlohmann::json::parse(lines[i]);
+        EXPECT_EQ(json["chapter"], static_cast<int>(i / 3 + 1));
+        EXPECT_EQ(json["level"], static_cast<int>(i % 3 + 1));
+        EXPECT_EQ(json["difficulty"], static_cast<int>(i % 3 + 1));
+        EXPECT_EQ(json["target"], expected[i]->TargetNumber);
+        EXPECT_EQ(json["digits"].get<std::vector<int>>(), expected[i]->Digits);
+        EXPECT_EQ(json["solution"], expected[i]->Solution);
+        EXPECT_EQ(json["moveCount"], std::dynamic_pointer_cast<Game::Models::LevelData_Move>(expected[i])->MoveCount);
+    }
+    // A single level is the same line as in the set.
+    EXPECT_EQ(RunTool({"level", "--mode", "Moves", "--chapter", "3", "--level", "2", "--max-difficulty", "6"}).Lines(),
+              std::vector<std::string>{lines[7]});
+}
+
+TEST(NumoraLevels, ReadsTheGameStoreOfADataDirectoryWithoutTouchingIt) {
+    Scratch data;
+    {
+        auto store = Platform::SqlitePreferenceStore::OpenInDirectory(data.path);
+        store->SetInt("SeedNormal", 11);
+        store->SetInt("MaxDifficulty", 6);
+    }
+    const fs::path file = data.path / "prefs.sqlite3";
+    const auto names = data.Names();
+    const std::string bytes = ReadFile(file);
+
+    ToolRun run = RunTool({"level", "--mode", "Classic", "--chapter", "1", "--level", "6", "--data-dir",
+                       data.path.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto json = nlohmann::json::parse(run.Lines().at(0));
+    EXPECT_EQ(json["difficulty"], 6);
+    EXPECT_EQ(json["target"], nlohmann::json::parse(RunTool({"level", "--mode", "Classic", "--chapter", "1", "--level",
+                                                          "6", "--seed", "11", "--max-difficulty", "6"})
+                                                         .Lines()
+                                                         .at(0))["target"]);
+    // The command line wins over the stored value.
+    run = RunTool({"level", "--mode", "Classic", "--chapter", "1", "--level", "6", "--data-dir", data.path.string(),
+               "--max-difficulty", "4"});
+    EXPECT_EQ(nlohmann::json::parse(run.Lines().at(0))["difficulty"], 4);
+
+    EXPECT_EQ(data.Names(), names);
+    EXPECT_TRUE(ReadFile(file) == bytes);
+
+    // A directory without a store gives the code defaults and stays empty.
+    Scratch empty;
+    run = RunTool({"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--data-dir", empty.path.string()});
+    EXPECT_EQ(nlohmann::json::parse(run.Lines().at(0))["target"], 39);
+    EXPECT_TRUE(empty.Names().empty());
+}
+
+TEST(NumoraLevels, AnUnreadableStoreIsAFailureThatLeavesTheFileAlone) {
+    Scratch data;
+    const fs::path file = data.path / "prefs.sqlite3";
+    std::ofstream(file, std::ios::binary) << std::string(4096, '\x3c');
+    const ToolRun run =
+        RunTool({"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--data-dir", data.path.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("prefs.sqlite3"), std::string::npos) << run.err;
+    EXPECT_EQ(data.Names(), std::set<std::string>{"prefs.sqlite3"});
+    EXPECT_EQ(ReadFile(file), std::string(4096, '\x3c'));
+}
+
+TEST(NumoraLevels, BadArgumentsNameTheProblemAndShowTheUsage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {{}, "no command"},
+        {{"play"}, "unknown command \"play\""},
+        {{"level", "--chapter", "1", "--level", "1"}, "needs --mode"},
+        {{"level", "--mode", "Moves", "--level", "1"}, "needs --chapter"},
+        {{"level", "--mode", "Moves", "--chapter", "1"}, "needs --level"},
+        {{"level", "--mode", "Arcade", "--chapter", "1", "--level", "1"}, "--mode must be"},
+        {{"level", "--mode", "moves", "--chapter", "1", "--level", "1"}, "--mode must be"},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "7"}, "--level must be a level from 1 to 6"},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "0"}, "--level must be"},
+        {{"level", "--mode", "Moves", "--chapter", "0", "--level", "1"}, "--chapter must be"},
+        {{"level", "--mode", "Moves", "--chapter", "one", "--level", "1"}, "--chapter needs a whole number"},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--seed", "1.5"}, "--seed needs a whole"},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--seed", "99999999999"},
+         "--seed needs a whole"},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--generation-array", "2"},
+         "--generation-array must be 0 or 1"},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--seed"}, "--seed needs a value"},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--seed", "1", "--seed", "2"},
+         "--seed is given twice"},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--until", "1,1"}, "unknown option --until"},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--colour"}, "unknown option --colour"},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "extra"}, "unexpected argument \"extra\""},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--data-dir", "/no/such/dir"},
+         "--data-dir /no/such/dir is not a directory"},
+        {{"set", "--mode", "Moves"}, "needs --until"},
+        {{"set", "--mode", "Moves", "--until", "3"}, "--until needs C,L"},
+        {{"set", "--mode", "Moves", "--until", "0,3"}, "--until must be a chapter"},
+        {{"set", "--mode", "Moves", "--until", "3,7"}, "--until must be a level"},
+        {{"set", "--mode", "Moves", "--until", "3,6", "--level", "1"}, "unknown option --level"},
+        {{"solve"}, "solve needs a TARGET"},
+        {{"solve", "7"}, "solve takes 1 to 6 numbers"},
+        {{"solve", "7", "1", "2", "3", "4", "5", "6", "7"}, "solve takes 1 to 6 numbers"},
+        {{"solve", "seven", "1"}, "TARGET needs a whole number"},
+        {{"solve", "7", "1", "x"}, "N needs a whole number"},
+        {{"solve", "7", "1", "--seed", "3"}, "unknown option --seed"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.status, 2) << c.problem;
+        EXPECT_EQ(run.out, "") << c.problem;
+        const std::string firstLine = run.err.substr(0, run.err.find('\n'));
+        EXPECT_TRUE(firstLine.starts_with("numora-levels: ")) << firstLine;
+        EXPECT_NE(firstLine.find(c.problem), std::string::npos) << firstLine;
+        EXPECT_NE(run.err.find("usage: numora-levels level"), std::string::npos) << c.problem;
+    }
+}
+
+TEST(NumoraLevels, HelpPrintsTheUsage) {
+    for (const auto& args : {std::vector<std::string>{"--help"}, std::vector<std::string>{"level", "--help"}}) {
+        const ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.out.starts_with("usage: numora-levels level --mode MODE --chapter C --level L"));
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(NumoraLevels, DifficultyLinesReachStandardErrorOnlyWhenAsked) {
+    const std::vector<std::string> args = {"level", "--mode", "Classic", "--chapter", "1", "--level", "3"};
+    ToolRun quiet = RunTool(args);
+    EXPECT_EQ(quiet.err, "");
+    std::vector<std::string> verboseArgs = args;
+    verboseArgs.push_back("--verbose");
+    ToolRun verbose = RunTool(verboseArgs);
+    EXPECT_EQ(verbose.status, 0);
+    EXPECT_NE(verbose.err.find("Difficulty: 2, MaxDifficulty: 4, Source: StaticValue"), std::string::npos)
+        << verbose.err;
+    EXPECT_EQ(verbose.out, quiet.out);
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+#include "LevelTool.h"
+
+#include <charconv>
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+
+#include "config/Config.h"
+#include "levels/LevelData_Move.h"
+#include "levels/LevelData_Time.h"
+#include "levels/LevelSceneDefaults.h"
+#include "platform/log/Log.h"
+#include "platform/store/MemoryPreferenceStore.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/SqlitePreferenceStore.h"
+#include "puzzle/ReachabilityChecker.h"
+#include "puzzle/SolutionFinder.h"
+
+namespace fs = std::filesystem;
+using Game::Behaviours::GameMode;
+using Game::Models::Config;
+using nlohmann::ordered_json;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: numora-levels level --mode MODE --chapter C --level L [options]\n"
+    "       numora-levels set --mode MODE --until C,L [options]\n"
+    "       numora-levels solve TARGET N...\n"
+    "       numora-levels --help\n"
+    "MODE is Classic, Moves or Countdown; C is 1 or more; L is 1 to 6; solve takes 1 to 6 numbers.\n"
+    "Options of level and set:\n"
+    "  --seed S               use S as the mode's seed instead of the configured one\n"
+    "  --max-difficulty D     use D instead of the configured MaxDifficulty\n"
+    "  --generation-array G   use number pool G (0 or 1) instead of the configured one\n"
+    "  --data-dir DIR         read the configuration from the game's store in DIR (it is never changed)\n"
+    "  --verbose              write the difficulty log lines to standard error\n"
+    "Every command prints one JSON object per line on standard output.\n";
+
+// A bad command line: the message names the problem.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+int ParseInt(const std::string& option, const std::string& text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        throw UsageError(option + " needs a whole number, not \"" + text + "\"");
+    return value;
+}
+
+int ParseLevel(const std::string& option, const std::string& text) {
+    int level = ParseInt(option, text);
+    if (level < 1 || level > Config::ChapterLevelCount)
+        throw UsageError(option + " must be a level from 1 to " + std::to_string(Config::ChapterLevelCount) +
+                         ", not " + text);
+    return level;
+}
+
+int ParseChapter(const std::string& option, const std::string& text) {
+    int chapter = ParseInt(option, text);
+    if (chapter < 1) throw UsageError(option + " must be a chapter from 1 up, not " + text);
+    return chapter;
+}
+
+struct Options {
+    std::string command;
+    std::map<std::string, std::string> values;
+    bool verbose = false;
+    std::vector<std::string> positional;
+
+    std::optional<std::string> Get(const std::string& name) const {
+        auto it = values.find(name);
+        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    std::string Required(const std::string& name) const {
+        auto value = Get(name);
+        if (!value) throw UsageError(command + " needs " + name);
+        return *value;
+    }
+};
+
+Options ParseArguments(const std::vector<std::string>& args) {
+    Options options;
+    if (args.empty()) throw UsageError("no command given");
+    options.command = args[0];
+    if (options.command != "level" && options.command != "set" && options.command != "solve")
+        throw UsageError("unknown command \"" + options.command + "\"");
+
+    std::vector<std::string> allowed = {"--verbose"};
+    if (options.command == "level")
+        allowed.insert(allowed.end(), {"--mode", "--chapter", "--level"});
+    if (options.command == "set") allowed.insert(allowed.end(), {"--mode", "--until"});
+    if (options.command != "solve")
+        allowed.insert(allowed.end(), {"--seed", "--max-difficulty", "--generation-array", "--data-dir"});
+
+    for (size_t i = 1; i < args.size(); ++i) {
+        std::string arg = args[i];
+        if (!arg.starts_with("--")) {
+            if (options.command != "solve") throw UsageError("unexpected argument \"" + arg + "\"");
+            options.positional.push_back(arg);
+            continue;
+        }
+        std::optional<std::string> inlineValue;
+        if (auto eq = arg.find('='); eq != std::string::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        if (std::find(allowed.begin(), allowed.end(), arg) == allowed.end())
+            throw UsageError("unknown option " + arg + " for " + options.command);
+        if (arg == "--verbose") {
+            if (inlineValue) throw UsageError("--verbose takes no value");
+            options.verbose = true;
+            continue;
+        }
+        if (options.values.contains(arg)) throw UsageError(arg + " is given twice");
+        if (inlineValue) {
+            options.values[arg] = *inlineValue;
+        } else {
+            if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
+            options.values[arg] = args[++i];
+        }
+    }
+    return options;
+}
+
+ordered_json LevelLine(GameMode mode, int chapter, int level, int difficulty, const Game::Behaviours::LevelData& data) {
+    ordered_json line;
+    line["mode"] = ToString(mode);
+    line["chapter"] = chapter;
+    line["level"] = level;
+    line["difficulty"] = difficulty;
+    line["target"] = data.TargetNumber;
+    line["digits"] = data.Digits;
+    line["solution"] = data.Solution;
+    if (auto* move = dynamic_cast<const Game::Models::LevelData_Move*>(&data)) line["moveCount"] = move->MoveCount;
+    if (auto* timed = dynamic_cast<const Game::Models::LevelData_Time*>(&data)) line["time"] = timed->Time;
+    return line;
+}
+
+// The store the levels are built from: the game's entries copied into memory
+// (or none), with the command line's values on top. The game's file is only read.
+std::shared_ptr<Platform::PreferenceStore> ConfigurationStore(const Options& options) {
+    std::shared_ptr<Platform::MemoryPreferenceStore> store;
+    if (auto dir = options.Get("--data-dir")) {
+        std::error_code ec;
+        if (dir->empty() || !fs::is_directory(*dir, ec)) throw UsageError("--data-dir " + *dir + " is not a directory");
+        store = Platform::SqlitePreferenceStore::ReadSnapshot(fs::path(*dir) / Platform::SqlitePreferenceStore::FileName);
+    } else {
+        store = std::make_shared<Platform::MemoryPreferenceStore>();
+    }
+    if (auto d = options.Get("--max-difficulty")) store->SetInt("MaxDifficulty", ParseInt("--max-difficulty", *d));
+    if (auto g = options.Get("--generation-array")) {
+        int pool = ParseInt("--generation-array", *g);
+        if (pool != 0 && pool != 1) throw UsageError("--generation-array must be 0 or 1, not " + *g);
+        store->SetInt("GenerationArray", pool);
+    }
+    return store;
+}
+
+int RunLevels(const Options& options, std::ostream& out) {
+    const std::string modeName = options.Required("--mode");
+    auto mode = Game::Behaviours::ParseGameMode(modeName);
+    if (!mode) throw UsageError("--mode must be Classic, Moves or Countdown, not \"" + modeName + "\"");
+
+    int lastChapter = 0, lastLevel = 0, firstChapter = 1, firstLevel = 1;
+    if (options.command == "level") {
+        firstChapter = lastChapter = ParseChapter("--chapter", options.Required("--chapter"));
+        firstLevel = lastLevel = ParseLevel("--level", options.Required("--level"));
+    } else {
+        const std::string until = options.Required("--until");
+        const size_t comma = until.find(',');
+        if (comma == std::string::npos) throw UsageError("--until needs C,L, not \"" + until + "\"");
+        lastChapter = ParseChapter("--until", until.substr(0, comma));
+        lastLevel = ParseLevel("--until", until.substr(comma + 1));
+    }
+    std::optional<int> seedOption;
+    if (auto s = options.Get("--seed")) seedOption = ParseInt("--seed", *s);
+
+    Platform::ScopedPlayerPrefs prefs(ConfigurationStore(options));
+    const int seed = seedOption ? *seedOption : Config::GetSeed(*mode);
+    auto builders = Game::Behaviours::LevelSceneDefaults::Builders();
+    auto& builder = *builders.at(*mode);
+    for (int chapter = firstChapter; chapter <= lastChapter; ++chapter) {
+        for (int level = firstLevel; level <= lastLevel; ++level) {
+            auto data = builder.Build(chapter, level, seed);
+            const int difficulty = builder.GetDifficulty(level, GameMode::Classic);
+            out << LevelLine(*mode, chapter, level, difficulty, *data).dump() << '\n';
+        }
+        out.flush();
+    }
+    return 0;
+}
+
+int RunSolve(const Options& options, std::ostream& out) {
+    if (options.positional.empty()) throw UsageError("solve needs a TARGET and 1 to 6 numbers");
+    const int target = ParseInt("TARGET", options.positional[0]);
+    std::vector<int> numbers;
+    for (size_t i = 1; i < options.positional.size(); ++i) numbers.push_back(ParseInt("N", options.positional[i]));
+    // The search grows steeply with more numbers; a board holds six.
+    if (numbers.empty() || numbers.size() > 6) throw UsageError("solve takes 1 to 6 numbers after the target");
+
+    const auto best = Game::PuzzleGenerator::SolutionFinder::FindBest(target, numbers);
+    ordered_json line;
+    line["target"] = target;
+    line["digits"] = numbers;
+    line["solution"] = best.solution;
+    line["distance"] = best.distance;
+    line["reachable"] = Game::PuzzleGenerator::ReachabilityChecker::IsReachable(target, numbers);
+    out << line.dump() << '\n';
+    return 0;
+}
+
+}  // namespace
+
+const char* LevelTool::Usage() { return kUsage; }
+
+int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    for (const std::string& arg : args)
+        if (arg == "--help" || arg == "-h") {
+            out << kUsage;
+            return 0;
+        }
+    try {
+        Options options = ParseArguments(args);
+        // Only errors reach the terminal unless asked: standard output stays pure JSON.
+        Platform::Log::SetConsoleLevel(options.verbose ? Platform::LogLevel::Debug : Platform::LogLevel::Error);
+        return options.command == "solve" ? RunSolve(options, out) : RunLevels(options, out);
+    } catch (const UsageError& e) {
+        err << "numora-levels: " << e.what() << '\n' << kUsage;
+        return 2;
+    } catch (const std::exception& e) {
+        err << "numora-levels: " << e.what() << '\n';
+        return 1;
+    }
+}
