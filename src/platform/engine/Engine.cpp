@@ -707,8 +707,10 @@ bool Engine::ProcessLoad(PendingLoad& load) {
 
     Scene* scene = load.built.get();
     std::vector<std::unique_ptr<Scene>> unloaded;
-    if (load.mode == LoadSceneMode::Single) unloaded = std::move(_scenes);
-    _scenes.clear();
+    if (load.mode == LoadSceneMode::Single) {
+        unloaded = std::move(_scenes);
+        _scenes.clear();
+    }
     _scenes.push_back(std::move(load.built));
     if (load.mode == LoadSceneMode::Single || !_activeScene) _activeScene = scene;
     // New roots made while the old scenes go (OnDisable/OnDestroy) land in the new one.
