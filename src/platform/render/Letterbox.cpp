@@ -1,0 +1,23 @@
+#include "platform/render/Letterbox.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform {
+
+Letterbox Letterbox::Fit(Vector2 designSize, Vector2 outputSize) {
+    Letterbox box;
+    box.designSize = designSize;
+    box.outputSize = outputSize;
+    if (designSize.x <= 0.0f || designSize.y <= 0.0f || outputSize.x <= 0.0f || outputSize.y <= 0.0f) {
+        box.scale = 0.0f;
+        return box;
+    }
+    box.scale = std::min(outputSize.x / designSize.x, outputSize.y / designSize.y);
+    // Whole-pixel offsets keep pixel-aligned design edges crisp.
+    box.offset = {std::floor((outputSize.x - designSize.x * box.scale) * 0.5f + 0.5f),
+                  std::floor((outputSize.y - designSize.y * box.scale) * 0.5f + 0.5f)};
+    return box;
+}
+
+}  // namespace Platform
