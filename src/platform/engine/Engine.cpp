@@ -108,10 +108,6 @@ Engine& Engine::Instance() {
 
 Engine* Engine::Current() { return s_current; }
 
-Engine::CallbackScope::~CallbackScope() {
-    if (--engine._callbackDepth == 0 && !engine._immediateQueue.empty()) engine.FlushImmediate();
-}
-
 template <class F>
 void Engine::Guarded(Component* c, const char* what, F&& call) {
     CallbackScope scope(*this);

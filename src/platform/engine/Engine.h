@@ -101,7 +101,9 @@ private:
     struct CallbackScope {
         Engine& engine;
         explicit CallbackScope(Engine& e) : engine(e) { ++engine._callbackDepth; }
-        ~CallbackScope();
+        ~CallbackScope() {
+            if (--engine._callbackDepth == 0 && !engine._immediateQueue.empty()) engine.FlushImmediate();
+        }
         CallbackScope(const CallbackScope&) = delete;
         CallbackScope& operator=(const CallbackScope&) = delete;
     };
