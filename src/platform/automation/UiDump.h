@@ -1,0 +1,23 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace Platform {
+
+class GameObject;
+
+// The active UI tree as JSON, for scripts and for looking at a screen without
+// seeing it: {"roots": [node, ...]} in drawing order, each node
+//   {"name": ..., "rect": {"x","y","width","height"} (design space, the
+//    bounds on screen), "text": ... (only on objects with a Text),
+//    "interactable": bool, "children": [...]}.
+// Inactive objects are left out. An object is interactable when an active
+// component of it says so (buttons, toggles, lists and the like).
+nlohmann::json DumpUi();
+nlohmann::json DumpUiObject(const GameObject& object);
+// Writes DumpUi() to a file; false, with the reason, when it cannot.
+bool WriteUiDump(const std::string& path, std::string& error);
+
+}  // namespace Platform

@@ -1,0 +1,37 @@
+#include "platform/ui/Graphic.h"
+
+#include <algorithm>
+
+#include "platform/ui/UiPainter.h"
+
+namespace Platform {
+
+void Image::SetFillAmount(float amount) { _fill.amount = std::clamp(amount, 0.0f, 1.0f); }
+
+void Image::Draw(UiPainter& painter, Rect rect, float alpha) {
+    const Color c = DrawColor(alpha);
+    if (c.a <= 0.0f) return;
+    if (_fill.method != FillMethod::None && _fill.amount <= 0.0f) return;
+    Sprite sprite = _sprite;
+    sprite.preserveAspect = _preserveAspect;
+    painter.DrawSprite(sprite, rect, c, _fill);
+}
+
+Text::Text() {
+    SetColor(Color::Black());
+    SetRaycastTarget(false);
+}
+
+Text::Text(std::string text, float size) : Text() {
+    _text = std::move(text);
+    _style.size = size;
+}
+
+void Text::Draw(UiPainter& painter, Rect rect, float alpha) {
+    if (_text.empty()) return;
+    const Color c = DrawColor(alpha);
+    if (c.a <= 0.0f) return;
+    painter.DrawText(_text, rect, _style, c);
+}
+
+}  // namespace Platform
