@@ -9,7 +9,9 @@ Component::~Component() {
     if (Engine* e = Engine::Current()) e->ForgetComponent(this);
 }
 
-RectTransform& Component::transform() const { return _gameObject->transform(); }
+RectTransform& Component::transform() const {
+    return _gameObject->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -18,7 +20,9 @@ void Component::SetEnabled(bool enabled) {
         if (Engine* e = Engine::Current()) e->Sync(this);
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return Engine::Instance().StartRoutine(this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return Engine::Instance().StartRoutine(this, std::move(routine));
+}
 
 void Component::StopRoutine(RoutineHandle handle) {
     if (Engine* e = Engine::Current()) e->StopRoutine(this, handle);

@@ -32,7 +32,9 @@ std::string TypeName(const std::type_info& type) {
     return colon == std::string::npos ? out : out.substr(colon + 2);
 }
 
-std::string ObjectName(const Component* c) { return c->gameObject().Name(); }
+std::string ObjectName(const Component* c) {
+    return c->gameObject().Name();
+}
 
 std::string ExceptionText(const std::exception_ptr& ex) {
     try {
@@ -106,7 +108,9 @@ Engine& Engine::Instance() {
     return *s_current;
 }
 
-Engine* Engine::Current() { return s_current; }
+Engine* Engine::Current() {
+    return s_current;
+}
 
 template <class F>
 void Engine::Guarded(Component* c, const char* what, F&& call) {
@@ -114,11 +118,11 @@ void Engine::Guarded(Component* c, const char* what, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in ") + what + " of " + TypeName(typeid(*c)) + " on '" + ObjectName(c) +
-                   "': " + e.what());
+        Log::Error(std::string("Exception in ") + what + " of " + TypeName(typeid(*c)) + " on '" +
+                   ObjectName(c) + "': " + e.what());
     } catch (...) {
-        Log::Error(std::string("Exception in ") + what + " of " + TypeName(typeid(*c)) + " on '" + ObjectName(c) +
-                   "'");
+        Log::Error(std::string("Exception in ") + what + " of " + TypeName(typeid(*c)) + " on '" +
+                   ObjectName(c) + "'");
     }
 }
 
@@ -485,9 +489,13 @@ bool Engine::IsRoutineRunning(const Component* host, RoutineHandle handle) const
     return rec && rec->host == host && !rec->stopRequested;
 }
 
-int Engine::RunningRoutineCount() const { return static_cast<int>(_running.size() - _runningHoles); }
+int Engine::RunningRoutineCount() const {
+    return static_cast<int>(_running.size() - _runningHoles);
+}
 
-int Engine::ActiveComponentCount() const { return static_cast<int>(_active.size() - _activeHoles); }
+int Engine::ActiveComponentCount() const {
+    return static_cast<int>(_active.size() - _activeHoles);
+}
 
 void Engine::SetWaitKind(RoutineRecord* rec, WaitKind kind) {
     --_waiting[static_cast<size_t>(rec->kind)];
@@ -590,7 +598,8 @@ void Engine::RunRoutinePhase() {
                     ready = rec->kind == WaitKind::Custom ? !rec->custom->keepWaiting()
                                                           : rec->test(rec->testObject) == rec->wanted;
                 } catch (const std::exception& e) {
-                    const std::string where = rec->host ? " on '" + rec->host->gameObject().Name() + "'" : std::string();
+                    const std::string where =
+                        rec->host ? " on '" + rec->host->gameObject().Name() + "'" : std::string();
                     Log::Error("Routine" + where + " failed while waiting: " + e.what());
                     StopRecord(rec);
                     continue;
@@ -649,7 +658,9 @@ void Engine::CompactLists() {
 
 // ---------------------------------------------------------------- scenes
 
-Scene* Engine::NewRootTarget() const { return _buildTarget ? _buildTarget : _activeScene; }
+Scene* Engine::NewRootTarget() const {
+    return _buildTarget ? _buildTarget : _activeScene;
+}
 
 void Engine::UnloadSceneObjects(Scene* scene) {
     while (!scene->_roots.empty()) {

@@ -191,7 +191,7 @@ private:
 
     std::map<std::string, SceneBuilder, std::less<>> _builders;
     std::vector<std::unique_ptr<Scene>> _scenes;  // loaded, in load order
-    std::unique_ptr<Scene> _keptScene;             // DontDestroyOnLoad
+    std::unique_ptr<Scene> _keptScene;            // DontDestroyOnLoad
     Scene* _activeScene = nullptr;
     Scene* _buildTarget = nullptr;
     std::vector<PendingLoad> _pendingLoads;

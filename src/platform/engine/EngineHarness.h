@@ -15,7 +15,7 @@ public:
     EngineHarness(const EngineHarness&) = delete;
     EngineHarness& operator=(const EngineHarness&) = delete;
 
-    void Frames(int count = 1) { engine.RunFrames(count, frameSeconds); }  // count frames of frameSeconds
+    void Frames(int count = 1) { engine.RunFrames(count, frameSeconds); }   // count frames of frameSeconds
     void Advance(double seconds) { engine.RunFor(seconds, frameSeconds); }  // frames until seconds passed
 
     ManualClock clock;

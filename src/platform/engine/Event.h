@@ -36,7 +36,8 @@ public:
 private:
     template <class... A>
     friend class Event;
-    Connection(std::weak_ptr<detail::EventCoreBase> core, std::uint64_t id) : _core(std::move(core)), _id(id) {}
+    Connection(std::weak_ptr<detail::EventCoreBase> core, std::uint64_t id)
+        : _core(std::move(core)), _id(id) {}
 
     std::weak_ptr<detail::EventCoreBase> _core;
     std::uint64_t _id = 0;
@@ -104,16 +105,15 @@ public:
 
     // Adds obj->method as a listener; Unsubscribe(obj, method) removes it again.
     template <class C, class M>
-        requires std::is_member_function_pointer_v<M>
-    Connection Subscribe(C* obj, M method) {
+    requires std::is_member_function_pointer_v<M> Connection Subscribe(C* obj, M method) {
         static_assert(sizeof(M) <= kMethodBytes, "member function pointer too large");
-        return Add([obj, method](Args... args) { std::invoke(method, obj, args...); }, obj, &kTag<C, M>, &method,
-                   sizeof(M));
+        return Add([obj, method](Args... args) { std::invoke(method, obj, args...); }, obj, &kTag<C, M>,
+                   &method, sizeof(M));
     }
 
     // Removes the most recent listener added with this object and member function; false if none.
     template <class C, class M>
-        requires std::is_member_function_pointer_v<M>
+    requires std::is_member_function_pointer_v<M>
     bool Unsubscribe(C* obj, M method) {
         if (!_core) return false;
         auto& slots = _core->slots;

@@ -123,7 +123,9 @@ void GameObject::SetSiblingIndex(int index) {
     }
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     if (parent == _parent) return;
@@ -131,7 +133,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
         throw std::invalid_argument("An object cannot be parented to itself or to one of its children");
     if (!_parent && !_scene)
         throw std::invalid_argument("A detached object cannot be moved into a scene; use Instantiate");
-    if (!parent && !_scene) throw std::invalid_argument("A detached object cannot become a root: it has no scene");
+    if (!parent && !_scene)
+        throw std::invalid_argument("A detached object cannot become a root: it has no scene");
     if (_destroying) return;
     if (parent && parent->_destroying) {
         Log::Error("Cannot move '" + _name + "' under '" + parent->_name + "', which is being destroyed");

@@ -39,7 +39,9 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const { return _activeInHierarchy; }  // own flag and every parent's, in an activated scene
+    bool ActiveInHierarchy() const {
+        return _activeInHierarchy;
+    }                             // own flag and every parent's, in an activated scene
     void SetActive(bool active);  // fires OnEnable/OnDisable down the tree; deactivation stops routines
     bool IsDetached() const { return _scene == nullptr; }
     Scene* scene() const { return _scene; }  // null for a detached tree
@@ -54,8 +56,8 @@ public:
     void SetParent(GameObject* parent, bool keepWorld = false);
     bool IsChildOf(const GameObject* ancestor) const;  // true for ancestor itself too
     int ChildCount() const { return static_cast<int>(_children.size()); }
-    GameObject* GetChild(int index) const;  // null when out of range
-    std::vector<GameObject*> Children() const;  // a snapshot in sibling order
+    GameObject* GetChild(int index) const;               // null when out of range
+    std::vector<GameObject*> Children() const;           // a snapshot in sibling order
     GameObject* FindChild(std::string_view name) const;  // direct child by name, active or not
     int SiblingIndex() const;
     void SetSiblingIndex(int index);  // clamped to the valid range

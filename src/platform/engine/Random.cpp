@@ -45,14 +45,18 @@ Stream& TheStream() {
 
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { TheStream().Seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    TheStream().Seed(seed);
+}
 
 float Random::Value() {
     // 24 bits over [0, 2^24 - 1] gives exact floats with both ends reachable.
     return static_cast<float>(TheStream().Next() >> 8) / 16777215.0f;
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;

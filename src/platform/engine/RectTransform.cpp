@@ -51,7 +51,7 @@ void RectTransform::MarkDirty() {
     for (int i = 0; i < n; ++i) _owner->GetChild(i)->transform().MarkDirty();
 }
 
-#define NUMORA_SETTER(Name, field, Type)   \
+#define NUMORA_SETTER(Name, field, Type)    \
     void RectTransform::Set##Name(Type v) { \
         if (field == v) return;             \
         field = v;                          \
@@ -71,7 +71,9 @@ void RectTransform::SetPivot(Vector2 v) {
     MarkDirty();
 }
 
-Vector2 RectTransform::OffsetMin() const { return _anchoredPosition - Vector2::Scale(_sizeDelta, _pivot); }
+Vector2 RectTransform::OffsetMin() const {
+    return _anchoredPosition - Vector2::Scale(_sizeDelta, _pivot);
+}
 
 Vector2 RectTransform::OffsetMax() const {
     return _anchoredPosition + Vector2::Scale(_sizeDelta, Vector2::One() - _pivot);
@@ -166,7 +168,9 @@ Vector2 RectTransform::LocalPosition() const {
     return _localPosition;
 }
 
-Vector2 RectTransform::WorldPosition() const { return LocalToWorld({0.0f, 0.0f}); }
+Vector2 RectTransform::WorldPosition() const {
+    return LocalToWorld({0.0f, 0.0f});
+}
 
 void RectTransform::SetWorldPosition(Vector2 world) {
     Vector2 inParent = world;
@@ -187,9 +191,13 @@ Vector2 RectTransform::WorldScale() const {
     return _worldScale;
 }
 
-Vector2 RectTransform::LocalToWorld(Vector2 local) const { return World().Apply(local); }
+Vector2 RectTransform::LocalToWorld(Vector2 local) const {
+    return World().Apply(local);
+}
 
-Vector2 RectTransform::WorldToLocal(Vector2 world) const { return World().Inverse().Apply(world); }
+Vector2 RectTransform::WorldToLocal(Vector2 world) const {
+    return World().Inverse().Apply(world);
+}
 
 std::array<Vector2, 4> RectTransform::WorldCorners() const {
     const Rect r = rect();

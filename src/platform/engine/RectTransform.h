@@ -31,8 +31,10 @@ public:
     Vector2 AnchorMax() const { return _anchorMax; }
     void SetAnchorMax(Vector2 v);
     Vector2 Pivot() const { return _pivot; }
-    void SetPivot(Vector2 v);                      // moves the rectangle around the fixed pivot point
-    Vector2 AnchoredPosition() const { return _anchoredPosition; }  // pivot relative to the anchor reference point
+    void SetPivot(Vector2 v);  // moves the rectangle around the fixed pivot point
+    Vector2 AnchoredPosition() const {
+        return _anchoredPosition;
+    }  // pivot relative to the anchor reference point
     void SetAnchoredPosition(Vector2 v);
     Vector2 SizeDelta() const { return _sizeDelta; }  // size minus the anchors' span
     void SetSizeDelta(Vector2 v);
@@ -40,28 +42,28 @@ public:
     void SetLocalScale(Vector2 v);
     float LocalRotation() const { return _localRotation; }  // degrees around the pivot
     void SetLocalRotation(float degrees);
-    Vector2 OffsetMin() const;                      // top-left corner relative to the anchor min point
-    void SetOffsetMin(Vector2 v);                   // keeps OffsetMax
-    Vector2 OffsetMax() const;                      // bottom-right corner relative to the anchor max point
-    void SetOffsetMax(Vector2 v);                   // keeps OffsetMin
+    Vector2 OffsetMin() const;     // top-left corner relative to the anchor min point
+    void SetOffsetMin(Vector2 v);  // keeps OffsetMax
+    Vector2 OffsetMax() const;     // bottom-right corner relative to the anchor max point
+    void SetOffsetMax(Vector2 v);  // keeps OffsetMin
     // Sets the size along one axis (0 = x, 1 = y) keeping the anchors.
     void SetSizeWithCurrentAnchors(int axis, float size);
     // Copies every local value (anchors, pivot, position, size, scale, rotation).
     void CopyLocalFrom(const RectTransform& other);
 
-    Rect rect() const;                              // own rectangle relative to the pivot, unscaled
+    Rect rect() const;  // own rectangle relative to the pivot, unscaled
     Vector2 Size() const { return rect().Size(); }
-    Vector2 LocalPosition() const;                  // pivot in the parent's pivot space
+    Vector2 LocalPosition() const;  // pivot in the parent's pivot space
 
-    Vector2 WorldPosition() const;                  // the pivot in canvas space
-    void SetWorldPosition(Vector2 world);           // moves the pivot there (changes AnchoredPosition)
-    float WorldRotation() const;                    // sum of rotations up the chain
-    Vector2 WorldScale() const;                     // product of scales up the chain
-    std::array<Vector2, 4> WorldCorners() const;    // top-left, top-right, bottom-right, bottom-left
-    Rect WorldRect() const;                         // axis-aligned bounds of the corners
-    Vector2 LocalToWorld(Vector2 local) const;      // a point relative to the pivot -> canvas space
-    Vector2 WorldToLocal(Vector2 world) const;      // canvas space -> relative to the pivot
-    bool ContainsWorldPoint(Vector2 world) const;   // inside the (possibly rotated) rectangle
+    Vector2 WorldPosition() const;                 // the pivot in canvas space
+    void SetWorldPosition(Vector2 world);          // moves the pivot there (changes AnchoredPosition)
+    float WorldRotation() const;                   // sum of rotations up the chain
+    Vector2 WorldScale() const;                    // product of scales up the chain
+    std::array<Vector2, 4> WorldCorners() const;   // top-left, top-right, bottom-right, bottom-left
+    Rect WorldRect() const;                        // axis-aligned bounds of the corners
+    Vector2 LocalToWorld(Vector2 local) const;     // a point relative to the pivot -> canvas space
+    Vector2 WorldToLocal(Vector2 world) const;     // canvas space -> relative to the pivot
+    bool ContainsWorldPoint(Vector2 world) const;  // inside the (possibly rotated) rectangle
 
 private:
     friend class GameObject;

@@ -23,8 +23,7 @@ public:
         other._ptr = nullptr;
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : _block(other._block), _ptr(other._ptr) {
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : _block(other._block), _ptr(other._ptr) {
         Retain();
     }
     ~Ref() { Release(); }

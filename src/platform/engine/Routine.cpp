@@ -17,7 +17,9 @@ struct FreeNode {
 };
 FreeNode* g_freeFrames[kClasses] = {};
 
-std::size_t ClassOf(std::size_t size) { return size == 0 ? 1 : (size + kGranule - 1) / kGranule; }
+std::size_t ClassOf(std::size_t size) {
+    return size == 0 ? 1 : (size + kGranule - 1) / kGranule;
+}
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kPoolFrames = false;  // let the sanitizer see every frame's lifetime
@@ -35,7 +37,7 @@ void* detail::AllocateFrame(std::size_t size) {
         head = head->next;
         return p;
     }
-    return ::operator new(cls * kGranule);
+    return ::operator new(cls* kGranule);
 }
 
 void detail::FreeFrame(void* p, std::size_t size) noexcept {
@@ -70,7 +72,11 @@ void Routine::await_resume() const {
     if (_h && _h.promise().exception) std::rethrow_exception(_h.promise().exception);
 }
 
-double detail::ScaledNow() { return Time::timeAsDouble(); }
-double detail::UnscaledNow() { return Time::unscaledTimeAsDouble(); }
+double detail::ScaledNow() {
+    return Time::timeAsDouble();
+}
+double detail::UnscaledNow() {
+    return Time::unscaledTimeAsDouble();
+}
 
 }  // namespace Platform

@@ -15,7 +15,16 @@ class Routine;
 
 namespace detail {
 struct RoutineRecord;
-enum class WaitKind : std::uint8_t { None, NextFrame, Scaled, Unscaled, EndOfFrame, FixedStep, Predicate, Custom };
+enum class WaitKind : std::uint8_t {
+    None,
+    NextFrame,
+    Scaled,
+    Unscaled,
+    EndOfFrame,
+    FixedStep,
+    Predicate,
+    Custom
+};
 
 // Coroutine frames come from per-size free lists, so starting routines in a steady state does not allocate.
 void* AllocateFrame(std::size_t size);
@@ -66,13 +75,16 @@ public:
         static void operator delete(void* p, std::size_t size) noexcept { detail::FreeFrame(p, size); }
 
         template <class T>
-            requires(!std::is_convertible_v<T &&, CustomYieldInstruction*> &&
-                     !std::is_base_of_v<CustomYieldInstruction, std::remove_cvref_t<T>>)
-        T&& await_transform(T&& awaitable) const noexcept {
-            return std::forward<T>(awaitable);
+        requires(!std::is_convertible_v<T&&, CustomYieldInstruction*> &&
+                 !std::is_base_of_v<CustomYieldInstruction, std::remove_cvref_t<T>>) T &&
+            await_transform(T&& awaitable)
+        const noexcept { return std::forward<T>(awaitable); }
+        CustomAwaiter await_transform(CustomYieldInstruction* instruction) const noexcept {
+            return {instruction};
         }
-        CustomAwaiter await_transform(CustomYieldInstruction* instruction) const noexcept { return {instruction}; }
-        CustomAwaiter await_transform(CustomYieldInstruction& instruction) const noexcept { return {&instruction}; }
+        CustomAwaiter await_transform(CustomYieldInstruction& instruction) const noexcept {
+            return {&instruction};
+        }
     };
 
     Routine() = default;
@@ -147,7 +159,9 @@ struct WaitForSeconds {
     double seconds;
     constexpr explicit WaitForSeconds(double s) : seconds(s) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::RegisterWait(h, detail::WaitKind::Scaled, detail::ScaledNow() + seconds); }
+    void await_suspend(Routine::Handle h) const {
+        detail::RegisterWait(h, detail::WaitKind::Scaled, detail::ScaledNow() + seconds);
+    }
     void await_resume() const noexcept {}
 };
 
@@ -189,8 +203,8 @@ struct WaitUntil {
     F predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) {
-        detail::RegisterPredicate(h, [](void* p) { return static_cast<bool>((*static_cast<F*>(p))()); }, &predicate,
-                                  true);
+        detail::RegisterPredicate(
+            h, [](void* p) { return static_cast<bool>((*static_cast<F*>(p))()); }, &predicate, true);
     }
     void await_resume() const noexcept {}
 };
@@ -203,8 +217,8 @@ struct WaitWhile {
     F predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) {
-        detail::RegisterPredicate(h, [](void* p) { return static_cast<bool>((*static_cast<F*>(p))()); }, &predicate,
-                                  false);
+        detail::RegisterPredicate(
+            h, [](void* p) { return static_cast<bool>((*static_cast<F*>(p))()); }, &predicate, false);
     }
     void await_resume() const noexcept {}
 };

@@ -8,7 +8,9 @@ namespace Platform {
 
 Scene::Scene(std::string name) : _name(std::move(name)) {}
 
-Scene::~Scene() { _roots.clear(); }
+Scene::~Scene() {
+    _roots.clear();
+}
 
 std::vector<GameObject*> Scene::RootObjects() const {
     std::vector<GameObject*> out;
@@ -50,7 +52,8 @@ bool CheckRegistered(std::string_view name) {
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     if (!CheckRegistered(name)) return;
-    Engine::Instance()._pendingLoads.push_back(Engine::PendingLoad{std::string(name), mode, nullptr, nullptr});
+    Engine::Instance()._pendingLoads.push_back(
+        Engine::PendingLoad{std::string(name), mode, nullptr, nullptr});
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
@@ -61,7 +64,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return op;
 }
 
-Scene* SceneManager::ActiveScene() { return Engine::Instance()._activeScene; }
+Scene* SceneManager::ActiveScene() {
+    return Engine::Instance()._activeScene;
+}
 
 bool SceneManager::SetActiveScene(Scene* scene) {
     Engine& e = Engine::Instance();
@@ -73,7 +78,9 @@ bool SceneManager::SetActiveScene(Scene* scene) {
     return false;
 }
 
-int SceneManager::SceneCount() { return static_cast<int>(Engine::Instance()._scenes.size()); }
+int SceneManager::SceneCount() {
+    return static_cast<int>(Engine::Instance()._scenes.size());
+}
 
 Scene* SceneManager::GetSceneAt(int index) {
     auto& scenes = Engine::Instance()._scenes;
@@ -87,8 +94,12 @@ Scene* SceneManager::GetSceneByName(std::string_view name) {
     return nullptr;
 }
 
-Scene* SceneManager::DontDestroyOnLoadScene() { return Engine::Instance()._keptScene.get(); }
+Scene* SceneManager::DontDestroyOnLoadScene() {
+    return Engine::Instance()._keptScene.get();
+}
 
-Event<Scene&, LoadSceneMode>& SceneManager::SceneLoaded() { return Engine::Instance()._sceneLoaded; }
+Event<Scene&, LoadSceneMode>& SceneManager::SceneLoaded() {
+    return Engine::Instance()._sceneLoaded;
+}
 
 }  // namespace Platform

@@ -89,9 +89,9 @@ public:
     // Starts a background load; null (logged) for an unknown name.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
-    static Scene* ActiveScene();          // where new root objects go
+    static Scene* ActiveScene();               // where new root objects go
     static bool SetActiveScene(Scene* scene);  // false unless scene is loaded
-    static int SceneCount();              // loaded scenes, not counting the kept-objects scene
+    static int SceneCount();                   // loaded scenes, not counting the kept-objects scene
     static Scene* GetSceneAt(int index);
     static Scene* GetSceneByName(std::string_view name);  // loaded scenes only
     static Scene* DontDestroyOnLoadScene();

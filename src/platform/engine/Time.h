@@ -12,22 +12,22 @@ class IClock;
 // as float like the engine's.
 class Time {
 public:
-    static float time();                     // scaled seconds since the engine started (fixedTime inside a fixed step)
-    static double timeAsDouble();            // the same, unrounded
-    static float deltaTime();                // scaled length of this frame (fixedDeltaTime inside a fixed step)
-    static float unscaledTime();             // real seconds since the engine started, at this frame
-    static double unscaledTimeAsDouble();    // the same, unrounded
-    static float unscaledDeltaTime();        // real length of this frame
-    static float timeScale();                // 1 = real speed, 0 = frozen
-    static void SetTimeScale(float scale);   // 0..100, else std::invalid_argument
-    static int frameCount();                 // frames started so far (0 before the first Tick)
-    static float fixedDeltaTime();           // length of one fixed step (default 0.02)
-    static void SetFixedDeltaTime(float seconds);  // > 0, else std::invalid_argument
-    static float fixedTime();                // scaled time of the last fixed step
-    static float maximumDeltaTime();         // cap of one frame's scaled delta (default 1/3 s)
+    static float time();           // scaled seconds since the engine started (fixedTime inside a fixed step)
+    static double timeAsDouble();  // the same, unrounded
+    static float deltaTime();      // scaled length of this frame (fixedDeltaTime inside a fixed step)
+    static float unscaledTime();   // real seconds since the engine started, at this frame
+    static double unscaledTimeAsDouble();            // the same, unrounded
+    static float unscaledDeltaTime();                // real length of this frame
+    static float timeScale();                        // 1 = real speed, 0 = frozen
+    static void SetTimeScale(float scale);           // 0..100, else std::invalid_argument
+    static int frameCount();                         // frames started so far (0 before the first Tick)
+    static float fixedDeltaTime();                   // length of one fixed step (default 0.02)
+    static void SetFixedDeltaTime(float seconds);    // > 0, else std::invalid_argument
+    static float fixedTime();                        // scaled time of the last fixed step
+    static float maximumDeltaTime();                 // cap of one frame's scaled delta (default 1/3 s)
     static void SetMaximumDeltaTime(float seconds);  // > 0, else std::invalid_argument
-    static bool inFixedTimeStep();           // true while FixedUpdate and fixed-step waits run
-    static float realtimeSinceStartup();     // real seconds since the engine started, read now
+    static bool inFixedTimeStep();                   // true while FixedUpdate and fixed-step waits run
+    static float realtimeSinceStartup();             // real seconds since the engine started, read now
 };
 
 namespace detail {

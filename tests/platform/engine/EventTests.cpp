@@ -39,14 +39,15 @@ TEST(Event, ChangesDuringARaise) {
         std::string secondRaise;
     };
     const std::vector<Case> cases = {
-        {"removes itself", [](Event<>&, std::vector<Connection>& c, std::string&) { c[1].Disconnect(); }, "012", "02"},
-        {"removes a later one", [](Event<>&, std::vector<Connection>& c, std::string&) { c[2].Disconnect(); }, "01",
-         "01"},
-        {"removes an earlier one", [](Event<>&, std::vector<Connection>& c, std::string&) { c[0].Disconnect(); },
-         "012", "12"},
+        {"removes itself", [](Event<>&, std::vector<Connection>& c, std::string&) { c[1].Disconnect(); },
+         "012", "02"},
+        {"removes a later one", [](Event<>&, std::vector<Connection>& c, std::string&) { c[2].Disconnect(); },
+         "01", "01"},
+        {"removes an earlier one",
+         [](Event<>&, std::vector<Connection>& c, std::string&) { c[0].Disconnect(); }, "012", "12"},
         {"adds one",
-         [](Event<>& e, std::vector<Connection>&, std::string& log) { e.Subscribe([&log] { log += "n"; }); }, "012",
-         "012n"},
+         [](Event<>& e, std::vector<Connection>&, std::string& log) { e.Subscribe([&log] { log += "n"; }); },
+         "012", "012n"},
         {"clears all", [](Event<>& e, std::vector<Connection>&, std::string&) { e.Clear(); }, "01", ""},
     };
     for (const auto& tc : cases) {

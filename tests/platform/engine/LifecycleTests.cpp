@@ -23,7 +23,8 @@ protected:
 TEST_F(Lifecycle, OrderOfCallsOverALife) {
     GameObject* go = GameObject::Create("A");
     go->AddComponent<Recorder>("a");
-    EXPECT_EQ(Calls(true, true), (Strings{"a:Awake", "a:OnEnable"})) << "Awake and OnEnable run inside AddComponent";
+    EXPECT_EQ(Calls(true, true), (Strings{"a:Awake", "a:OnEnable"}))
+        << "Awake and OnEnable run inside AddComponent";
     h.frameSeconds = 0.02;  // one fixed step per frame
     h.Frames(1);
     EXPECT_EQ(Calls(true, true),
@@ -32,7 +33,8 @@ TEST_F(Lifecycle, OrderOfCallsOverALife) {
     Destroy(go);
     EXPECT_TRUE(Journal().empty()) << "Destroy waits for the end of the frame";
     h.Frames(1);
-    EXPECT_EQ(Calls(true, true), (Strings{"a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
+    EXPECT_EQ(Calls(true, true),
+              (Strings{"a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
 }
 
 TEST_F(Lifecycle, ActivationChangesFireOncePerChange) {
@@ -43,17 +45,37 @@ TEST_F(Lifecycle, ActivationChangesFireOncePerChange) {
     };
     const std::vector<Case> cases = {
         {"parent off", [](GameObject& p, GameObject&, Recorder&) { p.SetActive(false); }, {"c:OnDisable"}},
-        {"parent off twice", [](GameObject& p, GameObject&, Recorder&) { p.SetActive(false); p.SetActive(false); },
+        {"parent off twice",
+         [](GameObject& p, GameObject&, Recorder&) {
+             p.SetActive(false);
+             p.SetActive(false);
+         },
          {"c:OnDisable"}},
-        {"parent off then on", [](GameObject& p, GameObject&, Recorder&) { p.SetActive(false); p.SetActive(true); },
+        {"parent off then on",
+         [](GameObject& p, GameObject&, Recorder&) {
+             p.SetActive(false);
+             p.SetActive(true);
+         },
          {"c:OnDisable", "c:OnEnable"}},
         {"child off under inactive parent",
-         [](GameObject& p, GameObject& c, Recorder&) { p.SetActive(false); c.SetActive(false); p.SetActive(true); },
+         [](GameObject& p, GameObject& c, Recorder&) {
+             p.SetActive(false);
+             c.SetActive(false);
+             p.SetActive(true);
+         },
          {"c:OnDisable"}},
-        {"disable then deactivate", [](GameObject& p, GameObject&, Recorder& r) { r.SetEnabled(false); p.SetActive(false); },
+        {"disable then deactivate",
+         [](GameObject& p, GameObject&, Recorder& r) {
+             r.SetEnabled(false);
+             p.SetActive(false);
+         },
          {"c:OnDisable"}},
         {"enable while object inactive",
-         [](GameObject& p, GameObject&, Recorder& r) { r.SetEnabled(false); p.SetActive(false); r.SetEnabled(true); },
+         [](GameObject& p, GameObject&, Recorder& r) {
+             r.SetEnabled(false);
+             p.SetActive(false);
+             r.SetEnabled(true);
+         },
          {"c:OnDisable"}},
         {"move under inactive parent",
          [](GameObject&, GameObject& c, Recorder&) {
@@ -100,8 +122,8 @@ TEST_F(Lifecycle, StartRunsOnceBeforeTheFirstUpdateEvenAcrossDisables) {
     go->SetActive(false);
     go->SetActive(true);
     h.Frames(1);
-    EXPECT_EQ(Calls(), (Strings{"a:Awake", "a:OnEnable", "a:OnDisable", "a:OnEnable", "a:Start", "a:OnDisable",
-                                "a:OnEnable"}));
+    EXPECT_EQ(Calls(), (Strings{"a:Awake", "a:OnEnable", "a:OnDisable", "a:OnEnable", "a:Start",
+                                "a:OnDisable", "a:OnEnable"}));
     EXPECT_EQ(r->Updates, 2);
 }
 
@@ -136,7 +158,8 @@ TEST_F(Lifecycle, DestroyDuringUpdateKeepsTheFrameWhole) {
         self.Action = nullptr;
     };
     h.Frames(1);
-    EXPECT_EQ(Calls(true), (Strings{"a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate", "b:OnDisable", "b:OnDestroy"}))
+    EXPECT_EQ(Calls(true),
+              (Strings{"a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate", "b:OnDisable", "b:OnDestroy"}))
         << "a deferred destroy lets the frame finish";
     EXPECT_FALSE(refB);
 
@@ -199,7 +222,8 @@ TEST_F(Lifecycle, ApplicationNotificationsReachActiveComponentsInOrder) {
     h.engine.NotifyPause(true);
     h.engine.NotifyFocus(false);
     h.engine.NotifyQuit();
-    EXPECT_EQ(Calls(), (Strings{"a:Pause(true)", "c:Pause(true)", "a:Focus(false)", "c:Focus(false)", "a:Quit", "c:Quit"}));
+    EXPECT_EQ(Calls(), (Strings{"a:Pause(true)", "c:Pause(true)", "a:Focus(false)", "c:Focus(false)",
+                                "a:Quit", "c:Quit"}));
     EXPECT_TRUE(h.engine.IsQuitting());
 }
 
@@ -213,8 +237,8 @@ TEST(EngineTeardown, DisablesAndDestroysEverythingStillAlive) {
         GameObject::Create("A")->AddComponent<Recorder>("a");
         EXPECT_THROW(EngineHarness second, std::logic_error) << "one engine at a time";
     }
-    EXPECT_EQ(Calls(), (Strings{"k:Awake", "k:OnEnable", "a:Awake", "a:OnEnable", "a:OnDisable", "a:OnDestroy",
-                                "k:OnDisable", "k:OnDestroy"}));
+    EXPECT_EQ(Calls(), (Strings{"k:Awake", "k:OnEnable", "a:Awake", "a:OnEnable", "a:OnDisable",
+                                "a:OnDestroy", "k:OnDisable", "k:OnDestroy"}));
     EXPECT_EQ(Engine::Current(), nullptr);
 }
 

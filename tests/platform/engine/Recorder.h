@@ -55,7 +55,9 @@ private:
 inline std::vector<std::string> Calls(bool withFrames = false, bool withFixed = false) {
     std::vector<std::string> out;
     for (const auto& e : Journal()) {
-        if (e.ends_with(":FixedUpdate") ? !withFixed : (!withFrames && (e.ends_with(":Update") || e.ends_with(":LateUpdate"))))
+        if (e.ends_with(":FixedUpdate")
+                ? !withFixed
+                : (!withFrames && (e.ends_with(":Update") || e.ends_with(":LateUpdate"))))
             continue;
         out.push_back(e);
     }

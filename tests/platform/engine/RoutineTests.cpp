@@ -87,8 +87,8 @@ TEST_F(Routines, RunsAtOnceUpToTheFirstWaitThenInTheRoutinePhase) {
     EXPECT_EQ(log, (std::vector<std::string>{"start"}));
     h.Frames(2);
     EXPECT_EQ(log, (std::vector<std::string>{"start", "update-hook", "next-frame", "late-hook", "render",
-                                             "end-of-frame", "frame-end", "update-hook", "late-hook", "render",
-                                             "end-of-frame-2", "frame-end"}));
+                                             "end-of-frame", "frame-end", "update-hook", "late-hook",
+                                             "render", "end-of-frame-2", "frame-end"}));
 }
 
 TEST_F(Routines, PredicatesAreAskedOncePerFrame) {
@@ -166,7 +166,8 @@ TEST_F(Routines, NestedRoutinesRunToTheirEndAndPassExceptionsUp) {
     log.clear();
     host->StartRoutine(outer(true));
     h.Frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"outer-start", "inner-start", "caught inner failed", "outer-end"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"outer-start", "inner-start", "caught inner failed", "outer-end"}));
     EXPECT_EQ(h.engine.RunningRoutineCount(), 0);
 }
 

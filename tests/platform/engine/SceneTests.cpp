@@ -26,13 +26,13 @@ class Scenes : public ::testing::Test {
 protected:
     Scenes() {
         Journal().clear();
-        SceneManager::RegisterScene("Splash", [](Scene& s) {
-            s.CreateObject("Logo")->AddComponent<Recorder>("splash");
-        });
+        SceneManager::RegisterScene(
+            "Splash", [](Scene& s) { s.CreateObject("Logo")->AddComponent<Recorder>("splash"); });
         SceneManager::RegisterScene("Main", [](Scene& s) {
             GameObject* board = s.CreateObject("Board");
             board->AddComponent<Recorder>("main");
-            GameObject::Create("Loose")->AddComponent<Configured>()->Field = 5;  // no parent: the scene being built
+            GameObject::Create("Loose")->AddComponent<Configured>()->Field =
+                5;  // no parent: the scene being built
         });
     }
     EngineHarness h;
