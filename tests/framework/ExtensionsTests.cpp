@@ -2,6 +2,7 @@
 #include "framework/extensions/FloatExtensions.h"
 #include "framework/extensions/VectorExtensions.h"
 #include "framework/utilities/TypeName.h"
+#include "platform/engine/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ TEST(ColorExtensions, AlphaReplacesOnlyAlpha) {
 }
 
 TEST(RandomExtensions, StayWithinTheirRange) {
-    FloatExtensions::Seed(7);
+    Platform::Random::InitState(7);
     for (int i = 0; i < 1000; ++i) {
         float r = FloatExtensions::Rand(2.5f);
         EXPECT_GE(r, 0.0f);

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "framework/extensions/FloatExtensions.h"
+#include "platform/engine/Random.h"
 #include "platform/math/Vector2.h"
 
 namespace Essentials::Extensions {
 
 class VectorExtensions {
 public:
-    // A random float from `vec.x` to `vec.y`, both ends included.
-    static float Random(Platform::Vector2 vec) { return FloatExtensions::Range(vec.x, vec.y); }
+    // A random float from `vec.x` to `vec.y`, both ends included, from the
+    // engine's cosmetic random stream.
+    static float Random(Platform::Vector2 vec) { return Platform::Random::Range(vec.x, vec.y); }
 };
 
 }  // namespace Essentials::Extensions
