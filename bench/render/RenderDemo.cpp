@@ -1,20 +1,22 @@
-// Draws every icon, shape and text style offscreen and writes a PNG:
-//   render_demo [out.png] [width height] [dark]
+// Draws every icon, shape and text style and writes a PNG:
+//   render_demo [out.png] [width height] [dark|window]
+// "window" draws into a real window (sized width x height points) for a few
+// frames and screenshots it; otherwise everything happens offscreen.
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "platform/render/Offscreen.h"
+#include "platform/render/Window.h"
 
 using namespace Platform;
 
-int main(int argc, char** argv) {
-    const std::string out = argc > 1 ? argv[1] : "/tmp/render_demo.png";
-    Vector2Int size{1080, 1920};
-    if (argc > 3) size = {std::atoi(argv[2]), std::atoi(argv[3])};
-    const bool dark = argc > 4 && std::string(argv[4]) == "dark";
+namespace {
 
-    const Color background = Color::FromHex(dark ? "#14161B" : "#F6F3EE");
+void DrawDemo(Canvas& k, bool dark) {
     const Color surface = Color::FromHex(dark ? "#1F232B" : "#FFFFFF");
     const Color ink = Color::FromHex(dark ? "#ECEFF4" : "#1F2430");
     const Color muted = Color::FromHex(dark ? "#8B93A1" : "#8A8F98");
@@ -24,10 +26,6 @@ int main(int argc, char** argv) {
     const Color danger = Color::FromHex(dark ? "#FF6369" : "#E5484D");
     const Color gold = Color::FromHex(dark ? "#FFC933" : "#F5B700");
 
-    Offscreen screen(size);
-    if (!screen.Valid()) return 1;
-    screen.BeginFrame(background);
-    Canvas& k = screen.Canvas();
 
     TextStyle caption;
     caption.size = 22;
@@ -115,8 +113,35 @@ int main(int argc, char** argv) {
     k.PushRotate(-12, {860, y + 100});
     k.DrawText("Rotated", {740, y + 70, 240, 60}, title, danger);
     k.PopTransform();
-    screen.EndFrame();
-    const bool ok = screen.Screenshot(out);
-    std::printf("%s %s (%dx%d)\n", ok ? "wrote" : "failed", out.c_str(), size.x, size.y);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string out = argc > 1 ? argv[1] : "/tmp/render_demo.png";
+    Vector2Int size{1080, 1920};
+    if (argc > 3) size = {std::atoi(argv[2]), std::atoi(argv[3])};
+    const std::string mode = argc > 4 ? argv[4] : "";
+    const bool dark = mode == "dark";
+    const Color background = Color::FromHex(dark ? "#14161B" : "#F6F3EE");
+
+    std::unique_ptr<Display> display;
+    if (mode == "window") {
+        WindowOptions options;
+        options.size = size;
+        display = Window::Create(options);
+    } else {
+        display = std::make_unique<Offscreen>(size);
+    }
+    if (!display || !display->Valid()) return 1;
+    for (int frame = 0; frame < (display->Headless() ? 1 : 30); ++frame) {
+        SDL_PumpEvents();
+        display->BeginFrame(background);
+        DrawDemo(display->Canvas(), dark);
+        display->EndFrame();
+    }
+    const bool ok = display->Screenshot(out);
+    const Vector2Int pixels = display->OutputSize();
+    std::printf("%s %s (%dx%d)\n", ok ? "wrote" : "failed", out.c_str(), pixels.x, pixels.y);
     return ok ? 0 : 1;
 }

@@ -22,11 +22,13 @@ struct Edge {
         inclusive = a > 0.0 || (a == 0.0 && b > 0.0);
     }
     double At(double x, double y) const { return a * x + b * y + c; }
-    bool Inside(double x, double y) const {
-        const double w = At(x, y);
-        return w > 0.0 || (w == 0.0 && inclusive);
-    }
 };
+
+// std::ceil is a library call on baseline x86-64; values here are small.
+inline int Ceil(double v) {
+    const int t = static_cast<int>(v);
+    return t + (static_cast<double>(t) < v ? 1 : 0);
+}
 
 inline Uint32 Blend(Uint32 dst, int r, int g, int b, int alpha) {
     const int inv = 255 - alpha;
@@ -90,31 +92,34 @@ void SoftwareRasterizer::Triangle(const SDL_Vertex& v0, const SDL_Vertex& v1, co
                          c0.b == c2.b && c0.a == c1.a && c0.a == c2.a;
     if (uniform && c0.a == 0) return;
 
-    const auto inside = [&edges](double x, double y) {
-        return edges[0].Inside(x, y) && edges[1].Inside(x, y) && edges[2].Inside(x, y);
-    };
+    // Edges with a > 0 bound a row on the left and own the pixel centres on them
+    // (top-left rule); edges with a < 0 bound it on the right and do not. A shared
+    // edge appears negated in its neighbour, and negation is exact, so both compute
+    // the very same boundary and every pixel centre goes to exactly one of them.
+    double inverseA[3];
+    for (int i = 0; i < 3; ++i) inverseA[i] = edges[i].a != 0.0 ? 1.0 / edges[i].a : 0.0;
 
     for (int y = y0; y <= y1; ++y) {
         const double py = y + 0.5;
-        // The span of pixel centres inside all three edges on this row.
-        double lo = x0 + 0.5, hi = x1 + 0.5;
+        double lo = -1e300, hi = 1e300;
         bool empty = false;
-        for (const Edge& e : edges) {
+        for (int i = 0; i < 3; ++i) {
+            const Edge& e = edges[i];
             const double rest = e.b * py + e.c;
             if (e.a > 0.0) {
-                lo = std::max(lo, -rest / e.a);
+                lo = std::max(lo, -rest * inverseA[i]);
             } else if (e.a < 0.0) {
-                hi = std::min(hi, -rest / e.a);
+                hi = std::min(hi, -rest * inverseA[i]);
             } else if (rest < 0.0 || (rest == 0.0 && !e.inclusive)) {
                 empty = true;
             }
         }
-        if (empty || lo > hi + 1.0) continue;
-        int xs = std::max(x0, static_cast<int>(std::floor(lo - 0.5)));
-        int xe = std::min(x1, static_cast<int>(std::ceil(hi - 0.5)));
-        // The division above rounds; the edge test itself decides the last pixels.
-        while (xs <= xe && !inside(xs + 0.5, py)) ++xs;
-        while (xe >= xs && !inside(xe + 0.5, py)) --xe;
+        if (empty || lo >= hi) continue;
+        // Centres x + 0.5 with lo <= x + 0.5 < hi, within the box.
+        lo = std::max(lo, x0 - 1.0);
+        hi = std::min(hi, x1 + 2.0);
+        const int xs = std::max(x0, Ceil(lo - 0.5));
+        const int xe = std::min(x1, Ceil(hi - 0.5) - 1);
         if (xs > xe) continue;
 
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) +

@@ -39,6 +39,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(window->_renderer, &info) == 0) {
         window->_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        Log::Debug(std::string("Window renderer: ") + info.name + (window->_vsync ? ", vsync" : ""));
     }
     SDL_SetRenderDrawBlendMode(window->_renderer, SDL_BLENDMODE_BLEND);
     window->SetKeepAwake(true);
