@@ -1,18 +1,28 @@
 #include "app/Application.h"
 
+#include <SDL.h>
+
+#include <chrono>
 #include <csignal>
 #include <iostream>
+#include <thread>
 
 #include "app/SceneAssembly.h"
+#include "platform/automation/ScriptRunner.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
+#include "platform/render/Offscreen.h"
+#include "platform/render/Window.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/SdlInput.h"
+#include "platform/ui/UiPainter.h"
+#include "platform/ui/UiSystem.h"
 
 namespace App {
 namespace {
@@ -28,19 +38,32 @@ struct Application::Parts {
     std::unique_ptr<Platform::IClock> clock;
     Platform::ManualClock* manualClock = nullptr;
     std::unique_ptr<Platform::Engine> engine;
-    std::unique_ptr<SceneAssembly> scenes;
     Platform::ScopedConnection tweenPhase;
+    std::unique_ptr<Platform::UiSystem> ui;
+    std::unique_ptr<Platform::Window> window;
+    std::unique_ptr<Platform::Offscreen> offscreen;
+    std::unique_ptr<Platform::SdlInputSource> sdlInput;
+    std::unique_ptr<Platform::ScriptRunner> script;
+    std::unique_ptr<SceneAssembly> scenes;
 };
 
 Application::Application(Options options) : _options(std::move(options)), _parts(std::make_unique<Parts>()) {}
 
 Application::~Application() {
-    // Scenes go before the engine; the store outlives both.
-    if (_parts) {
-        _parts->scenes.reset();
-        _parts->tweenPhase.Disconnect();
-        _parts->engine.reset();
+    // Scenes and the UI go before the engine; the store outlives them all.
+    if (!_parts) return;
+    if (_parts->ui) {
+        if (_parts->script) _parts->ui->RemoveSource(_parts->script.get());
+        if (_parts->sdlInput) _parts->ui->RemoveSource(_parts->sdlInput.get());
     }
+    _parts->script.reset();
+    _parts->scenes.reset();
+    _parts->tweenPhase.Disconnect();
+    _parts->engine.reset();
+    _parts->ui.reset();
+    _parts->sdlInput.reset();
+    _parts->window.reset();
+    _parts->offscreen.reset();
 }
 
 bool Application::ShouldStop(long framesRun) const {
@@ -48,6 +71,62 @@ bool Application::ShouldStop(long framesRun) const {
     if (_options.frames && framesRun >= *_options.frames) return true;
     if (_options.seconds && Platform::Time::unscaledTimeAsDouble() >= *_options.seconds - 1e-9) return true;
     return false;
+}
+
+bool Application::OpenDisplay() {
+    Parts& p = *_parts;
+    if (_options.headless) {
+        // Headless frames are drawn only when a screenshot asks for one.
+        p.offscreen = std::make_unique<Platform::Offscreen>();
+        return true;
+    }
+    Platform::WindowOptions windowOptions;
+    windowOptions.size = {_options.windowWidth, _options.windowHeight};
+    p.window = Platform::Window::Create(windowOptions);
+    if (!p.window) {
+        std::cerr << "numora: no window could be opened (no display server?); try --headless\n";
+        return false;
+    }
+    p.ui->SetDisplay(p.window.get());
+    Platform::Window* window = p.window.get();
+    Platform::SdlInputTranslator translator(
+        [window](Platform::Vector2 point) { return window->WindowToDesign(point); },
+        [window] {
+            Platform::Vector2Int size = window->Size();
+            return Platform::Vector2(static_cast<float>(size.x), static_cast<float>(size.y));
+        });
+    p.sdlInput = std::make_unique<Platform::SdlInputSource>(std::move(translator), [this](const SDL_Event& e) {
+        OnSystemEvent(&e);
+    });
+    p.ui->AddSource(p.sdlInput.get());
+    return true;
+}
+
+void Application::OnSystemEvent(const void* sdlEvent) {
+    const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+    Platform::Engine& engine = *_parts->engine;
+    if (e.type == SDL_QUIT) {
+        engine.Quit();
+    } else if (e.type == SDL_WINDOWEVENT) {
+        switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED: engine.NotifyFocus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: engine.NotifyFocus(false); break;
+            case SDL_WINDOWEVENT_MINIMIZED: engine.NotifyPause(true); break;
+            case SDL_WINDOWEVENT_RESTORED: engine.NotifyPause(false); break;
+            default: break;
+        }
+    }
+}
+
+bool Application::Screenshot(const std::string& path) {
+    Parts& p = *_parts;
+    if (p.window) return p.window->Screenshot(path);
+    // Draw the current state once, then save it.
+    p.offscreen->BeginFrame(p.ui->ClearColor());
+    Platform::CanvasPainter painter(p.offscreen->Canvas());
+    p.ui->Draw(painter);
+    p.offscreen->EndFrame();
+    return p.offscreen->Screenshot(path);
 }
 
 int Application::Run() {
@@ -73,6 +152,20 @@ int Application::Run() {
     p.tweenPhase = p.engine->AddPhaseHook(Platform::FramePhase::Tweens, [] {
         Platform::TweenManager::Update(Platform::Time::deltaTime(), Platform::Time::unscaledDeltaTime());
     });
+    p.ui = std::make_unique<Platform::UiSystem>(*p.engine);
+    if (!OpenDisplay()) return 1;
+
+    if (!_options.scriptPath.empty()) {
+        std::string error;
+        p.script = Platform::ScriptRunner::FromFile(_options.scriptPath, *p.ui, *p.engine, error,
+                                                    [this](const std::string& path) { return Screenshot(path); });
+        if (!p.script) {
+            std::cerr << "numora: " << error << "\n";
+            return 2;
+        }
+        p.ui->AddSource(p.script.get());
+    }
+
     p.scenes = std::make_unique<SceneAssembly>(_options, p.dataDir);
     p.scenes->RegisterScenes();
     Platform::SceneManager::LoadScene(SceneAssembly::kFirstScene);
@@ -81,16 +174,25 @@ int Application::Run() {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
+    const bool paceByHand = p.window && !p.window->VSync();
+    auto nextFrame = std::chrono::steady_clock::now();
     long frames = 0;
     while (!ShouldStop(frames)) {
         if (p.manualClock) p.manualClock->Advance(_options.fixedStep);
         p.engine->Tick();
         ++frames;
+        if (paceByHand) {
+            nextFrame += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(nextFrame);
+            if (std::chrono::steady_clock::now() > nextFrame + std::chrono::milliseconds(100))
+                nextFrame = std::chrono::steady_clock::now();
+        }
     }
     if (g_stopSignal != 0) Platform::Log::Info("Stopping on signal " + std::to_string(g_stopSignal));
     p.engine->NotifyQuit();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+    if (p.script && p.script->Failed()) return p.script->ExitCode();  // the runner logged the error
     return p.scenes->ExitStatus();
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/CommandLine.h"
 
@@ -24,6 +25,9 @@ public:
 private:
     struct Parts;
     bool ShouldStop(long framesRun) const;
+    bool OpenDisplay();
+    void OnSystemEvent(const void* sdlEvent);
+    bool Screenshot(const std::string& path);
 
     Options _options;
     std::unique_ptr<Parts> _parts;
