@@ -283,15 +283,14 @@ void Engine::DestroyComponentNow(Component* c) {
 }
 
 void Engine::FlushImmediate() {
-    static bool flushing = false;
-    if (flushing) return;
-    flushing = true;
+    if (_flushing) return;  // the outer flush picks up what nested destroys queue
+    _flushing = true;
     while (!_immediateQueue.empty()) {
         Ref<Object> next = std::move(_immediateQueue.front());
         _immediateQueue.erase(_immediateQueue.begin());
         if (Object* o = next.Get()) DestroyNow(o);
     }
-    flushing = false;
+    _flushing = false;
 }
 
 void Engine::RunDeferredDestroys() {
@@ -345,8 +344,9 @@ void DontDestroyOnLoad(GameObject* object) {
 
 namespace {
 GameObject* FindIn(GameObject* o, std::string_view name) {
-    if (!o->ActiveInHierarchy()) return nullptr;
-    if (!o->IsPendingDestroy() && o->Name() == name) return o;
+    // Inactive or doomed objects hide their whole subtree.
+    if (!o->ActiveInHierarchy() || o->IsPendingDestroy()) return nullptr;
+    if (o->Name() == name) return o;
     for (int i = 0; i < o->ChildCount(); ++i)
         if (GameObject* f = FindIn(o->GetChild(i), name)) return f;
     return nullptr;

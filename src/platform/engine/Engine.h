@@ -177,6 +177,7 @@ private:
     std::vector<Component*> _startQueue;
     std::vector<Component*> _scratch;  // walk snapshots, used as a stack
     int _callbackDepth = 0;
+    bool _flushing = false;
     std::vector<Ref<Object>> _immediateQueue;
     std::vector<Ref<Object>> _destroyQueue;
 

@@ -65,8 +65,10 @@ TEST_F(Hierarchy, LookupsSeeOnlyActiveObjectsByDefault) {
     EXPECT_EQ(root->GetComponentsInChildren<Recorder>().size(), 1u);
     EXPECT_EQ(hidden->gameObject().GetComponentInParent<Recorder>(true), hidden);
 
+    GameObject::Create("Inner", shown->gameObject().Parent()->FindChild("Shown"));
     Destroy(shown->gameObject().Parent()->FindChild("Shown"));
     EXPECT_EQ(GameObject::Find("Shown"), nullptr) << "objects waiting to be destroyed are skipped";
+    EXPECT_EQ(GameObject::Find("Inner"), nullptr) << "and so are their children";
     EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
 }
 
