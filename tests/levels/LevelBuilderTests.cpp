@@ -61,13 +61,13 @@ TEST_F(LevelBuilderTest, EachModeGivesItsRecordType) {
 
     const std::pair<int, int> moves[] = {{1, 7}, {2, 8}, {3, 9}, {4, 10}, {5, 11}, {6, 12}};
     for (auto [level, budget] : moves) {
-        auto* record = dynamic_cast<LevelData_Move*>(Build(GameMode::Moves, 4, level).get());
+        auto record = std::dynamic_pointer_cast<LevelData_Move>(Build(GameMode::Moves, 4, level));
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(record->MoveCount, budget) << level;
     }
     const std::pair<int, float> times[] = {{1, 30.0f}, {3, 30.0f}, {4, 40.0f}, {6, 40.0f}};
     for (auto [level, seconds] : times) {
-        auto* record = dynamic_cast<LevelData_Time*>(Build(GameMode::Countdown, 9, level).get());
+        auto record = std::dynamic_pointer_cast<LevelData_Time>(Build(GameMode::Countdown, 9, level));
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(record->Time, seconds) << level;
     }

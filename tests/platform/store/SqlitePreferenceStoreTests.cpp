@@ -3,7 +3,7 @@
 
 #include <fstream>
 #include <iterator>
-#include <regex>
+#include <cctype>
 
 #include "platform/log/Log.h"
 #include "platform/store/SqlitePreferenceStore.h"
@@ -105,6 +105,19 @@ struct Damage {
     std::function<void(const fs::path&)> make;
 };
 
+// "prefs.sqlite3.damaged-YYYYMMDDTHHMMSSZ"
+bool IsDamagedCopyName(const std::string& name) {
+    const std::string prefix = "prefs.sqlite3.damaged-";
+    if (name.size() != prefix.size() + 16 || !name.starts_with(prefix)) return false;
+    const std::string stamp = name.substr(prefix.size());
+    for (size_t i = 0; i < stamp.size(); ++i) {
+        const bool digitWanted = i != 8 && i != 15;
+        if (digitWanted ? !std::isdigit(static_cast<unsigned char>(stamp[i])) : stamp[i] != (i == 8 ? 'T' : 'Z'))
+            return false;
+    }
+    return true;
+}
+
 class DamagedStore : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedStore, IsMovedAsideWithAnErrorAndAFreshStoreTakesOver) {
@@ -125,8 +138,7 @@ TEST_P(DamagedStore, IsMovedAsideWithAnErrorAndAFreshStoreTakesOver) {
 
     std::vector<fs::path> aside;
     for (const auto& e : fs::directory_iterator(dir.Path()))
-        if (std::regex_match(e.path().filename().string(), std::regex(R"(prefs\.sqlite3\.damaged-\d{8}T\d{6}Z)")))
-            aside.push_back(e.path());
+        if (IsDamagedCopyName(e.path().filename().string())) aside.push_back(e.path());
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_TRUE(ReadFile(aside[0]) == original) << "the damaged file must be kept as it was";
     ASSERT_EQ(log.Lines().size(), 1u);
