@@ -46,6 +46,19 @@ SDL_Vertex Lerp(const SDL_Vertex& p, const SDL_Vertex& q, float t) {
     return v;
 }
 
+bool IsConvex(std::span<const Vector2> points) {
+    const std::size_t n = points.size();
+    float sign = 0.0f;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector2 a = points[i], b = points[(i + 1) % n], c = points[(i + 2) % n];
+        const float turn = Cross(b - a, c - b);
+        if (turn == 0.0f) continue;
+        if (sign == 0.0f) sign = turn;
+        if ((turn > 0.0f) != (sign > 0.0f)) return false;
+    }
+    return sign != 0.0f;
+}
+
 bool ClipIsEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
 
 Rect FitSquare(Rect r) {
@@ -78,6 +91,8 @@ Canvas::~Canvas() = default;
 void Canvas::Begin(const Letterbox& box) {
     _vertices.clear();
     _indices.clear();
+    _commands.clear();
+    _polygonIndices.clear();
     _box = box;
     _transforms.assign(1, Affine2D::Translation(box.offset) * Affine2D::Scaling({box.scale, box.scale}));
     _opacities.assign(1, 1.0f);
@@ -91,16 +106,33 @@ void Canvas::Begin(const Letterbox& box) {
     _stats = {};
 }
 
+void Canvas::AddTriangleIndices(int a, int b, int c) {
+    if (_commands.empty() || _commands.back().polygon) {
+        _commands.push_back({false, static_cast<int>(_indices.size()), 0});
+    }
+    _indices.insert(_indices.end(), {a, b, c});
+    _commands.back().count += 3;
+}
+
 void Canvas::Flush() {
-    if (_indices.empty() || !_renderer) {
+    if (_commands.empty() || !_renderer) {
         _vertices.clear();
         _indices.clear();
+        _commands.clear();
+        _polygonIndices.clear();
         return;
     }
     if (_raster) {
         // Whatever the renderer has queued (clears, text) lands first.
         SDL_RenderFlush(_renderer);
-        _raster->Draw(_vertices.data(), _indices.data(), static_cast<int>(_indices.size()), _clips.back());
+        for (const Command& command : _commands) {
+            if (command.polygon) {
+                _raster->FillConvex(_vertices.data(), _polygonIndices.data() + command.first, command.count,
+                                    _clips.back());
+            } else {
+                _raster->Draw(_vertices.data(), _indices.data() + command.first, command.count, _clips.back());
+            }
+        }
     } else {
         SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()),
                            _indices.data(), static_cast<int>(_indices.size()));
@@ -108,6 +140,8 @@ void Canvas::Flush() {
     _stats.batches++;
     _vertices.clear();
     _indices.clear();
+    _commands.clear();
+    _polygonIndices.clear();
 }
 
 void Canvas::PushTransform(const Affine2D& local) { _transforms.push_back(_transforms.back() * local); }
@@ -292,13 +326,21 @@ void Canvas::Emit(Color color) {
             const SDL_FPoint& p2 = _scratch[static_cast<std::size_t>(z)].position;
             const float area2 = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
             if (std::fabs(area2) < MinTriangleArea * 2.0f) return;
-            _indices.insert(_indices.end(), {x + base, y + base, z + base});
+            AddTriangleIndices(x + base, y + base, z + base);
         }
         _stats.triangles++;
     };
 
-    for (std::size_t t = 0; t + 2 < _mesh.triangles.size(); t += 3) {
-        emitTriangle(_mesh.triangles[t], _mesh.triangles[t + 1], _mesh.triangles[t + 2]);
+    // The rasteriser fills a convex interior row by row in one go instead of as a fan.
+    if (_raster && _maskPieces == 0 && _mesh.convex && _mesh.loops.size() == 1 && _mesh.loops[0].count >= 3) {
+        const Mesh::Loop& loop = _mesh.loops[0];
+        _commands.push_back({true, static_cast<int>(_polygonIndices.size()), loop.count});
+        for (int k = 0; k < loop.count; ++k) _polygonIndices.push_back(base + loop.first + k);
+        _stats.triangles += loop.count - 2;
+    } else {
+        for (std::size_t t = 0; t + 2 < _mesh.triangles.size(); t += 3) {
+            emitTriangle(_mesh.triangles[t], _mesh.triangles[t + 1], _mesh.triangles[t + 2]);
+        }
     }
     for (const Mesh::Loop& loop : _mesh.loops) {
         for (int k = 0; k < loop.count; ++k) {
@@ -346,7 +388,7 @@ void Canvas::PushTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ve
             const Vector2 e1 = Vector2(poly[i].position.x, poly[i].position.y) - p0;
             const Vector2 e2 = Vector2(poly[i + 1].position.x, poly[i + 1].position.y) - p0;
             if (std::fabs(Cross(e1, e2)) < MinTriangleArea * 2.0f) continue;
-            _indices.insert(_indices.end(), {base, base + i, base + i + 1});
+            AddTriangleIndices(base, base + i, base + i + 1);
         }
     }
 }
@@ -418,6 +460,7 @@ void Canvas::FillRect(Rect rect, Color color) {
     _mesh.CloseLoop(0);
     _mesh.Triangle(0, 1, 2);
     _mesh.Triangle(0, 2, 3);
+    _mesh.convex = true;
     Emit(color);
 }
 
@@ -434,6 +477,7 @@ void Canvas::FillRoundedRect(Rect rect, CornerRadii radii, Color color) {
     _mesh.CloseLoop(0);
     const int center = _mesh.Add(rect.Center());
     for (int i = 0; i < count; ++i) _mesh.Triangle(center, i, (i + 1) % count);
+    _mesh.convex = true;
     Emit(color);
 }
 
@@ -482,6 +526,7 @@ void Canvas::FillEllipse(Rect bounds, Color color) {
     _mesh.CloseLoop(0);
     const int center = _mesh.Add(bounds.Center());
     for (int i = 0; i < segments; ++i) _mesh.Triangle(center, i, (i + 1) % segments);
+    _mesh.convex = true;
     Emit(color);
 }
 
@@ -713,6 +758,7 @@ void Canvas::FillPolygon(std::span<const Vector2> points, Color color) {
     _mesh.CloseLoop(0);
     const int c = _mesh.Add(centroid / static_cast<float>(count));
     for (int i = 0; i < count; ++i) _mesh.Triangle(c, i, (i + 1) % count);
+    _mesh.convex = IsConvex(points);
     Emit(color);
 }
 

@@ -136,10 +136,13 @@ private:
         std::vector<Vector2> points;
         std::vector<int> triangles;
         std::vector<Loop> loops;
+        // The only loop is a convex outline and the triangles merely fill it.
+        bool convex = false;
         void Clear() {
             points.clear();
             triangles.clear();
             loops.clear();
+            convex = false;
         }
         int Add(Vector2 p) {
             points.push_back(p);
@@ -201,6 +204,15 @@ private:
     std::vector<SDL_Vertex> _scratch;
     std::vector<SDL_Vertex> _vertices;  // batch
     std::vector<int> _indices;          // batch
+    // Batch order for the rasteriser: runs of triangle indices and convex polygons.
+    struct Command {
+        bool polygon = false;
+        int first = 0;
+        int count = 0;
+    };
+    std::vector<Command> _commands;
+    std::vector<int> _polygonIndices;
+    void AddTriangleIndices(int a, int b, int c);
     MaskPiece _mask[2];
     int _maskPieces = 0;
     std::vector<LineLayout> _layout;

@@ -56,6 +56,8 @@ const SystemFonts& SystemMatch() {
             }
         }
         if (fonts.bold.empty()) fonts.bold = fonts.regular;
+        // The answer is kept; fontconfig's caches are not needed any more.
+        FcFini();
     });
     return fonts;
 }

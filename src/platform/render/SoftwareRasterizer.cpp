@@ -41,7 +41,79 @@ inline Uint32 Blend(Uint32 dst, int r, int g, int b, int alpha) {
            static_cast<Uint32>(outB);
 }
 
+void FillSpan(Uint32* row, int xs, int xe, const SDL_Color& c) {
+    if (c.a == 255) {
+        const Uint32 solid = 0xFF000000u | (static_cast<Uint32>(c.r) << 16) | (static_cast<Uint32>(c.g) << 8) |
+                             static_cast<Uint32>(c.b);
+        std::fill(row + xs, row + xe + 1, solid);
+    } else {
+        for (int x = xs; x <= xe; ++x) row[x] = Blend(row[x], c.r, c.g, c.b, c.a);
+    }
+}
+
 }  // namespace
+
+void SoftwareRasterizer::FillConvex(const SDL_Vertex* vertices, const int* indices, int count,
+                                    const SDL_Rect& clip) {
+    if (!Supports(_target) || count < 3) return;
+    const SDL_Color color = vertices[indices[0]].color;
+    if (color.a == 0) return;
+    SDL_Rect bounds{0, 0, _target->w, _target->h};
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&clip, &bounds, &area)) return;
+
+    double twiceArea = 0.0;
+    float minX = vertices[indices[0]].position.x, maxX = minX;
+    float minY = vertices[indices[0]].position.y, maxY = minY;
+    for (int k = 0; k < count; ++k) {
+        const SDL_FPoint& p = vertices[indices[k]].position;
+        const SDL_FPoint& q = vertices[indices[(k + 1) % count]].position;
+        twiceArea += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    if (twiceArea == 0.0 || !std::isfinite(twiceArea)) return;
+    const int x0 = std::max(area.x, static_cast<int>(std::floor(minX - 0.5f)));
+    const int x1 = std::min(area.x + area.w - 1, static_cast<int>(std::ceil(maxX - 0.5f)));
+    const int y0 = std::max(area.y, static_cast<int>(std::floor(minY - 0.5f)));
+    const int y1 = std::min(area.y + area.h - 1, static_cast<int>(std::ceil(maxY - 0.5f)));
+    if (x0 > x1 || y0 > y1) return;
+
+    // Edges oriented so that the inside is positive, as in Triangle; zero-length ones carry no bound.
+    _edges.clear();
+    for (int k = 0; k < count; ++k) {
+        const SDL_FPoint& p = vertices[indices[k]].position;
+        const SDL_FPoint& q = vertices[indices[(k + 1) % count]].position;
+        if (p.x == q.x && p.y == q.y) continue;
+        const Edge e = twiceArea > 0.0 ? Edge(p.x, p.y, q.x, q.y) : Edge(q.x, q.y, p.x, p.y);
+        _edges.push_back({e.a, e.b, e.c, e.a != 0.0 ? 1.0 / e.a : 0.0, e.inclusive});
+    }
+    for (int y = y0; y <= y1; ++y) {
+        const double py = y + 0.5;
+        double lo = x0 - 1.0, hi = x1 + 2.0;
+        bool empty = false;
+        for (const RowEdge& e : _edges) {
+            const double rest = e.b * py + e.c;
+            if (e.a > 0.0) {
+                lo = std::max(lo, -rest * e.inverseA);
+            } else if (e.a < 0.0) {
+                hi = std::min(hi, -rest * e.inverseA);
+            } else if (rest < 0.0 || (rest == 0.0 && !e.inclusive)) {
+                empty = true;
+                break;
+            }
+        }
+        if (empty || lo >= hi) continue;
+        const int xs = std::max(x0, Ceil(lo - 0.5));
+        const int xe = std::min(x1, Ceil(hi - 0.5) - 1);
+        if (xs > xe) continue;
+        FillSpan(reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) +
+                                           static_cast<std::ptrdiff_t>(y) * _target->pitch),
+                 xs, xe, color);
+    }
+}
 
 bool SoftwareRasterizer::Supports(const SDL_Surface* surface) {
     return surface && surface->format &&
@@ -125,13 +197,7 @@ void SoftwareRasterizer::Triangle(const SDL_Vertex& v0, const SDL_Vertex& v1, co
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) +
                                               static_cast<std::ptrdiff_t>(y) * _target->pitch);
         if (uniform) {
-            if (c0.a == 255) {
-                const Uint32 solid = 0xFF000000u | (static_cast<Uint32>(c0.r) << 16) |
-                                     (static_cast<Uint32>(c0.g) << 8) | static_cast<Uint32>(c0.b);
-                std::fill(row + xs, row + xe + 1, solid);
-            } else {
-                for (int x = xs; x <= xe; ++x) row[x] = Blend(row[x], c0.r, c0.g, c0.b, c0.a);
-            }
+            FillSpan(row, xs, xe, c0);
             continue;
         }
         // Barycentric weights step linearly along the row.

@@ -183,6 +183,9 @@ TEST_F(CanvasTest, TranslucentShapesBlendWithoutSeamsBetweenTheirTriangles) {
     const auto run = RedRun(screen, 8, 50, 26, 50);
     for (std::size_t i = 1; i < run.size(); ++i) EXPECT_NEAR(run[i], run[0], 2) << i;
     EXPECT_NEAR(run[5], 128, 4);
+    // Across the edge the tone only falls: the fill and its smoothing ring never overlap.
+    const auto edge = RedRun(screen, 12, 50, 0, 50);
+    for (std::size_t i = 1; i < edge.size(); ++i) EXPECT_LE(edge[i], edge[i - 1]) << i;
     // Inside the star, two halves blend to three quarters.
     EXPECT_NEAR(RedAt(screen, 50, 50), 191, 4);
 }
