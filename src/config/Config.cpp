@@ -23,7 +23,9 @@ std::vector<ConfigKey> BuildKeys() {
         return ConfigKey{key, ValueType::Integer, value, remote};
     };
     auto f = [](const char* key, float value) { return ConfigKey{key, ValueType::Float, value, true}; };
-    auto b = [](const char* key, bool value, bool remote) { return ConfigKey{key, ValueType::Boolean, value, remote}; };
+    auto b = [](const char* key, bool value, bool remote) {
+        return ConfigKey{key, ValueType::Boolean, value, remote};
+    };
     auto s = [](const char* key, const char* value, bool remote) {
         return ConfigKey{key, ValueType::String, std::string(value), remote};
     };
@@ -97,7 +99,8 @@ struct Catalogue {
 
     const ConfigKey& Find(std::string_view key) const {
         auto it = index.find(key);
-        if (it == index.end()) throw std::invalid_argument("Unknown configuration key \"" + std::string(key) + "\"");
+        if (it == index.end())
+            throw std::invalid_argument("Unknown configuration key \"" + std::string(key) + "\"");
         return *it->second;
     }
 };
@@ -138,9 +141,13 @@ bool OneOf(const std::string& key, const char* const (&keys)[N]) {
 
 }  // namespace
 
-const std::map<std::string, ValueType>& Config::ConfigDefinitions() { return TheCatalogue().definitions; }
+const std::map<std::string, ValueType>& Config::ConfigDefinitions() {
+    return TheCatalogue().definitions;
+}
 
-const std::vector<ConfigKey>& Config::Keys() { return TheCatalogue().keys; }
+const std::vector<ConfigKey>& Config::Keys() {
+    return TheCatalogue().keys;
+}
 
 std::vector<std::pair<std::string, ConfigValue>> Config::RemoteDefaults() {
     std::vector<std::pair<std::string, ConfigValue>> defaults;
@@ -149,7 +156,9 @@ std::vector<std::pair<std::string, ConfigValue>> Config::RemoteDefaults() {
     return defaults;
 }
 
-bool Config::HasRemote() { return RemoteSource() != nullptr; }
+bool Config::HasRemote() {
+    return RemoteSource() != nullptr;
+}
 
 void Config::SetRemoteSource(std::shared_ptr<const IRemoteConfigSource> source) {
     RemoteState& r = Remote();
@@ -192,10 +201,14 @@ std::string Config::GetStringConfig(const std::string& key, const std::string& d
 ConfigValue Config::Read(const std::string& key) {
     const ConfigKey& k = TheCatalogue().Find(key);
     switch (k.Type) {
-        case ValueType::Integer: return GetIntConfig(k.Key, std::get<int>(k.Default));
-        case ValueType::Float: return GetFloatConfig(k.Key, std::get<float>(k.Default));
-        case ValueType::Boolean: return GetBoolConfig(k.Key, std::get<bool>(k.Default));
-        case ValueType::String: return GetStringConfig(k.Key, std::get<std::string>(k.Default));
+        case ValueType::Integer:
+            return GetIntConfig(k.Key, std::get<int>(k.Default));
+        case ValueType::Float:
+            return GetFloatConfig(k.Key, std::get<float>(k.Default));
+        case ValueType::Boolean:
+            return GetBoolConfig(k.Key, std::get<bool>(k.Default));
+        case ValueType::String:
+            return GetStringConfig(k.Key, std::get<std::string>(k.Default));
     }
     return k.Default;
 }
@@ -217,18 +230,24 @@ std::string Config::String(std::string_view key) {
 
 int Config::GetDifficulty(GameMode mode) {
     switch (mode) {
-        case GameMode::Classic: return Int("MaxDifficulty");
-        case GameMode::Moves: return Int("MaxDifficultyMove");
-        case GameMode::Countdown: return Int("MaxDifficultyTime");
+        case GameMode::Classic:
+            return Int("MaxDifficulty");
+        case GameMode::Moves:
+            return Int("MaxDifficultyMove");
+        case GameMode::Countdown:
+            return Int("MaxDifficultyTime");
     }
     return 4;
 }
 
 int Config::GetSeed(GameMode mode) {
     switch (mode) {
-        case GameMode::Classic: return Int("SeedNormal");
-        case GameMode::Moves: return Int("SeedMove");
-        case GameMode::Countdown: return Int("SeedTime");
+        case GameMode::Classic:
+            return Int("SeedNormal");
+        case GameMode::Moves:
+            return Int("SeedMove");
+        case GameMode::Countdown:
+            return Int("SeedTime");
     }
     return 0;
 }
@@ -247,9 +266,12 @@ std::pair<int, int> Config::GetBoosterOffer(const std::string& costKey, const st
 
 int Config::GetDailyGiftCoin(int index) {
     switch (index) {
-        case 0: return Int("DailyGiftCoinOne");
-        case 1: return Int("DailyGiftCoinTwo");
-        case 2: return Int("DailyGiftCoinThree");
+        case 0:
+            return Int("DailyGiftCoinOne");
+        case 1:
+            return Int("DailyGiftCoinTwo");
+        case 2:
+            return Int("DailyGiftCoinThree");
     }
     throw std::invalid_argument("Index out of the range");
 }
@@ -265,52 +287,131 @@ float Config::GetDailyGiftChance(int index) {
     const std::string text = String(key);
     std::string error;
     if (auto parsed = AdSettings::Parse(text, &error)) return *parsed;
-    Platform::Log::Error(std::string(key) + " could not be read (" + error + "); using the built-in settings");
+    Platform::Log::Error(std::string(key) + " could not be read (" + error +
+                         "); using the built-in settings");
     return *AdSettings::Parse(defaultJson);
 }
 
-::Game::Models::AdSettings Config::AdSettings() { return ParsedAdSettings("AdSettings", DefaultAdSettingsJson); }
+::Game::Models::AdSettings Config::AdSettings() {
+    return ParsedAdSettings("AdSettings", DefaultAdSettingsJson);
+}
 ::Game::Models::AdSettings Config::PurchaserAdSettings() {
     return ParsedAdSettings("PurchaserAdSettings", DefaultPurchaserAdSettingsJson);
 }
 
-bool Config::StartInGame() { return Bool("StartInGame"); }
-int Config::MoveModeUnlockLevel() { return Int("MoveModeUnlockLevel"); }
-int Config::CountdownModeUnlockLevel() { return Int("CountdownModeUnlockLevel"); }
-int Config::RateUsLevel() { return Int("RateUsLevel"); }
-int Config::DailyGiftRewardedMultiplier() { return Int("DailyGiftRewardedMultiplier"); }
-int Config::StreakRewardBase() { return Int("StreakRewardBase"); }
-int Config::StreakRewardMultiplier() { return Int("StreakRewardMultiplier"); }
-int Config::StreakRewardCap() { return Int("StreakRewardCap"); }
-int Config::GenerationArray() { return Int("GenerationArray"); }
-int Config::CountdownAllowingExitTime() { return Int("CountdownAllowingExitTime"); }
-int Config::InitialSkipBoosterCount() { return Int("InitialSkipBoosterCount"); }
-int Config::InitialHintBoosterCount() { return Int("InitialHintBoosterCount"); }
-int Config::InitialKeyBoosterCount() { return Int("InitialKeyBoosterCount"); }
-int Config::InitialCoinCount() { return Int("InitialCoinCount"); }
-int Config::FailCoin() { return Int("FailCoin"); }
-int Config::DailyRewardCoin() { return Int("DailyRewardCoin"); }
-int Config::HintOfferOneQuantity() { return Int("HintOfferOneQuantity"); }
-int Config::HintOfferOneCost() { return Int("HintOfferOneCost"); }
-int Config::HintOfferTwoQuantity() { return Int("HintOfferTwoQuantity"); }
-int Config::HintOfferTwoCost() { return Int("HintOfferTwoCost"); }
-int Config::SkipOfferOneQuantity() { return Int("SkipOfferOneQuantity"); }
-int Config::SkipOfferOneCost() { return Int("SkipOfferOneCost"); }
-int Config::SkipOfferTwoQuantity() { return Int("SkipOfferTwoQuantity"); }
-int Config::SkipOfferTwoCost() { return Int("SkipOfferTwoCost"); }
-int Config::KeyOfferOneQuantity() { return Int("KeyOfferOneQuantity"); }
-int Config::KeyOfferOneCost() { return Int("KeyOfferOneCost"); }
-int Config::KeyOfferTwoQuantity() { return Int("KeyOfferTwoQuantity"); }
-int Config::KeyOfferTwoCost() { return Int("KeyOfferTwoCost"); }
-std::string Config::UpdateMessage() { return String("UpdateMessage"); }
-std::string Config::NewAppMessage() { return String("NewAppMessage"); }
-std::string Config::AppVersioniOS() { return String("AppVersioniOS"); }
-bool Config::ShowiOS() { return Bool("ShowiOS"); }
-bool Config::CanBeContinueiOS() { return Bool("CanBeContinueiOS"); }
-std::string Config::NewAppUrliOS() { return String("NewAppUrliOS"); }
-int Config::AppVersionAndroid() { return Int("AppVersionAndroid"); }
-bool Config::ShowAndroid() { return Bool("ShowAndroid"); }
-bool Config::CanBeContinueAndroid() { return Bool("CanBeContinueAndroid"); }
-std::string Config::NewAppUrlAndroid() { return String("NewAppUrlAndroid"); }
+bool Config::StartInGame() {
+    return Bool("StartInGame");
+}
+int Config::MoveModeUnlockLevel() {
+    return Int("MoveModeUnlockLevel");
+}
+int Config::CountdownModeUnlockLevel() {
+    return Int("CountdownModeUnlockLevel");
+}
+int Config::RateUsLevel() {
+    return Int("RateUsLevel");
+}
+int Config::DailyGiftRewardedMultiplier() {
+    return Int("DailyGiftRewardedMultiplier");
+}
+int Config::StreakRewardBase() {
+    return Int("StreakRewardBase");
+}
+int Config::StreakRewardMultiplier() {
+    return Int("StreakRewardMultiplier");
+}
+int Config::StreakRewardCap() {
+    return Int("StreakRewardCap");
+}
+int Config::GenerationArray() {
+    return Int("GenerationArray");
+}
+int Config::CountdownAllowingExitTime() {
+    return Int("CountdownAllowingExitTime");
+}
+int Config::InitialSkipBoosterCount() {
+    return Int("InitialSkipBoosterCount");
+}
+int Config::InitialHintBoosterCount() {
+    return Int("InitialHintBoosterCount");
+}
+int Config::InitialKeyBoosterCount() {
+    return Int("InitialKeyBoosterCount");
+}
+int Config::InitialCoinCount() {
+    return Int("InitialCoinCount");
+}
+int Config::FailCoin() {
+    return Int("FailCoin");
+}
+int Config::DailyRewardCoin() {
+    return Int("DailyRewardCoin");
+}
+int Config::HintOfferOneQuantity() {
+    return Int("HintOfferOneQuantity");
+}
+int Config::HintOfferOneCost() {
+    return Int("HintOfferOneCost");
+}
+int Config::HintOfferTwoQuantity() {
+    return Int("HintOfferTwoQuantity");
+}
+int Config::HintOfferTwoCost() {
+    return Int("HintOfferTwoCost");
+}
+int Config::SkipOfferOneQuantity() {
+    return Int("SkipOfferOneQuantity");
+}
+int Config::SkipOfferOneCost() {
+    return Int("SkipOfferOneCost");
+}
+int Config::SkipOfferTwoQuantity() {
+    return Int("SkipOfferTwoQuantity");
+}
+int Config::SkipOfferTwoCost() {
+    return Int("SkipOfferTwoCost");
+}
+int Config::KeyOfferOneQuantity() {
+    return Int("KeyOfferOneQuantity");
+}
+int Config::KeyOfferOneCost() {
+    return Int("KeyOfferOneCost");
+}
+int Config::KeyOfferTwoQuantity() {
+    return Int("KeyOfferTwoQuantity");
+}
+int Config::KeyOfferTwoCost() {
+    return Int("KeyOfferTwoCost");
+}
+std::string Config::UpdateMessage() {
+    return String("UpdateMessage");
+}
+std::string Config::NewAppMessage() {
+    return String("NewAppMessage");
+}
+std::string Config::AppVersioniOS() {
+    return String("AppVersioniOS");
+}
+bool Config::ShowiOS() {
+    return Bool("ShowiOS");
+}
+bool Config::CanBeContinueiOS() {
+    return Bool("CanBeContinueiOS");
+}
+std::string Config::NewAppUrliOS() {
+    return String("NewAppUrliOS");
+}
+int Config::AppVersionAndroid() {
+    return Int("AppVersionAndroid");
+}
+bool Config::ShowAndroid() {
+    return Bool("ShowAndroid");
+}
+bool Config::CanBeContinueAndroid() {
+    return Bool("CanBeContinueAndroid");
+}
+std::string Config::NewAppUrlAndroid() {
+    return String("NewAppUrlAndroid");
+}
 
 }  // namespace Game::Models

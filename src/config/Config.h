@@ -38,8 +38,8 @@ struct ConfigKey {
 // every read asks that source and converts its value, without the code default.
 class Config {
 public:
-    static constexpr int ChapterLevelCount = 6;   // levels per chapter
-    static constexpr int LevelMaxStarCount = 4;   // stars of a perfect level
+    static constexpr int ChapterLevelCount = 6;  // levels per chapter
+    static constexpr int LevelMaxStarCount = 4;  // stars of a perfect level
 
     static constexpr const char* DefaultAdSettingsJson =
         R"({"ShowAppOpenOnStart":false,"AppOpenStartSession":3,"OverridePurchaser":false,"AppOpenInterval":90,"Layers":[{"StartingDay":1,"LevelInterval":6,"TimeInterval":100}]})";
@@ -47,7 +47,8 @@ public:
         R"({"ShowAppOpenOnStart":false,"AppOpenStartSession":3,"AppOpenInterval":90,"Layers":[{"StartingDay":1,"LevelInterval":6,"TimeInterval":100}]})";
     // Store search pages stand in for the app's own store pages until it has them.
     static constexpr const char* DefaultNewAppUrliOS = "https://apps.apple.com/search?term=numora";
-    static constexpr const char* DefaultNewAppUrlAndroid = "https://play.google.com/store/search?q=numora&c=apps";
+    static constexpr const char* DefaultNewAppUrlAndroid =
+        "https://play.google.com/store/search?q=numora&c=apps";
 
     // Key -> stored type, for every key of the catalogue.
     static const std::map<std::string, ValueType>& ConfigDefinitions();

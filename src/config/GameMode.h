@@ -12,9 +12,12 @@ enum class GameMode { Classic = 0, Moves = 1, Countdown = 2 };
 // "Classic", "Moves", "Countdown"; a value outside the enum is written as its number.
 inline std::string ToString(GameMode mode) {
     switch (mode) {
-        case GameMode::Classic: return "Classic";
-        case GameMode::Moves: return "Moves";
-        case GameMode::Countdown: return "Countdown";
+        case GameMode::Classic:
+            return "Classic";
+        case GameMode::Moves:
+            return "Moves";
+        case GameMode::Countdown:
+            return "Countdown";
     }
     return std::to_string(static_cast<int>(mode));
 }
@@ -26,6 +29,8 @@ inline std::optional<GameMode> ParseGameMode(std::string_view name) {
     return std::nullopt;
 }
 
-inline bool IsChallengeMode(GameMode mode) { return mode == GameMode::Moves || mode == GameMode::Countdown; }
+inline bool IsChallengeMode(GameMode mode) {
+    return mode == GameMode::Moves || mode == GameMode::Countdown;
+}
 
 }  // namespace Game::Behaviours

@@ -11,10 +11,14 @@ enum class OperationMode { Add = 0, Substract = 1, Multiply = 2, Divide = 3 };
 
 inline std::string ToString(OperationMode mode) {
     switch (mode) {
-        case OperationMode::Add: return "Add";
-        case OperationMode::Substract: return "Substract";
-        case OperationMode::Multiply: return "Multiply";
-        case OperationMode::Divide: return "Divide";
+        case OperationMode::Add:
+            return "Add";
+        case OperationMode::Substract:
+            return "Substract";
+        case OperationMode::Multiply:
+            return "Multiply";
+        case OperationMode::Divide:
+            return "Divide";
     }
     return std::to_string(static_cast<int>(mode));
 }
@@ -22,10 +26,14 @@ inline std::string ToString(OperationMode mode) {
 // The sign a solution step writes: "+", "-", "x", "/".
 inline std::string_view OperationSign(OperationMode mode) {
     switch (mode) {
-        case OperationMode::Add: return "+";
-        case OperationMode::Substract: return "-";
-        case OperationMode::Multiply: return "x";
-        case OperationMode::Divide: return "/";
+        case OperationMode::Add:
+            return "+";
+        case OperationMode::Substract:
+            return "-";
+        case OperationMode::Multiply:
+            return "x";
+        case OperationMode::Divide:
+            return "/";
     }
     return "?";
 }

@@ -20,9 +20,12 @@ bool ParseDouble(const std::string& text, double& out) {
 
 std::string ToString(ConfigValueSource source) {
     switch (source) {
-        case ConfigValueSource::StaticValue: return "StaticValue";
-        case ConfigValueSource::DefaultValue: return "DefaultValue";
-        case ConfigValueSource::RemoteValue: return "RemoteValue";
+        case ConfigValueSource::StaticValue:
+            return "StaticValue";
+        case ConfigValueSource::DefaultValue:
+            return "DefaultValue";
+        case ConfigValueSource::RemoteValue:
+            return "RemoteValue";
     }
     return std::to_string(static_cast<int>(source));
 }

@@ -24,13 +24,14 @@ int LevelBuilderBase::DifficultyCurve(int levelNo, int cap) {
 int LevelBuilderBase::GetDifficulty(int levelNo, GameMode mode) const {
     const int cap = Models::Config::GetDifficulty(mode);
     const int difficulty = DifficultyCurve(levelNo, cap);
-    Platform::Log::Debug("Difficulty: " + std::to_string(difficulty) + ", MaxDifficulty: " + std::to_string(cap) +
+    Platform::Log::Debug("Difficulty: " + std::to_string(difficulty) +
+                         ", MaxDifficulty: " + std::to_string(cap) +
                          ", Source: " + Models::ToString(Models::Config::GetValueSource("MaxDifficulty")));
     return difficulty;
 }
 
-std::vector<std::shared_ptr<LevelData>> LevelBuilderBase::Editor_GenarateLevelSetUntil(int seed,
-                                                                                       Platform::Vector2Int until) {
+std::vector<std::shared_ptr<LevelData>> LevelBuilderBase::Editor_GenarateLevelSetUntil(
+    int seed, Platform::Vector2Int until) {
     std::vector<std::shared_ptr<LevelData>> levels;
     for (int chapter = 1; chapter <= until.x; ++chapter)
         for (int level = 1; level <= until.y; ++level) levels.push_back(Build(chapter, level, seed));
@@ -42,13 +43,14 @@ LevelGenerator_Random& LevelBuilderBase::RandomGenerator() const {
     return *_randomLevelGenerator;
 }
 
-std::shared_ptr<LevelData> LevelBuilderBase::Checked(std::shared_ptr<LevelData> data, int chapter, int level) {
+std::shared_ptr<LevelData> LevelBuilderBase::Checked(std::shared_ptr<LevelData> data, int chapter,
+                                                     int level) {
 #ifndef NDEBUG
     if (!data) throw std::logic_error("A level generator returned no level");
     const std::string problem = SolutionReplay::Check(*data);
     if (!problem.empty()) {
-        const std::string line = "Level " + std::to_string(chapter) + "-" + std::to_string(level) +
-                                 " does not replay: " + problem;
+        const std::string line =
+            "Level " + std::to_string(chapter) + "-" + std::to_string(level) + " does not replay: " + problem;
         Platform::Log::Error(line);
         throw std::logic_error(line);
     }

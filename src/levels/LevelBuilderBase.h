@@ -31,7 +31,8 @@ public:
     static int DifficultyCurve(int levelNo, int cap);
 
     // Design-time: every level of chapters 1..until.x, levels 1..until.y of each, in order.
-    std::vector<std::shared_ptr<LevelData>> Editor_GenarateLevelSetUntil(int seed, Platform::Vector2Int until);
+    std::vector<std::shared_ptr<LevelData>> Editor_GenarateLevelSetUntil(int seed,
+                                                                         Platform::Vector2Int until);
 
 protected:
     LevelGenerator_Random& RandomGenerator() const;

@@ -21,9 +21,10 @@ int LevelGenerator_Random::NumberPool() {
     return 0;
 }
 
-std::shared_ptr<LevelData> LevelGenerator_Random::Generate(int difficulty, int chapterNo, int stageNo, int seed) {
-    const auto level = PuzzleGenerator::LevelGenerator::GenerateLevel(LevelSeed(seed, chapterNo, stageNo), difficulty,
-                                                                      NumberPool());
+std::shared_ptr<LevelData> LevelGenerator_Random::Generate(int difficulty, int chapterNo, int stageNo,
+                                                           int seed) {
+    const auto level = PuzzleGenerator::LevelGenerator::GenerateLevel(LevelSeed(seed, chapterNo, stageNo),
+                                                                      difficulty, NumberPool());
     std::string solution = PuzzleGenerator::SolutionFinder::FindBestSolution(level.target, level.numbers);
     return std::make_shared<LevelData>(level.target, level.numbers, std::move(solution));
 }

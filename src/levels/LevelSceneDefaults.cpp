@@ -7,7 +7,8 @@
 namespace Game::Behaviours {
 
 std::shared_ptr<LevelData> LevelSceneDefaults::FirstClassicLevel() {
-    return std::make_shared<LevelData>(23, std::vector<int>{6, 2, 9, 4, 3, 5}, "9 + 6_15 - 5_10 x 4_40 / 2_20 + 3_");
+    return std::make_shared<LevelData>(23, std::vector<int>{6, 2, 9, 4, 3, 5},
+                                       "9 + 6_15 - 5_10 x 4_40 / 2_20 + 3_");
 }
 
 std::shared_ptr<LevelGenerator_Predefined> LevelSceneDefaults::TutorialLevelGenerator() {

@@ -15,7 +15,9 @@ bool ParseInt(std::string_view text, int& value) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-int32_t Wrap(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value))); }
+int32_t Wrap(int64_t value) {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+}
 
 bool TakeFromBoard(std::vector<int>& board, int number) {
     auto it = std::find(board.begin(), board.end(), number);
@@ -56,7 +58,8 @@ ReplayResult SolutionReplay::Replay(const std::vector<int>& digits, std::string_
         start = end + 1;
         // Exactly "<int> <sign> <int>".
         const size_t firstSpace = step.find(' ');
-        const size_t secondSpace = firstSpace == std::string_view::npos ? firstSpace : step.find(' ', firstSpace + 1);
+        const size_t secondSpace =
+            firstSpace == std::string_view::npos ? firstSpace : step.find(' ', firstSpace + 1);
         if (secondSpace == std::string_view::npos || secondSpace != firstSpace + 2)
             return fail("step \"" + std::string(step) + "\" is not \"a op b\"");
         ReplayStep played;
@@ -70,13 +73,17 @@ ReplayResult SolutionReplay::Replay(const std::vector<int>& digits, std::string_
         if (!TakeFromBoard(board, played.Left) || !TakeFromBoard(board, played.Right))
             return fail("step \"" + std::string(step) + "\" uses a number that is not on the board");
         switch (played.Operator) {
-            case OperationMode::Add: played.Result = Wrap(int64_t{played.Left} + played.Right); break;
+            case OperationMode::Add:
+                played.Result = Wrap(int64_t{played.Left} + played.Right);
+                break;
             case OperationMode::Substract:
                 if (played.Left < played.Right)
                     return fail("step \"" + std::string(step) + "\" subtracts a larger number");
                 played.Result = Wrap(int64_t{played.Left} - played.Right);
                 break;
-            case OperationMode::Multiply: played.Result = Wrap(int64_t{played.Left} * played.Right); break;
+            case OperationMode::Multiply:
+                played.Result = Wrap(int64_t{played.Left} * played.Right);
+                break;
             case OperationMode::Divide:
                 if (played.Right == 0 || (played.Left == INT_MIN && played.Right == -1) ||
                     played.Left % played.Right != 0)

@@ -55,8 +55,8 @@ std::vector<GetterCase> Getters() {
         {"MoveModeUnlockLevel", [] { return ConfigValue(Config::MoveModeUnlockLevel()); }, 3, 9},
         {"CountdownModeUnlockLevel", [] { return ConfigValue(Config::CountdownModeUnlockLevel()); }, 6, 9},
         {"RateUsLevel", [] { return ConfigValue(Config::RateUsLevel()); }, 5, 9},
-        {"AdSettings", [] { return Config::Read("AdSettings"); },
-         std::string(Config::DefaultAdSettingsJson), std::string("{}")},
+        {"AdSettings", [] { return Config::Read("AdSettings"); }, std::string(Config::DefaultAdSettingsJson),
+         std::string("{}")},
         {"PurchaserAdSettings", [] { return Config::Read("PurchaserAdSettings"); },
          std::string(Config::DefaultPurchaserAdSettingsJson), std::string("{}")},
         {"DailyGiftCoinOne", [] { return ConfigValue(Config::GetDailyGiftCoin(0)); }, 35, 1},
@@ -65,12 +65,14 @@ std::vector<GetterCase> Getters() {
         {"DailyGiftChanceOne", [] { return ConfigValue(Config::GetDailyGiftChance(0)); }, 0.1f, 0.5f},
         {"DailyGiftChanceTwo", [] { return ConfigValue(Config::GetDailyGiftChance(1)); }, 0.4f, 0.5f},
         {"DailyGiftChanceThree", [] { return ConfigValue(Config::GetDailyGiftChance(2)); }, 1.0f, 0.5f},
-        {"DailyGiftRewardedMultiplier", [] { return ConfigValue(Config::DailyGiftRewardedMultiplier()); }, 2, 3},
+        {"DailyGiftRewardedMultiplier", [] { return ConfigValue(Config::DailyGiftRewardedMultiplier()); }, 2,
+         3},
         {"StreakRewardBase", [] { return ConfigValue(Config::StreakRewardBase()); }, 5, 6},
         {"StreakRewardMultiplier", [] { return ConfigValue(Config::StreakRewardMultiplier()); }, 1, 2},
         {"StreakRewardCap", [] { return ConfigValue(Config::StreakRewardCap()); }, 50, 60},
         {"GenerationArray", [] { return ConfigValue(Config::GenerationArray()); }, 0, 1},
-        {"CountdownAllowingExitTime", [] { return ConfigValue(Config::CountdownAllowingExitTime()); }, 15, 20},
+        {"CountdownAllowingExitTime", [] { return ConfigValue(Config::CountdownAllowingExitTime()); }, 15,
+         20},
         {"InitialSkipBoosterCount", [] { return ConfigValue(Config::InitialSkipBoosterCount()); }, 3, 0},
         {"InitialHintBoosterCount", [] { return ConfigValue(Config::InitialHintBoosterCount()); }, 3, 0},
         {"InitialKeyBoosterCount", [] { return ConfigValue(Config::InitialKeyBoosterCount()); }, 3, 0},
@@ -109,10 +111,14 @@ void Store(const std::string& key, const ConfigValue& value) {
     std::visit(
         [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, int>) Platform::PlayerPrefs::SetInt(key, v);
-            else if constexpr (std::is_same_v<T, float>) Platform::PlayerPrefs::SetFloat(key, v);
-            else if constexpr (std::is_same_v<T, bool>) Platform::PlayerPrefs::SetInt(key, v ? 1 : 0);
-            else Platform::PlayerPrefs::SetString(key, v);
+            if constexpr (std::is_same_v<T, int>)
+                Platform::PlayerPrefs::SetInt(key, v);
+            else if constexpr (std::is_same_v<T, float>)
+                Platform::PlayerPrefs::SetFloat(key, v);
+            else if constexpr (std::is_same_v<T, bool>)
+                Platform::PlayerPrefs::SetInt(key, v ? 1 : 0);
+            else
+                Platform::PlayerPrefs::SetString(key, v);
         },
         value);
 }
@@ -138,10 +144,14 @@ TEST_F(ConfigTest, DefinitionsListEveryKeyWithItsGetterType) {
         const ValueType type = std::visit(
             [](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, int>) return ValueType::Integer;
-                else if constexpr (std::is_same_v<T, float>) return ValueType::Float;
-                else if constexpr (std::is_same_v<T, bool>) return ValueType::Boolean;
-                else return ValueType::String;
+                if constexpr (std::is_same_v<T, int>)
+                    return ValueType::Integer;
+                else if constexpr (std::is_same_v<T, float>)
+                    return ValueType::Float;
+                else if constexpr (std::is_same_v<T, bool>)
+                    return ValueType::Boolean;
+                else
+                    return ValueType::String;
             },
             c.expectedDefault);
         EXPECT_EQ(it->second, type) << c.key;
@@ -180,7 +190,8 @@ TEST_F(ConfigTest, LookupsRejectKeysAndIndicesOutsideTheirSets) {
         }
         return std::string("no error");
     };
-    EXPECT_EQ(message([] { Config::GetModeUnlockLevel("RateUsLevel"); }), "Undefined key for Mode Unlock Level");
+    EXPECT_EQ(message([] { Config::GetModeUnlockLevel("RateUsLevel"); }),
+              "Undefined key for Mode Unlock Level");
     for (int index : {-1, 3}) {
         EXPECT_EQ(message([=] { Config::GetDailyGiftCoin(index); }), "Index out of the range");
         EXPECT_EQ(message([=] { Config::GetDailyGiftChance(index); }), "Index out of the range");
@@ -223,9 +234,16 @@ TEST_F(ConfigTest, StoredAdSettingsAreParsedAndMissingMembersStayEmpty) {
 
 TEST_F(ConfigTest, UnreadableAdSettingsAreLoggedAndTheDefaultIsUsed) {
     const AdSettings fallback = *AdSettings::Parse(Config::DefaultAdSettingsJson);
-    const char* broken[] = {"", "{", "[]", "42", R"({"AppOpenInterval":"90"})", R"({"AppOpenInterval":1.5})",
-                            R"({"AppOpenInterval":3000000000})", R"({"ShowAppOpenOnStart":1})",
-                            R"({"Layers":{"StartingDay":1}})", R"({"Layers":[7]})"};
+    const char* broken[] = {"",
+                            "{",
+                            "[]",
+                            "42",
+                            R"({"AppOpenInterval":"90"})",
+                            R"({"AppOpenInterval":1.5})",
+                            R"({"AppOpenInterval":3000000000})",
+                            R"({"ShowAppOpenOnStart":1})",
+                            R"({"Layers":{"StartingDay":1}})",
+                            R"({"Layers":[7]})"};
     Platform::Log::SetConsoleEnabled(false);
     for (const char* text : broken) {
         Platform::LogCapture log;
@@ -244,9 +262,9 @@ TEST_F(ConfigTest, RemoteDefaultsCoverTheRegisteredKeysWithTheirCurrentValues) {
     EXPECT_EQ(defaults.at("StartInGame"), ConfigValue(true));
     EXPECT_EQ(defaults.at("DailyGiftChanceTwo"), ConfigValue(0.4f));
     EXPECT_EQ(defaults.at("AdSettings"), ConfigValue(std::string(Config::DefaultAdSettingsJson)));
-    for (const char* forcedUpdateKey : {"UpdateMessage", "NewAppMessage", "AppVersioniOS", "ShowiOS",
-                                        "CanBeContinueiOS", "NewAppUrliOS", "AppVersionAndroid", "ShowAndroid",
-                                        "CanBeContinueAndroid", "NewAppUrlAndroid"})
+    for (const char* forcedUpdateKey :
+         {"UpdateMessage", "NewAppMessage", "AppVersioniOS", "ShowiOS", "CanBeContinueiOS", "NewAppUrliOS",
+          "AppVersionAndroid", "ShowAndroid", "CanBeContinueAndroid", "NewAppUrlAndroid"})
         EXPECT_FALSE(defaults.contains(forcedUpdateKey)) << forcedUpdateKey;
     EXPECT_EQ(defaults.size() + 10, Config::Keys().size());
 }
@@ -300,20 +318,13 @@ TEST(RemoteConfigValue, ConvertsTextToEachType) {
         bool asBool;
     };
     const Case cases[] = {
-        {"42", 42, 42.0, false},
-        {"+7", 7, 7.0, false},
-        {"-3", -3, -3.0, false},
-        {"1", 1, 1.0, true},
-        {"2.9", 2, 2.9, false},
-        {"-2.9", -2, -2.9, false},
-        {"1e3", 1000, 1000.0, false},
-        {"9223372036854775807", INT64_MAX, 9223372036854775807.0, false},
-        {"1e30", 0, 1e30, false},
-        {"true", 0, 0.0, true},
-        {"Yes", 0, 0.0, true},
-        {"on", 0, 0.0, true},
-        {"false", 0, 0.0, false},
-        {"", 0, 0.0, false},
+        {"42", 42, 42.0, false},      {"+7", 7, 7.0, false},
+        {"-3", -3, -3.0, false},      {"1", 1, 1.0, true},
+        {"2.9", 2, 2.9, false},       {"-2.9", -2, -2.9, false},
+        {"1e3", 1000, 1000.0, false}, {"9223372036854775807", INT64_MAX, 9223372036854775807.0, false},
+        {"1e30", 0, 1e30, false},     {"true", 0, 0.0, true},
+        {"Yes", 0, 0.0, true},        {"on", 0, 0.0, true},
+        {"false", 0, 0.0, false},     {"", 0, 0.0, false},
         {"12abc", 0, 0.0, false},
     };
     for (const auto& c : cases) {

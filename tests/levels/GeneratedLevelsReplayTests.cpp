@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(ModesAndPools, GeneratedLevels,
                                                               GameMode::Countdown),
                                             ::testing::Values(0, 1)),
                          [](const auto& p) {
-                             return ToString(std::get<0>(p.param)) + "Pool" + std::to_string(std::get<1>(p.param));
+                             return ToString(std::get<0>(p.param)) + "Pool" +
+                                    std::to_string(std::get<1>(p.param));
                          });
 
 TEST(FirstClassicLevel, TeachesTheBoardInFiveUnambiguousSteps) {
@@ -75,7 +76,8 @@ TEST(FirstClassicLevel, TeachesTheBoardInFiveUnambiguousSteps) {
         const ReplayStep& step = replay.Steps[i];
         operators.insert(step.Operator);
         if (i > 0) {
-            EXPECT_EQ(step.Left, replay.Steps[i - 1].Result) << "step " << i << " starts from the last result";
+            EXPECT_EQ(step.Left, replay.Steps[i - 1].Result)
+                << "step " << i << " starts from the last result";
         }
         board.erase(std::find(board.begin(), board.end(), step.Left));
         board.erase(std::find(board.begin(), board.end(), step.Right));

@@ -46,7 +46,8 @@ TEST_F(LevelBuilderTest, KnownLevelsComeOutExactly) {
     };
     for (const auto& c : cases) {
         auto data = Build(c.mode, c.chapter, c.level);
-        const std::string where = ToString(c.mode) + " " + std::to_string(c.chapter) + "-" + std::to_string(c.level);
+        const std::string where =
+            ToString(c.mode) + " " + std::to_string(c.chapter) + "-" + std::to_string(c.level);
         EXPECT_EQ(data->TargetNumber, c.target) << where;
         EXPECT_EQ(data->Digits, c.digits) << where;
         EXPECT_EQ(data->Solution, c.solution) << where;
@@ -141,7 +142,8 @@ TEST_F(LevelBuilderTest, AValueThatNamesNoPoolIsLoggedAndPoolZeroIsUsed) {
         Platform::LogCapture log;
         auto level = Build(GameMode::Classic, 1, 2);
         EXPECT_EQ(level->Digits, expected->Digits) << bad;
-        EXPECT_EQ(log.Count("GenerationArray " + std::to_string(bad) + " is not a number pool; using pool 0"), 1u);
+        EXPECT_EQ(log.Count("GenerationArray " + std::to_string(bad) + " is not a number pool; using pool 0"),
+                  1u);
     }
     Platform::Log::SetConsoleEnabled(true);
 }
@@ -181,7 +183,8 @@ TEST_F(LevelBuilderTest, DebugBuildsRefuseALevelWhoseSolutionDoesNotReplay) {
 
 TEST(LevelGenerator_Predefined, HandsOutItsOwnRecordByGlobalLevel) {
     LevelGenerator_Predefined generator;
-    for (int i = 0; i < 8; ++i) generator._levels.push_back(std::make_shared<LevelData>(i, std::vector<int>{}, ""));
+    for (int i = 0; i < 8; ++i)
+        generator._levels.push_back(std::make_shared<LevelData>(i, std::vector<int>{}, ""));
     EXPECT_EQ(generator.Generate(3, 1, 1, 99), generator._levels[0]);
     EXPECT_EQ(generator.Generate(1, 2, 2, 0)->TargetNumber, 7);
     EXPECT_THROW(generator.Generate(1, 2, 3, 0), std::out_of_range);

@@ -36,8 +36,10 @@ struct ToolRun {
 std::string Quote(const std::string& arg) {
     std::string quoted(1, '\'');
     for (char c : arg) {
-        if (c == '\'') quoted.append("'\\''");
-        else quoted.push_back(c);
+        if (c == '\'')
+            quoted.append("'\\''");
+        else
+            quoted.push_back(c);
     }
     quoted.push_back('\'');
     return quoted;
@@ -109,12 +111,14 @@ TEST(NumoraLevels, PrintsTheLevelOfEachModeAsTheGameBuildsIt) {
          R"({"mode":"Moves","chapter":1,"level":2,"difficulty":1,"target":63,"digits":[9,4,3,7,2,5],"solution":"9 + 4_3 + 7_10 - 5_13 x 5_65 - 2_","moveCount":8})"},
         {{"level", "--mode", "Classic", "--chapter", "1", "--level", "2", "--generation-array", "1"},
          R"({"mode":"Classic","chapter":1,"level":2,"difficulty":1,"target":63,"digits":[9,10,6,8,12,20],"solution":"9 + 10_8 - 6_12 x 2_20 + 19_24 + 39_"})"},
-        {{"level", "--mode=Countdown", "--chapter=1", "--level=4", "--max-difficulty=1", "--seed=73"}, nullptr},
+        {{"level", "--mode=Countdown", "--chapter=1", "--level=4", "--max-difficulty=1", "--seed=73"},
+         nullptr},
         {{"solve", "7", "3", "4", "100"},
          R"({"target":7,"digits":[3,4,100],"solution":"3 x 4_100 - 12_","distance":81,"reachable":false})"},
         {{"solve", "39", "25", "2", "7", "100", "3", "50"},
          R"({"target":39,"digits":[25,2,7,100,3,50],"solution":"25 + 2_7 + 3_100 / 50_27 + 10_2 + 37_","distance":0,"reachable":true})"},
-        {{"solve", "5", "1", "1"}, R"({"target":5,"digits":[1,1],"solution":"1 + 1_","distance":3,"reachable":false})"},
+        {{"solve", "5", "1", "1"},
+         R"({"target":5,"digits":[1,1],"solution":"1 + 1_","distance":3,"reachable":false})"},
     };
     for (const auto& c : cases) {
         const ToolRun run = RunTool(c.args);
@@ -150,10 +154,12 @@ TEST(NumoraLevels, ASetIsEveryLevelOfTheChaptersInOrderAndMatchesTheBuilders) {
         EXPECT_EQ(json["target"], expected[i]->TargetNumber);
         EXPECT_EQ(json["digits"].get<std::vector<int>>(), expected[i]->Digits);
         EXPECT_EQ(json["solution"], expected[i]->Solution);
-        EXPECT_EQ(json["moveCount"], std::dynamic_pointer_cast<Game::Models::LevelData_Move>(expected[i])->MoveCount);
+        EXPECT_EQ(json["moveCount"],
+                  std::dynamic_pointer_cast<Game::Models::LevelData_Move>(expected[i])->MoveCount);
     }
     // A single level is the same line as in the set.
-    EXPECT_EQ(RunTool({"level", "--mode", "Moves", "--chapter", "3", "--level", "2", "--max-difficulty", "6"}).Lines(),
+    EXPECT_EQ(RunTool({"level", "--mode", "Moves", "--chapter", "3", "--level", "2", "--max-difficulty", "6"})
+                  .Lines(),
               std::vector<std::string>{lines[7]});
 }
 
@@ -168,18 +174,19 @@ TEST(NumoraLevels, ReadsTheGameStoreOfADataDirectoryWithoutTouchingIt) {
     const auto names = data.Names();
     const std::string bytes = ReadFile(file);
 
-    ToolRun run = RunTool({"level", "--mode", "Classic", "--chapter", "1", "--level", "6", "--data-dir",
-                       data.path.string()});
+    ToolRun run = RunTool(
+        {"level", "--mode", "Classic", "--chapter", "1", "--level", "6", "--data-dir", data.path.string()});
     ASSERT_EQ(run.status, 0) << run.err;
     auto json = nlohmann::json::parse(run.Lines().at(0));
     EXPECT_EQ(json["difficulty"], 6);
-    EXPECT_EQ(json["target"], nlohmann::json::parse(RunTool({"level", "--mode", "Classic", "--chapter", "1", "--level",
-                                                          "6", "--seed", "11", "--max-difficulty", "6"})
-                                                         .Lines()
-                                                         .at(0))["target"]);
+    EXPECT_EQ(json["target"],
+              nlohmann::json::parse(RunTool({"level", "--mode", "Classic", "--chapter", "1", "--level", "6",
+                                             "--seed", "11", "--max-difficulty", "6"})
+                                        .Lines()
+                                        .at(0))["target"]);
     // The command line wins over the stored value.
-    run = RunTool({"level", "--mode", "Classic", "--chapter", "1", "--level", "6", "--data-dir", data.path.string(),
-               "--max-difficulty", "4"});
+    run = RunTool({"level", "--mode", "Classic", "--chapter", "1", "--level", "6", "--data-dir",
+                   data.path.string(), "--max-difficulty", "4"});
     EXPECT_EQ(nlohmann::json::parse(run.Lines().at(0))["difficulty"], 4);
 
     EXPECT_EQ(data.Names(), names);
@@ -187,7 +194,8 @@ TEST(NumoraLevels, ReadsTheGameStoreOfADataDirectoryWithoutTouchingIt) {
 
     // A directory without a store gives the code defaults and stays empty.
     Scratch empty;
-    run = RunTool({"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--data-dir", empty.path.string()});
+    run = RunTool(
+        {"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--data-dir", empty.path.string()});
     EXPECT_EQ(nlohmann::json::parse(run.Lines().at(0))["target"], 39);
     EXPECT_TRUE(empty.Names().empty());
 }
@@ -196,8 +204,8 @@ TEST(NumoraLevels, AnUnreadableStoreIsAFailureThatLeavesTheFileAlone) {
     Scratch data;
     const fs::path file = data.path / "prefs.sqlite3";
     std::ofstream(file, std::ios::binary) << std::string(4096, '\x3c');
-    const ToolRun run =
-        RunTool({"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--data-dir", data.path.string()});
+    const ToolRun run = RunTool(
+        {"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--data-dir", data.path.string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("prefs.sqlite3"), std::string::npos) << run.err;
@@ -218,11 +226,13 @@ TEST(NumoraLevels, BadArgumentsNameTheProblemAndShowTheUsage) {
         {{"level", "--mode", "Moves", "--chapter", "1"}, "needs --level"},
         {{"level", "--mode", "Arcade", "--chapter", "1", "--level", "1"}, "--mode must be"},
         {{"level", "--mode", "moves", "--chapter", "1", "--level", "1"}, "--mode must be"},
-        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "7"}, "--level must be a level from 1 to 6"},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "7"},
+         "--level must be a level from 1 to 6"},
         {{"level", "--mode", "Moves", "--chapter", "1", "--level", "0"}, "--level must be"},
         {{"level", "--mode", "Moves", "--chapter", "0", "--level", "1"}, "--chapter must be"},
         {{"level", "--mode", "Moves", "--chapter", "one", "--level", "1"}, "--chapter needs a whole number"},
-        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--seed", "1.5"}, "--seed needs a whole"},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--seed", "1.5"},
+         "--seed needs a whole"},
         {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--seed", "99999999999"},
          "--seed needs a whole"},
         {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--generation-array", "2"},
@@ -230,9 +240,12 @@ TEST(NumoraLevels, BadArgumentsNameTheProblemAndShowTheUsage) {
         {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--seed"}, "--seed needs a value"},
         {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--seed", "1", "--seed", "2"},
          "--seed is given twice"},
-        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--until", "1,1"}, "unknown option --until"},
-        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--colour"}, "unknown option --colour"},
-        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "extra"}, "unexpected argument \"extra\""},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--until", "1,1"},
+         "unknown option --until"},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--colour"},
+         "unknown option --colour"},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "extra"},
+         "unexpected argument \"extra\""},
         {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--data-dir", "/no/such/dir"},
          "--data-dir /no/such/dir is not a directory"},
         {{"set", "--mode", "Moves"}, "needs --until"},
@@ -259,7 +272,8 @@ TEST(NumoraLevels, BadArgumentsNameTheProblemAndShowTheUsage) {
 }
 
 TEST(NumoraLevels, HelpPrintsTheUsage) {
-    for (const auto& args : {std::vector<std::string>{"--help"}, std::vector<std::string>{"level", "--help"}}) {
+    for (const auto& args :
+         {std::vector<std::string>{"--help"}, std::vector<std::string>{"level", "--help"}}) {
         const ToolRun run = RunTool(args);
         EXPECT_EQ(run.status, 0);
         EXPECT_TRUE(run.out.starts_with("usage: numora-levels level --mode MODE --chapter C --level L"));

@@ -91,8 +91,7 @@ Options ParseArguments(const std::vector<std::string>& args) {
         throw UsageError("unknown command \"" + options.command + "\"");
 
     std::vector<std::string> allowed = {"--verbose"};
-    if (options.command == "level")
-        allowed.insert(allowed.end(), {"--mode", "--chapter", "--level"});
+    if (options.command == "level") allowed.insert(allowed.end(), {"--mode", "--chapter", "--level"});
     if (options.command == "set") allowed.insert(allowed.end(), {"--mode", "--until"});
     if (options.command != "solve")
         allowed.insert(allowed.end(), {"--seed", "--max-difficulty", "--generation-array", "--data-dir"});
@@ -127,7 +126,8 @@ Options ParseArguments(const std::vector<std::string>& args) {
     return options;
 }
 
-ordered_json LevelLine(GameMode mode, int chapter, int level, int difficulty, const Game::Behaviours::LevelData& data) {
+ordered_json LevelLine(GameMode mode, int chapter, int level, int difficulty,
+                       const Game::Behaviours::LevelData& data) {
     ordered_json line;
     line["mode"] = ToString(mode);
     line["chapter"] = chapter;
@@ -136,7 +136,8 @@ ordered_json LevelLine(GameMode mode, int chapter, int level, int difficulty, co
     line["target"] = data.TargetNumber;
     line["digits"] = data.Digits;
     line["solution"] = data.Solution;
-    if (auto* move = dynamic_cast<const Game::Models::LevelData_Move*>(&data)) line["moveCount"] = move->MoveCount;
+    if (auto* move = dynamic_cast<const Game::Models::LevelData_Move*>(&data))
+        line["moveCount"] = move->MoveCount;
     if (auto* timed = dynamic_cast<const Game::Models::LevelData_Time*>(&data)) line["time"] = timed->Time;
     return line;
 }
@@ -147,12 +148,15 @@ std::shared_ptr<Platform::PreferenceStore> ConfigurationStore(const Options& opt
     std::shared_ptr<Platform::MemoryPreferenceStore> store;
     if (auto dir = options.Get("--data-dir")) {
         std::error_code ec;
-        if (dir->empty() || !fs::is_directory(*dir, ec)) throw UsageError("--data-dir " + *dir + " is not a directory");
-        store = Platform::SqlitePreferenceStore::ReadSnapshot(fs::path(*dir) / Platform::SqlitePreferenceStore::FileName);
+        if (dir->empty() || !fs::is_directory(*dir, ec))
+            throw UsageError("--data-dir " + *dir + " is not a directory");
+        store = Platform::SqlitePreferenceStore::ReadSnapshot(fs::path(*dir) /
+                                                              Platform::SqlitePreferenceStore::FileName);
     } else {
         store = std::make_shared<Platform::MemoryPreferenceStore>();
     }
-    if (auto d = options.Get("--max-difficulty")) store->SetInt("MaxDifficulty", ParseInt("--max-difficulty", *d));
+    if (auto d = options.Get("--max-difficulty"))
+        store->SetInt("MaxDifficulty", ParseInt("--max-difficulty", *d));
     if (auto g = options.Get("--generation-array")) {
         int pool = ParseInt("--generation-array", *g);
         if (pool != 0 && pool != 1) throw UsageError("--generation-array must be 0 or 1, not " + *g);
@@ -199,9 +203,11 @@ int RunSolve(const Options& options, std::ostream& out) {
     if (options.positional.empty()) throw UsageError("solve needs a TARGET and 1 to 6 numbers");
     const int target = ParseInt("TARGET", options.positional[0]);
     std::vector<int> numbers;
-    for (size_t i = 1; i < options.positional.size(); ++i) numbers.push_back(ParseInt("N", options.positional[i]));
+    for (size_t i = 1; i < options.positional.size(); ++i)
+        numbers.push_back(ParseInt("N", options.positional[i]));
     // The search grows steeply with more numbers; a board holds six.
-    if (numbers.empty() || numbers.size() > 6) throw UsageError("solve takes 1 to 6 numbers after the target");
+    if (numbers.empty() || numbers.size() > 6)
+        throw UsageError("solve takes 1 to 6 numbers after the target");
 
     const auto best = Game::PuzzleGenerator::SolutionFinder::FindBest(target, numbers);
     ordered_json line;
@@ -216,7 +222,9 @@ int RunSolve(const Options& options, std::ostream& out) {
 
 }  // namespace
 
-const char* LevelTool::Usage() { return kUsage; }
+const char* LevelTool::Usage() {
+    return kUsage;
+}
 
 int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     for (const std::string& arg : args)
@@ -227,7 +235,8 @@ int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
     try {
         Options options = ParseArguments(args);
         // Only errors reach the terminal unless asked: standard output stays pure JSON.
-        Platform::Log::SetConsoleLevel(options.verbose ? Platform::LogLevel::Debug : Platform::LogLevel::Error);
+        Platform::Log::SetConsoleLevel(options.verbose ? Platform::LogLevel::Debug
+                                                       : Platform::LogLevel::Error);
         return options.command == "solve" ? RunSolve(options, out) : RunLevels(options, out);
     } catch (const UsageError& e) {
         err << "numora-levels: " << e.what() << '\n' << kUsage;

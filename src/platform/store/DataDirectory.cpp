@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 namespace Platform {
 namespace {
 
-std::string Quoted(const fs::path& p) { return "\"" + p.string() + "\""; }
+std::string Quoted(const fs::path& p) {
+    return "\"" + p.string() + "\"";
+}
 
 const char* HomeFromPasswd() {
     const passwd* entry = getpwuid(getuid());
@@ -26,7 +28,8 @@ const char* HomeFromPasswd() {
 fs::path DataDirectory::Resolve(const std::optional<std::string>& dataDirOption, const char* xdgDataHome,
                                 const char* home) {
     if (dataDirOption && !dataDirOption->empty()) return fs::path(*dataDirOption);
-    if (xdgDataHome && *xdgDataHome && fs::path(xdgDataHome).is_absolute()) return fs::path(xdgDataHome) / "numora";
+    if (xdgDataHome && *xdgDataHome && fs::path(xdgDataHome).is_absolute())
+        return fs::path(xdgDataHome) / "numora";
     if (home && *home) return fs::path(home) / ".local" / "share" / "numora";
     throw DataDirectoryError("No data directory: give --data-dir DIR, or set XDG_DATA_HOME or HOME");
 }
@@ -54,7 +57,8 @@ fs::path DataDirectory::Prepare(const fs::path& directory) {
     int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         int error = errno;
-        throw DataDirectoryError("Cannot write to data directory " + Quoted(dir) + ": " + std::strerror(error));
+        throw DataDirectoryError("Cannot write to data directory " + Quoted(dir) + ": " +
+                                 std::strerror(error));
     }
     const char byte = 0;
     ssize_t written = ::write(fd, &byte, 1);
@@ -62,7 +66,8 @@ fs::path DataDirectory::Prepare(const fs::path& directory) {
     ::close(fd);
     ::unlink(probe.c_str());
     if (written != 1)
-        throw DataDirectoryError("Cannot write to data directory " + Quoted(dir) + ": " + std::strerror(writeError));
+        throw DataDirectoryError("Cannot write to data directory " + Quoted(dir) + ": " +
+                                 std::strerror(writeError));
     return dir;
 }
 

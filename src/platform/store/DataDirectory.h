@@ -22,8 +22,8 @@ public:
     static std::filesystem::path Resolve(const std::optional<std::string>& dataDirOption);
     // The same rule with the environment passed in (null: unset). A relative
     // or empty XDG_DATA_HOME is ignored, as the XDG rules ask.
-    static std::filesystem::path Resolve(const std::optional<std::string>& dataDirOption, const char* xdgDataHome,
-                                         const char* home);
+    static std::filesystem::path Resolve(const std::optional<std::string>& dataDirOption,
+                                         const char* xdgDataHome, const char* home);
 
     // Creates the directory (and its parents) when missing and proves it can
     // be written. Returns it as an absolute path; throws DataDirectoryError.

@@ -32,25 +32,42 @@ void PlayerPrefs::SetStore(std::shared_ptr<PreferenceStore> store) {
     c.store = std::move(store);
 }
 
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Store()->GetInt(key, defaultValue); }
-void PlayerPrefs::SetInt(const std::string& key, int value) { Store()->SetInt(key, value); }
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    return Store()->GetInt(key, defaultValue);
+}
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Store()->SetInt(key, value);
+}
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
     return Store()->GetFloat(key, defaultValue);
 }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Store()->SetFloat(key, value); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Store()->SetFloat(key, value);
+}
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     return Store()->GetString(key, defaultValue);
 }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Store()->SetString(key, value); }
-bool PlayerPrefs::HasKey(const std::string& key) { return Store()->HasKey(key); }
-void PlayerPrefs::DeleteKey(const std::string& key) { Store()->DeleteKey(key); }
-void PlayerPrefs::DeleteAll() { Store()->DeleteAll(); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Store()->SetString(key, value);
+}
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Store()->HasKey(key);
+}
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    Store()->DeleteKey(key);
+}
+void PlayerPrefs::DeleteAll() {
+    Store()->DeleteAll();
+}
 
 ScopedPlayerPrefs::ScopedPlayerPrefs(std::shared_ptr<PreferenceStore> store)
-    : _previous(PlayerPrefs::Store()), _store(store ? std::move(store) : std::make_shared<MemoryPreferenceStore>()) {
+    : _previous(PlayerPrefs::Store()),
+      _store(store ? std::move(store) : std::make_shared<MemoryPreferenceStore>()) {
     PlayerPrefs::SetStore(_store);
 }
 
-ScopedPlayerPrefs::~ScopedPlayerPrefs() { PlayerPrefs::SetStore(_previous); }
+ScopedPlayerPrefs::~ScopedPlayerPrefs() {
+    PlayerPrefs::SetStore(_previous);
+}
 
 }  // namespace Platform

@@ -105,7 +105,8 @@ std::unique_ptr<Connection> TryOpen(const fs::path& file, OpenFailure& failure) 
     if (rc != SQLITE_OK) return fail(rc, ErrorText(c->db, rc));
     if (text != "ok") return fail(SQLITE_CORRUPT, "integrity check failed: " + text);
     text.clear();
-    rc = ExecSingleText(c->db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", text);
+    rc =
+        ExecSingleText(c->db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", text);
     if (rc != SQLITE_OK) return fail(rc, ErrorText(c->db, rc));
     if (!text.empty()) {
         // A table of another shape does not take our statements.
@@ -123,7 +124,8 @@ std::unique_ptr<Connection> TryOpen(const fs::path& file, OpenFailure& failure) 
     if (rc != SQLITE_OK) return fail(rc, ErrorText(c->db, rc));
 
     char* message = nullptr;
-    rc = sqlite3_exec(c->db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)",
+    rc = sqlite3_exec(c->db,
+                      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)",
                       nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
         std::string reason = message ? message : sqlite3_errstr(rc);
@@ -240,14 +242,16 @@ std::shared_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
         std::error_code ec;
         const bool present = fs::exists(file, ec);
         if (!present || !failure.FileAtFault())
-            throw PreferenceStoreError("Cannot open preference store \"" + file.string() + "\": " + failure.reason);
+            throw PreferenceStoreError("Cannot open preference store \"" + file.string() +
+                                       "\": " + failure.reason);
         fs::path aside = MoveAside(file);
         Log::Error("Preference store \"" + file.string() + "\" could not be read (" + failure.reason +
                    "); moved it to \"" + aside.string() + "\" and started a fresh store");
         OpenFailure second;
         connection = TryOpen(file, second);
         if (!connection)
-            throw PreferenceStoreError("Cannot create preference store \"" + file.string() + "\": " + second.reason);
+            throw PreferenceStoreError("Cannot create preference store \"" + file.string() +
+                                       "\": " + second.reason);
     }
     return std::shared_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(file, std::move(connection)));
 }
@@ -335,7 +339,8 @@ float SqlitePreferenceStore::GetFloat(const std::string& key, float defaultValue
         if (type != "float") return;
         int storage = sqlite3_column_type(stmt, 1);
         // SQLite keeps a NaN as NULL.
-        if (storage == SQLITE_NULL) result = std::numeric_limits<float>::quiet_NaN();
+        if (storage == SQLITE_NULL)
+            result = std::numeric_limits<float>::quiet_NaN();
         else if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)
             result = NarrowToFloat(sqlite3_column_double(stmt, 1));
     });
@@ -346,7 +351,8 @@ std::string SqlitePreferenceStore::GetString(const std::string& key, const std::
     std::string result = defaultValue;
     Find(key, [&](const std::string& type, sqlite3_stmt* stmt) {
         int storage = sqlite3_column_type(stmt, 1);
-        if (type == "string" && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) result = ColumnBytes(stmt, 1);
+        if (type == "string" && (storage == SQLITE_TEXT || storage == SQLITE_BLOB))
+            result = ColumnBytes(stmt, 1);
     });
     return result;
 }
@@ -370,7 +376,8 @@ void SqlitePreferenceStore::SetInt(const std::string& key, int value) {
 
 void SqlitePreferenceStore::SetFloat(const std::string& key, float value) {
     // float -> double is exact, so the value reads back bit for bit (NaN stays NaN).
-    Write(key, "float", [&](sqlite3_stmt* stmt) { sqlite3_bind_double(stmt, 3, static_cast<double>(value)); });
+    Write(key, "float",
+          [&](sqlite3_stmt* stmt) { sqlite3_bind_double(stmt, 3, static_cast<double>(value)); });
 }
 
 void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
@@ -386,7 +393,8 @@ bool SqlitePreferenceStore::HasKey(const std::string& key) const {
     StatementReset reset{stmt};
     BindKey(stmt, key);
     int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) found = true;
+    if (rc == SQLITE_ROW)
+        found = true;
     else if (rc != SQLITE_DONE)
         Log::Error("Preference store could not look up \"" + key + "\": " + ErrorText(_connection->db, rc));
     return found;
@@ -398,13 +406,16 @@ void SqlitePreferenceStore::RunKeyStatement(sqlite3_stmt* stmt, const std::strin
     if (sqlite3_bind_parameter_count(stmt) > 0) BindKey(stmt, key);
     int rc = sqlite3_step(stmt);
     if (rc != SQLITE_DONE)
-        Log::Error(std::string("Preference store could not ") + action + ": " + ErrorText(_connection->db, rc));
+        Log::Error(std::string("Preference store could not ") + action + ": " +
+                   ErrorText(_connection->db, rc));
 }
 
 void SqlitePreferenceStore::DeleteKey(const std::string& key) {
     RunKeyStatement(_connection->remove, key, ("delete \"" + key + "\"").c_str());
 }
 
-void SqlitePreferenceStore::DeleteAll() { RunKeyStatement(_connection->removeAll, {}, "delete all entries"); }
+void SqlitePreferenceStore::DeleteAll() {
+    RunKeyStatement(_connection->removeAll, {}, "delete all entries");
+}
 
 }  // namespace Platform

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
-#include <cctype>
 
 #include "platform/log/Log.h"
 #include "platform/store/SqlitePreferenceStore.h"
@@ -28,12 +28,15 @@ void WriteFile(const fs::path& p, const std::string& bytes) {
 // A second, independent connection: sees only what has been committed.
 class RawDatabase {
 public:
-    explicit RawDatabase(const fs::path& p) { sqlite3_open_v2(p.c_str(), &_db, SQLITE_OPEN_READWRITE, nullptr); }
+    explicit RawDatabase(const fs::path& p) {
+        sqlite3_open_v2(p.c_str(), &_db, SQLITE_OPEN_READWRITE, nullptr);
+    }
     ~RawDatabase() { sqlite3_close_v2(_db); }
     std::vector<std::string> Rows(const char* sql) {
         std::vector<std::string> rows;
         sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(_db, sql, -1, &s, nullptr) != SQLITE_OK) return {"error: " + std::string(sqlite3_errmsg(_db))};
+        if (sqlite3_prepare_v2(_db, sql, -1, &s, nullptr) != SQLITE_OK)
+            return {"error: " + std::string(sqlite3_errmsg(_db))};
         while (sqlite3_step(s) == SQLITE_ROW) {
             std::string row;
             for (int c = 0; c < sqlite3_column_count(s); ++c) {
@@ -63,10 +66,12 @@ TEST(SqlitePreferenceStore, EntriesLiveInThePrefsTableWithTheirTypeAndAreCommitt
     // Read while the store is still open: nothing waits for a save or a close.
     RawDatabase raw(dir / "prefs.sqlite3");
     EXPECT_EQ(raw.Rows("SELECT key, type, typeof(value), value FROM prefs ORDER BY key"),
-              (std::vector<std::string>{"Coin|int|integer|250", "Theme|string|text|dark", "Volume|float|real|0.5"}));
+              (std::vector<std::string>{"Coin|int|integer|250", "Theme|string|text|dark",
+                                        "Volume|float|real|0.5"}));
     EXPECT_EQ(raw.Rows("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
-    EXPECT_EQ(raw.Rows("SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
-              std::vector<std::string>{"CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)"});
+    EXPECT_EQ(
+        raw.Rows("SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
+        std::vector<std::string>{"CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)"});
 }
 
 TEST(SqlitePreferenceStore, EntriesSurviveReopening) {
@@ -90,8 +95,9 @@ TEST(SqlitePreferenceStore, ValuesOfOtherHandsReadAsDefaults) {
     TempDirectory dir;
     auto store = SqlitePreferenceStore::OpenInDirectory(dir.Path());
     RawDatabase raw(dir / "prefs.sqlite3");
-    raw.Exec("INSERT INTO prefs VALUES('big', 'int', 9999999999), ('textint', 'int', 'seven'), "
-             "('huge', 'float', 1e300), ('odd', 'bool', 1)");
+    raw.Exec(
+        "INSERT INTO prefs VALUES('big', 'int', 9999999999), ('textint', 'int', 'seven'), "
+        "('huge', 'float', 1e300), ('odd', 'bool', 1)");
     EXPECT_EQ(store->GetInt("big", -1), -1);
     EXPECT_EQ(store->GetInt("textint", -1), -1);
     EXPECT_EQ(store->GetFloat("huge", 0.0f), std::numeric_limits<float>::infinity());
@@ -112,7 +118,8 @@ bool IsDamagedCopyName(const std::string& name) {
     const std::string stamp = name.substr(prefix.size());
     for (size_t i = 0; i < stamp.size(); ++i) {
         const bool digitWanted = i != 8 && i != 15;
-        if (digitWanted ? !std::isdigit(static_cast<unsigned char>(stamp[i])) : stamp[i] != (i == 8 ? 'T' : 'Z'))
+        if (digitWanted ? !std::isdigit(static_cast<unsigned char>(stamp[i]))
+                        : stamp[i] != (i == 8 ? 'T' : 'Z'))
             return false;
     }
     return true;
@@ -159,27 +166,29 @@ TEST(SqlitePreferenceStore, TwoDamagedFilesInOneSecondKeepSeparateCopies) {
     EXPECT_EQ(copies, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedStore,
-    ::testing::Values(
-        Damage{"GarbageBytes",
-               [](const fs::path& p) {
-                   std::string bytes;
-                   for (int i = 0; i < 8192; ++i) bytes += static_cast<char>((i * 7919 + 13) & 0xff);
-                   WriteFile(p, bytes);
-               }},
-        Damage{"TruncatedDatabase",
-               [](const fs::path& p) {
-                   WriteFile(p, std::string("SQLite format 3\0", 16) + std::string(84, '\x01'));
-               }},
-        Damage{"ForeignTableShape",
-               [](const fs::path& p) {
-                   sqlite3* db = nullptr;
-                   sqlite3_open(p.c_str(), &db);
-                   sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, data BLOB)", nullptr, nullptr, nullptr);
-                   sqlite3_close(db);
-               }}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, DamagedStore,
+                         ::testing::Values(Damage{"GarbageBytes",
+                                                  [](const fs::path& p) {
+                                                      std::string bytes;
+                                                      for (int i = 0; i < 8192; ++i)
+                                                          bytes += static_cast<char>((i * 7919 + 13) & 0xff);
+                                                      WriteFile(p, bytes);
+                                                  }},
+                                           Damage{"TruncatedDatabase",
+                                                  [](const fs::path& p) {
+                                                      WriteFile(p, std::string("SQLite format 3\0", 16) +
+                                                                       std::string(84, '\x01'));
+                                                  }},
+                                           Damage{"ForeignTableShape",
+                                                  [](const fs::path& p) {
+                                                      sqlite3* db = nullptr;
+                                                      sqlite3_open(p.c_str(), &db);
+                                                      sqlite3_exec(db,
+                                                                   "CREATE TABLE prefs(name TEXT, data BLOB)",
+                                                                   nullptr, nullptr, nullptr);
+                                                      sqlite3_close(db);
+                                                  }}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(SqlitePreferenceStore, AStoreThatCannotBeCreatedIsAClearError) {
     TempDirectory dir;
