@@ -53,9 +53,12 @@ SdlInputTranslator::SdlInputTranslator(ToDesign toDesign, WindowSize windowSize)
     : _toDesign(std::move(toDesign)), _windowSize(std::move(windowSize)) {}
 
 bool SdlInputTranslator::TranslateKey(const SDL_KeyboardEvent& key, bool down, InputQueue& queue) {
-    const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
     Key k = ControlKey(key.keysym.sym);
-    if (k == Key::Unknown && !_textInput) k = PrintableKey(key.keysym.sym, shift);
+    if (k == Key::Unknown && !_textInput) {
+        k = PrintableKey(key.keysym.sym, shift);
+        shift = false;  // already part of the character, as with typed text
+    }
     if (k == Key::Unknown) return false;
     queue.Push(down ? InputEvent::KeyDown(k, shift, key.repeat != 0) : InputEvent::KeyUp(k, shift));
     return true;
