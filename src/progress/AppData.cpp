@@ -1,0 +1,239 @@
+#include "progress/AppData.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "config/Config.h"
+#include "framework/controllers/CoroutineController.h"
+#include "platform/engine/Time.h"
+#include "screens/GameController.h"
+
+namespace Essentials::Controllers {
+
+using Game::Behaviours::GameMode;
+using Game::Controllers::GameController;
+using Game::Models::Config;
+using Game::Models::LevelHintState;
+using namespace Utilities;
+
+namespace {
+
+// Never freed during the run (like the instance), so nothing that still runs
+// at process exit can reach a destroyed table.
+StatTable* g_stats = nullptr;
+
+std::function<std::chrono::sys_seconds()>& UtcClock() {
+    static std::function<std::chrono::sys_seconds()> clock;
+    return clock;
+}
+
+StatTable* BuildStats() {
+    auto* t = new StatTable();
+    const std::string newHintState = LevelHintState{}.ToJson();
+    t->Add<IntStat>("SessionCount", 0);
+    t->Add<IntStat>("LastSessionDay", 0);
+    t->Add<IntStat>("Age", 0);
+    t->Add<IntStat>("PlayedLevelsAfterAd", 0);
+    t->Add<IntStat>("Stage", 1);
+    t->Add<IntStat>("Level", 1);
+    t->Add<IntStat>("LevelCountdown", 1);
+    t->Add<IntStat>("ChapterCountdown", 1);
+    t->Add<IntStat>("LevelMoves", 1);
+    t->Add<IntStat>("ChapterMoves", 1);
+    t->Add<IntStat>("Mode", static_cast<int>(GameMode::Classic));
+    t->Add<IntStat>("Coin", Config::InitialCoinCount());
+    t->Add<IntStat>("HintBooster", Config::InitialHintBoosterCount());
+    t->Add<IntStat>("SkipBooster", Config::InitialSkipBoosterCount());
+    t->Add<IntStat>("KeyBooster", Config::InitialKeyBoosterCount());
+    t->Add<DateStat>("DailyCoinClaimDay");
+    t->Add<DateStat>("DailyGiftClaimDay");
+    t->Add<BoolStat>("AssetsInitialized", false);
+    t->Add<BoolStat>("Purchaser", false);
+    t->Add<IntStat>("LongestStreak", 0);
+    t->Add<IntStat>("LongestStreakCountdown", 0);
+    t->Add<IntStat>("LongestStreakMove", 0);
+    t->Add<IntStat>("CurrentStreak", 0);
+    t->Add<IntStat>("CurrentStreakCountdown", 0);
+    t->Add<IntStat>("CurrentStreakMove", 0);
+    t->Add<DateStat>("TotalPlayTime");
+    t->Add<IntStat>("TotalMovesCount", 0);
+    t->Add<StringStat>("HintStateClassic", newHintState);
+    t->Add<StringStat>("HintStateCountdown", newHintState);
+    t->Add<StringStat>("HintStateMove", newHintState);
+    return t;
+}
+
+}  // namespace
+
+StatTable& AppData::Stats() {
+    if (g_stats == nullptr) g_stats = BuildStats();
+    return *g_stats;
+}
+
+void AppData::SaveDirtyStats(bool saveAll) {
+    for (const auto& stat : Stats())
+        if (saveAll || stat->IsDirty()) stat->Save(saveAll);
+}
+
+AppData::AppData()
+    : _stats(Stats()),
+      _sessionCount(_stats.Get<IntStat>("SessionCount")),
+      _lastSessionDay(_stats.Get<IntStat>("LastSessionDay")),
+      _age(_stats.Get<IntStat>("Age")),
+      _playedLevelsAfterAd(_stats.Get<IntStat>("PlayedLevelsAfterAd")),
+      _stage(_stats.Get<IntStat>("Stage")),
+      _levelChapter(_stats.Get<IntStat>("Level")),
+      _levelCountdown(_stats.Get<IntStat>("LevelCountdown")),
+      _chapterCountdown(_stats.Get<IntStat>("ChapterCountdown")),
+      _levelMoves(_stats.Get<IntStat>("LevelMoves")),
+      _chapterMoves(_stats.Get<IntStat>("ChapterMoves")),
+      _mode(_stats.Get<IntStat>("Mode")),
+      _coin(_stats.Get<IntStat>("Coin")),
+      _hintBooster(_stats.Get<IntStat>("HintBooster")),
+      _skipBooster(_stats.Get<IntStat>("SkipBooster")),
+      _keyBooster(_stats.Get<IntStat>("KeyBooster")),
+      _assetsInitialized(_stats.Get<BoolStat>("AssetsInitialized")),
+      _purchaser(_stats.Get<BoolStat>("Purchaser")),
+      _longestStreak(_stats.Get<IntStat>("LongestStreak")),
+      _longestStreakCountdown(_stats.Get<IntStat>("LongestStreakCountdown")),
+      _longestStreakMove(_stats.Get<IntStat>("LongestStreakMove")),
+      _currentStreak(_stats.Get<IntStat>("CurrentStreak")),
+      _currentStreakCountdown(_stats.Get<IntStat>("CurrentStreakCountdown")),
+      _currentStreakMove(_stats.Get<IntStat>("CurrentStreakMove")),
+      _totalPlayTime(_stats.Get<DateStat>("TotalPlayTime")),
+      _totalMovesCount(_stats.Get<IntStat>("TotalMovesCount")),
+      _hintStateClassic(_stats.Get<StringStat>("HintStateClassic")),
+      _hintStateCountdown(_stats.Get<StringStat>("HintStateCountdown")),
+      _hintStateMove(_stats.Get<StringStat>("HintStateMove")) {
+    // Run bookkeeping, once per run.
+    SetSessionCount(SessionCount() + 1);
+    const int day = DayOfYear(UtcNow());
+    if (SessionCount() == 1)
+        SetAge(1);
+    else if (day != LastSessionDay())
+        SetAge(Age() + 1);
+    SetLastSessionDay(day);
+
+    CoroutineController::StartCoroutine(SaveRoutine(), "SaveRoutine", false, "Base");
+
+    _quitConnection = GameController::ApplicationQuit.Subscribe(this, &AppData::OnApplicationQuit);
+    _pauseConnection = GameController::ApplicationPause.Subscribe(this, &AppData::OnApplicationPause);
+    _focusConnection = GameController::ApplicationFocus.Subscribe(this, &AppData::OnApplicationFocus);
+}
+
+AppData::~AppData() = default;
+
+Platform::Routine AppData::SaveRoutine() {
+    float timer = 0.0f;
+    for (;;) {
+        timer += Platform::Time::unscaledDeltaTime();
+        if (timer >= SaveInterval) {
+            SaveDirtyStats(false);
+            timer = 0.0f;
+        }
+        co_await Platform::NextFrame{};
+    }
+}
+
+void AppData::OnApplicationQuit() { SaveDirtyStats(true); }
+void AppData::OnApplicationPause(bool) { SaveDirtyStats(true); }
+void AppData::OnApplicationFocus(bool) { SaveDirtyStats(true); }
+
+void AppData::SetUtcClock(std::function<std::chrono::sys_seconds()> now) { UtcClock() = std::move(now); }
+
+std::chrono::sys_seconds AppData::UtcNow() {
+    if (UtcClock()) return UtcClock()();
+    return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+}
+
+int AppData::DayOfYear(std::chrono::sys_seconds time) {
+    using namespace std::chrono;
+    const sys_days day = floor<days>(time);
+    const year_month_day date{day};
+    return static_cast<int>((day - sys_days{date.year() / January / 1}).count()) + 1;
+}
+
+void AppData::ResetForTests() {
+    DestroyInstance();
+    delete g_stats;
+    g_stats = nullptr;
+}
+
+IntStat* AppData::StageOf(GameMode mode) const {
+    switch (mode) {
+        case GameMode::Classic: return &_stage;
+        case GameMode::Moves: return &_levelMoves;
+        case GameMode::Countdown: return &_levelCountdown;
+    }
+    return nullptr;
+}
+
+IntStat* AppData::ChapterOf(GameMode mode) const {
+    switch (mode) {
+        case GameMode::Classic: return &_levelChapter;
+        case GameMode::Moves: return &_chapterMoves;
+        case GameMode::Countdown: return &_chapterCountdown;
+    }
+    return nullptr;
+}
+
+IntStat& AppData::CurrentStreakOf(GameMode mode) const {
+    switch (mode) {
+        case GameMode::Classic: return _currentStreak;
+        case GameMode::Moves: return _currentStreakMove;
+        case GameMode::Countdown: return _currentStreakCountdown;
+    }
+    throw std::invalid_argument("Mode does not exists");
+}
+
+IntStat& AppData::LongestStreakOf(GameMode mode) const {
+    switch (mode) {
+        case GameMode::Classic: return _longestStreak;
+        case GameMode::Moves: return _longestStreakMove;
+        case GameMode::Countdown: return _longestStreakCountdown;
+    }
+    throw std::invalid_argument("Mode does not exists");
+}
+
+StringStat* AppData::HintStateOf(GameMode mode) const {
+    switch (mode) {
+        case GameMode::Classic: return &_hintStateClassic;
+        case GameMode::Moves: return &_hintStateMove;
+        case GameMode::Countdown: return &_hintStateCountdown;
+    }
+    return nullptr;
+}
+
+int AppData::GetLevel(GameMode mode) const {
+    const IntStat* stat = StageOf(mode);
+    return stat != nullptr ? stat->Value() : -1;
+}
+
+void AppData::SetLevel(GameMode mode, int level) {
+    if (IntStat* stat = StageOf(mode)) stat->SetValue(level);
+}
+
+int AppData::GetChapter(GameMode mode) const {
+    const IntStat* stat = ChapterOf(mode);
+    return stat != nullptr ? stat->Value() : -1;
+}
+
+void AppData::SetChapter(GameMode mode, int chapter) {
+    if (IntStat* stat = ChapterOf(mode)) stat->SetValue(chapter);
+}
+
+int AppData::GetCurrentStreak(GameMode mode) const { return CurrentStreakOf(mode).Value(); }
+void AppData::SetCurrentStreak(GameMode mode, int streak) { CurrentStreakOf(mode).SetValue(streak); }
+int AppData::GetLongestStreak(GameMode mode) const { return LongestStreakOf(mode).Value(); }
+void AppData::SetLongestStreak(GameMode mode, int streak) { LongestStreakOf(mode).SetValue(streak); }
+
+LevelHintState AppData::GetLevelHintState(GameMode mode) const {
+    const StringStat* stat = HintStateOf(mode);
+    return LevelHintState::FromJson(stat != nullptr ? stat->Value() : std::string());
+}
+
+void AppData::SetLevelHintState(GameMode mode, const LevelHintState& state) {
+    if (StringStat* stat = HintStateOf(mode)) stat->SetValue(state.ToJson());
+}
+
+}  // namespace Essentials::Controllers

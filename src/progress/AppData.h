@@ -1,0 +1,164 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+#include "config/GameMode.h"
+#include "framework/utilities/Singleton.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Routine.h"
+#include "progress/BoolStat.h"
+#include "progress/DateStat.h"
+#include "progress/IntStat.h"
+#include "progress/LevelHintState.h"
+#include "progress/StatTable.h"
+#include "progress/StringStat.h"
+
+namespace Essentials::Controllers {
+
+// The one persistent record of the player. Every entry is a stat of the
+// table Stats(), loaded from the preference store when the table is built
+// (at the first touch of AppData) and written back in batches: every 15 s of
+// unscaled time and, in full, at every application quit, pause or focus
+// event. The instance is made at the first Instance() read, counts the run
+// and lives for the process.
+class AppData : public Utilities::Singleton<AppData> {
+public:
+    using GameMode = Game::Behaviours::GameMode;
+    using DateTime = Utilities::DateTime;
+    using PreciseTime = std::chrono::sys_time<std::chrono::microseconds>;
+
+    static constexpr float SaveInterval = 15.0f;
+
+    // Key -> stat, in the table's order; built on first use.
+    static Utilities::StatTable& Stats();
+    // Writes the dirty stats (every stat with `saveAll`, which also switches
+    // each to immediate mode), in table order.
+    static void SaveDirtyStats(bool saveAll = false);
+
+    int SessionCount() const { return _sessionCount.Value(); }
+    void SetSessionCount(int v) { _sessionCount.SetValue(v); }
+    int LastSessionDay() const { return _lastSessionDay.Value(); }
+    void SetLastSessionDay(int v) { _lastSessionDay.SetValue(v); }
+    int Age() const { return _age.Value(); }
+    void SetAge(int v) { _age.SetValue(v); }
+    int PlayedLevelsAfterAd() const { return _playedLevelsAfterAd.Value(); }
+    void SetPlayedLevelsAfterAd(int v) { _playedLevelsAfterAd.SetValue(v); }
+    // Classic level within the chapter ("Stage") and chapter ("Level").
+    int Level() const { return _stage.Value(); }
+    void SetLevel(int v) { _stage.SetValue(v); }
+    int Chapter() const { return _levelChapter.Value(); }
+    void SetChapter(int v) { _levelChapter.SetValue(v); }
+    int LevelCountdown() const { return _levelCountdown.Value(); }
+    void SetLevelCountdown(int v) { _levelCountdown.SetValue(v); }
+    int ChapterCountdown() const { return _chapterCountdown.Value(); }
+    void SetChapterCountdown(int v) { _chapterCountdown.SetValue(v); }
+    int LevelMoves() const { return _levelMoves.Value(); }
+    void SetLevelMoves(int v) { _levelMoves.SetValue(v); }
+    int ChapterMoves() const { return _chapterMoves.Value(); }
+    void SetChapterMoves(int v) { _chapterMoves.SetValue(v); }
+    GameMode Mode() const { return static_cast<GameMode>(_mode.Value()); }
+    void SetMode(GameMode v) { _mode.SetValue(static_cast<int>(v)); }
+    int Coin() const { return _coin.Value(); }
+    void SetCoin(int v) { _coin.SetValue(v); }
+    int HintBooster() const { return _hintBooster.Value(); }
+    void SetHintBooster(int v) { _hintBooster.SetValue(v); }
+    int SkipBooster() const { return _skipBooster.Value(); }
+    void SetSkipBooster(int v) { _skipBooster.SetValue(v); }
+    int KeyBooster() const { return _keyBooster.Value(); }
+    void SetKeyBooster(int v) { _keyBooster.SetValue(v); }
+    bool AssetsInitialized() const { return _assetsInitialized.Value(); }
+    void SetAssetsInitialized(bool v) { _assetsInitialized.SetValue(v); }
+    bool Purchaser() const { return _purchaser.Value(); }
+    void SetPurchaser(bool v) { _purchaser.SetValue(v); }
+    int LongestStreak() const { return _longestStreak.Value(); }
+    // The minimum date-time plus the accumulated play time.
+    DateTime TotalPlayTime() const { return _totalPlayTime.Value(); }
+    void SetTotalPlayTime(PreciseTime v) { _totalPlayTime.SetValue(v); }
+    int TotalMovesCount() const { return _totalMovesCount.Value(); }
+    void SetTotalMovesCount(int v) { _totalMovesCount.SetValue(v); }
+
+    // The mode's progress frontier; -1 (get) or nothing (set) for a value
+    // outside GameMode.
+    int GetLevel(GameMode mode) const;
+    void SetLevel(GameMode mode, int level);
+    int GetChapter(GameMode mode) const;
+    void SetChapter(GameMode mode, int chapter);
+
+    // A value outside GameMode throws std::invalid_argument "Mode does not exists".
+    int GetCurrentStreak(GameMode mode) const;
+    void SetCurrentStreak(GameMode mode, int streak);
+    int GetLongestStreak(GameMode mode) const;
+    void SetLongestStreak(GameMode mode, int streak);
+
+    // Parsed from the stored text on every call (a new state for a value
+    // outside GameMode); the setter ignores such a value.
+    Game::Models::LevelHintState GetLevelHintState(GameMode mode) const;
+    void SetLevelHintState(GameMode mode, const Game::Models::LevelHintState& state);
+
+    // The UTC clock behind the run's day of the year; null restores the
+    // system clock.
+    static void SetUtcClock(std::function<std::chrono::sys_seconds()> now);
+    static std::chrono::sys_seconds UtcNow();
+    // 1..366.
+    static int DayOfYear(std::chrono::sys_seconds time);
+
+    // Test-only: ends the instance (unsubscribing it) and drops the table,
+    // so the next touch loads everything again from the current store as a
+    // new process would. Stops nothing on the scheduler: tests give each run
+    // a fresh scene.
+    static void ResetForTests();
+
+private:
+    friend class Utilities::Singleton<AppData>;
+    AppData();
+    ~AppData();
+
+    void OnApplicationQuit();
+    void OnApplicationPause(bool paused);
+    void OnApplicationFocus(bool focused);
+
+    static Platform::Routine SaveRoutine();
+
+    Utilities::IntStat* StageOf(GameMode mode) const;
+    Utilities::IntStat* ChapterOf(GameMode mode) const;
+    Utilities::IntStat& CurrentStreakOf(GameMode mode) const;
+    Utilities::IntStat& LongestStreakOf(GameMode mode) const;
+    Utilities::StringStat* HintStateOf(GameMode mode) const;
+
+    Utilities::StatTable& _stats;
+    Utilities::IntStat& _sessionCount;
+    Utilities::IntStat& _lastSessionDay;
+    Utilities::IntStat& _age;
+    Utilities::IntStat& _playedLevelsAfterAd;
+    Utilities::IntStat& _stage;
+    Utilities::IntStat& _levelChapter;
+    Utilities::IntStat& _levelCountdown;
+    Utilities::IntStat& _chapterCountdown;
+    Utilities::IntStat& _levelMoves;
+    Utilities::IntStat& _chapterMoves;
+    Utilities::IntStat& _mode;
+    Utilities::IntStat& _coin;
+    Utilities::IntStat& _hintBooster;
+    Utilities::IntStat& _skipBooster;
+    Utilities::IntStat& _keyBooster;
+    Utilities::BoolStat& _assetsInitialized;
+    Utilities::BoolStat& _purchaser;
+    Utilities::IntStat& _longestStreak;
+    Utilities::IntStat& _longestStreakCountdown;
+    Utilities::IntStat& _longestStreakMove;
+    Utilities::IntStat& _currentStreak;
+    Utilities::IntStat& _currentStreakCountdown;
+    Utilities::IntStat& _currentStreakMove;
+    Utilities::DateStat& _totalPlayTime;
+    Utilities::IntStat& _totalMovesCount;
+    Utilities::StringStat& _hintStateClassic;
+    Utilities::StringStat& _hintStateCountdown;
+    Utilities::StringStat& _hintStateMove;
+
+    Platform::ScopedConnection _quitConnection;
+    Platform::ScopedConnection _pauseConnection;
+    Platform::ScopedConnection _focusConnection;
+};
+
+}  // namespace Essentials::Controllers
