@@ -29,7 +29,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     window->_renderer =
         SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
     if (!window->_renderer) {
-        Log::Info(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+        Log::Debug(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
         window->_renderer = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_SOFTWARE | vsync);
     }
     if (!window->_renderer) {

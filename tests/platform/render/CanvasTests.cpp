@@ -81,6 +81,20 @@ TEST_F(CanvasTest, EdgeCoverageFollowsSubpixelPosition) {
     }
 }
 
+TEST_F(CanvasTest, HairlinesFadeInsteadOfVanishingOrThickening) {
+    // Half a pixel wide: drawn one pixel wide at half strength, centred where it was.
+    DrawFrame(screen, [](Canvas& k) {
+        k.DrawLine({10, 50.5f}, {90, 50.5f}, 0.5f, Red, LineCap::Butt);
+        k.StrokeRoundedRect({10, 10, 30, 30}, 0, 0.5f, Red);
+    });
+    EXPECT_NEAR(RedAt(screen, 50, 50), 128, 12);
+    EXPECT_EQ(RedAt(screen, 50, 48), 0);
+    EXPECT_EQ(RedAt(screen, 50, 52), 0);
+    EXPECT_GT(RedAt(screen, 25, 10), 40);
+    EXPECT_LT(RedAt(screen, 25, 10), 200);
+    EXPECT_EQ(RedAt(screen, 25, 25), 0);
+}
+
 TEST_F(CanvasTest, TransformsMoveRotateAndScaleAroundPivots) {
     // A bar lying along the x axis, stood upright by a quarter turn about the centre.
     DrawFrame(screen, [](Canvas& k) {
