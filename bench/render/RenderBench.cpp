@@ -40,13 +40,15 @@ void PlayingScreen(Canvas& k, int frame) {
     for (int i = 0; i < 3; ++i) {
         const Rect pill{60.0f + i * 330.0f, 180, 300, 80};
         k.FillRoundedRect(pill, 40, i == 0 ? Accent : Surface);
-        k.DrawText(i == 0 ? "Classic" : (i == 1 ? "Moves" : "Countdown"), pill, caption, i == 0 ? Surface : Muted);
+        k.DrawText(i == 0 ? "Classic" : (i == 1 ? "Moves" : "Countdown"), pill, caption,
+                   i == 0 ? Surface : Muted);
     }
     // Target card with its rim and the star preview.
     k.FillRoundedRect({140, 290, 800, 320}, 48, Surface);
     k.StrokeRoundedRect({140, 290, 800, 320}, 48, 6, Accent);
     k.DrawText("347", {140, 300, 800, 220}, number, Ink);
-    for (int i = 0; i < 4; ++i) k.DrawIcon(IconId::Star, {380.0f + i * 90.0f, 520, 70, 70}, i < 3 ? Gold : Muted);
+    for (int i = 0; i < 4; ++i)
+        k.DrawIcon(IconId::Star, {380.0f + i * 90.0f, 520, 70, 70}, i < 3 ? Gold : Muted);
     // Six number tiles.
     const int digits[6] = {3, 7, 25, 50, 100, 9};
     for (int i = 0; i < 6; ++i) {
@@ -106,10 +108,18 @@ void BM_ManySmallShapes(benchmark::State& state) {
         for (int i = 0; i < count; ++i) {
             const float x = static_cast<float>((i * 37) % 1000), y = static_cast<float>((i * 53) % 1850);
             switch (i % 4) {
-                case 0: k.FillRoundedRect({x, y, 70, 50}, 14, Accent); break;
-                case 1: k.FillCircle({x + 30, y + 30}, 28, Gold); break;
-                case 2: k.FillStar({x + 30, y + 30}, 30, 5, 0.45f, Gold); break;
-                default: k.DrawIcon(IconId::Gear, {x, y, 60, 60}, Ink); break;
+                case 0:
+                    k.FillRoundedRect({x, y, 70, 50}, 14, Accent);
+                    break;
+                case 1:
+                    k.FillCircle({x + 30, y + 30}, 28, Gold);
+                    break;
+                case 2:
+                    k.FillStar({x + 30, y + 30}, 30, 5, 0.45f, Gold);
+                    break;
+                default:
+                    k.DrawIcon(IconId::Gear, {x, y, 60, 60}, Ink);
+                    break;
             }
         }
         screen.EndFrame();

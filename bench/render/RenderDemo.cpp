@@ -26,7 +26,6 @@ void DrawDemo(Canvas& k, bool dark) {
     const Color danger = Color::FromHex(dark ? "#FF6369" : "#E5484D");
     const Color gold = Color::FromHex(dark ? "#FFC933" : "#F5B700");
 
-
     TextStyle caption;
     caption.size = 22;
     TextStyle fitCaption = caption;
@@ -70,7 +69,8 @@ void DrawDemo(Canvas& k, bool dark) {
     for (int i = 0; i < 5; ++i) {
         const float x = 40 + static_cast<float>(i) * 140;
         k.DrawSprite(Sprite::Circle(), {x, y, 120, 120}, accent.WithAlpha(0.25f));
-        k.DrawSprite(Sprite::Circle(), {x, y, 120, 120}, accent, ImageFill::Radial(0.2f * static_cast<float>(i + 1) - 0.1f));
+        k.DrawSprite(Sprite::Circle(), {x, y, 120, 120}, accent,
+                     ImageFill::Radial(0.2f * static_cast<float>(i + 1) - 0.1f));
     }
     k.DrawSprite(Sprite::FromIcon(IconId::Timer), {740, y, 120, 120}, ink, ImageFill::Radial(0.6f));
     k.DrawSprite(Sprite::RoundedRect(20), {880, y + 30, 160, 60}, muted.WithAlpha(0.3f));

@@ -14,19 +14,29 @@ namespace Platform {
 namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
-constexpr float Feather = 0.5f;        // half the anti-aliasing ramp, in output pixels
-constexpr float MaxMiter = 4.0f;       // sharp corners keep a bounded feather
-constexpr float ArcTolerance = 0.2f;   // largest gap between a true arc and its segments, pixels
+constexpr float Feather = 0.5f;       // half the anti-aliasing ramp, in output pixels
+constexpr float MaxMiter = 4.0f;      // sharp corners keep a bounded feather
+constexpr float ArcTolerance = 0.2f;  // largest gap between a true arc and its segments, pixels
 constexpr std::size_t MaxBatchVertices = 60000;
-constexpr float MinTriangleArea = 0.02f;    // square output pixels
+constexpr float MinTriangleArea = 0.02f;  // square output pixels
 
-float Radians(float degrees) { return degrees * Pi / 180.0f; }
+float Radians(float degrees) {
+    return degrees * Pi / 180.0f;
+}
 // Degrees clockwise from the top -> angle of the screen's (cos, sin) direction.
-float FromTop(float degrees) { return Radians(degrees - 90.0f); }
+float FromTop(float degrees) {
+    return Radians(degrees - 90.0f);
+}
 
-float Dot(Vector2 p, Vector2 q) { return p.x * q.x + p.y * q.y; }
-float Cross(Vector2 p, Vector2 q) { return p.x * q.y - p.y * q.x; }
-Vector2 Perp(Vector2 v) { return {-v.y, v.x}; }
+float Dot(Vector2 p, Vector2 q) {
+    return p.x * q.x + p.y * q.y;
+}
+float Cross(Vector2 p, Vector2 q) {
+    return p.x * q.y - p.y * q.x;
+}
+Vector2 Perp(Vector2 v) {
+    return {-v.y, v.x};
+}
 Vector2 Normalized(Vector2 v) {
     const float len = v.Length();
     return len > 1e-12f ? v / len : Vector2{};
@@ -59,7 +69,9 @@ bool IsConvex(std::span<const Vector2> points) {
     return sign != 0.0f;
 }
 
-bool ClipIsEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+bool ClipIsEmpty(const SDL_Rect& r) {
+    return r.w <= 0 || r.h <= 0;
+}
 
 Rect FitSquare(Rect r) {
     const float side = std::min(r.width, r.height);
@@ -130,7 +142,8 @@ void Canvas::Flush() {
                 _raster->FillConvex(_vertices.data(), _polygonIndices.data() + command.first, command.count,
                                     _clips.back());
             } else {
-                _raster->Draw(_vertices.data(), _indices.data() + command.first, command.count, _clips.back());
+                _raster->Draw(_vertices.data(), _indices.data() + command.first, command.count,
+                              _clips.back());
             }
         }
     } else {
@@ -144,7 +157,9 @@ void Canvas::Flush() {
     _polygonIndices.clear();
 }
 
-void Canvas::PushTransform(const Affine2D& local) { _transforms.push_back(_transforms.back() * local); }
+void Canvas::PushTransform(const Affine2D& local) {
+    _transforms.push_back(_transforms.back() * local);
+}
 
 void Canvas::PopTransform() {
     if (_transforms.size() > 1) _transforms.pop_back();
@@ -152,8 +167,8 @@ void Canvas::PopTransform() {
 
 void Canvas::PushClip(Rect rect) {
     const Affine2D& m = Transform();
-    const Vector2 corners[4] = {m.Apply(rect.Min()), m.Apply({rect.x + rect.width, rect.y}), m.Apply(rect.Max()),
-                                m.Apply({rect.x, rect.y + rect.height})};
+    const Vector2 corners[4] = {m.Apply(rect.Min()), m.Apply({rect.x + rect.width, rect.y}),
+                                m.Apply(rect.Max()), m.Apply({rect.x, rect.y + rect.height})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vector2& c : corners) {
         minX = std::min(minX, c.x);
@@ -190,7 +205,9 @@ void Canvas::ApplyClip() {
     }
 }
 
-void Canvas::PushOpacity(float opacity) { _opacities.push_back(_opacities.back() * std::clamp(opacity, 0.0f, 1.0f)); }
+void Canvas::PushOpacity(float opacity) {
+    _opacities.push_back(_opacities.back() * std::clamp(opacity, 0.0f, 1.0f));
+}
 
 void Canvas::PopOpacity() {
     if (_opacities.size() > 1) _opacities.pop_back();
@@ -306,7 +323,8 @@ void Canvas::Emit(Color color) {
         _scratch[i] = SDL_Vertex{{p.x, p.y}, solid, {0.0f, 0.0f}};
         if (_featherIndex[i] >= 0) {
             const Vector2 f = _out[i] + _offsets[i];
-            _scratch[static_cast<std::size_t>(_featherIndex[i])] = SDL_Vertex{{f.x, f.y}, faded, {0.0f, 0.0f}};
+            _scratch[static_cast<std::size_t>(_featherIndex[i])] =
+                SDL_Vertex{{f.x, f.y}, faded, {0.0f, 0.0f}};
         }
     }
 
@@ -383,7 +401,8 @@ void Canvas::PushTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ve
         const int base = static_cast<int>(_vertices.size());
         _vertices.insert(_vertices.end(), poly, poly + count);
         for (int i = 1; i + 1 < count; ++i) {
-            // The rasteriser's colour interpolation overflows on near-empty triangles; they cover nothing anyway.
+            // The rasteriser's colour interpolation overflows on near-empty triangles; they cover nothing
+            // anyway.
             const Vector2 p0(poly[0].position.x, poly[0].position.y);
             const Vector2 e1 = Vector2(poly[i].position.x, poly[i].position.y) - p0;
             const Vector2 e2 = Vector2(poly[i + 1].position.x, poly[i + 1].position.y) - p0;
@@ -399,7 +418,8 @@ void Canvas::SetMask(const ImageFill& fill, Rect rect) {
     const Affine2D& m = Transform();
     const Affine2D inv = m.Inverse();
     const auto plane = [&](Vector2 point, Vector2 normal) {
-        return Plane{m.Apply(point), {inv.a * normal.x + inv.b * normal.y, inv.c * normal.x + inv.d * normal.y}};
+        return Plane{m.Apply(point),
+                     {inv.a * normal.x + inv.b * normal.y, inv.c * normal.x + inv.d * normal.y}};
     };
     switch (fill.method) {
         case FillMethod::None:
@@ -413,8 +433,9 @@ void Canvas::SetMask(const ImageFill& fill, Rect rect) {
             return;
         case FillMethod::Vertical:
             _mask[0].planeCount = 1;
-            _mask[0].planes[0] = fill.reverse ? plane({0.0f, rect.y + rect.height * amount}, {0.0f, -1.0f})
-                                              : plane({0.0f, rect.y + rect.height * (1.0f - amount)}, {0.0f, 1.0f});
+            _mask[0].planes[0] = fill.reverse
+                                     ? plane({0.0f, rect.y + rect.height * amount}, {0.0f, -1.0f})
+                                     : plane({0.0f, rect.y + rect.height * (1.0f - amount)}, {0.0f, 1.0f});
             _maskPieces = 1;
             return;
         case FillMethod::Radial360: {
@@ -489,7 +510,8 @@ void Canvas::StrokeRoundedRect(Rect rect, CornerRadii radii, float width, Color 
     const float grow = (drawn - width) * 0.5f;
     if (grow > 0.0f) {
         rect = {rect.x - grow, rect.y - grow, rect.width + 2 * grow, rect.height + 2 * grow};
-        radii = {radii.topLeft + grow, radii.topRight + grow, radii.bottomRight + grow, radii.bottomLeft + grow};
+        radii = {radii.topLeft + grow, radii.topRight + grow, radii.bottomRight + grow,
+                 radii.bottomLeft + grow};
     }
     width = drawn;
     radii = ClampRadii(radii, rect);
@@ -497,9 +519,9 @@ void Canvas::StrokeRoundedRect(Rect rect, CornerRadii radii, float width, Color 
     int segments[4];
     for (int i = 0; i < 4; ++i) segments[i] = r[i] > 0.01f ? Segments(r[i], 0.5f * Pi) : 0;
     const Rect inner{rect.x + width, rect.y + width, rect.width - 2 * width, rect.height - 2 * width};
-    const CornerRadii innerRadii{std::max(0.0f, radii.topLeft - width), std::max(0.0f, radii.topRight - width),
-                                 std::max(0.0f, radii.bottomRight - width),
-                                 std::max(0.0f, radii.bottomLeft - width)};
+    const CornerRadii innerRadii{
+        std::max(0.0f, radii.topLeft - width), std::max(0.0f, radii.topRight - width),
+        std::max(0.0f, radii.bottomRight - width), std::max(0.0f, radii.bottomLeft - width)};
     _mesh.Clear();
     AddRoundedRectLoop(rect, radii, segments);
     const int count = static_cast<int>(_mesh.points.size());
@@ -555,8 +577,8 @@ void Canvas::FillRing(Vector2 center, float outerRadius, float innerRadius, Colo
 }
 
 void Canvas::BuildBand(std::span<const Vector2> centres, std::span<const Vector2> lefts,
-                       std::span<const Vector2> rights, Vector2 startTangent, Vector2 endTangent, float halfWidth,
-                       LineCap cap) {
+                       std::span<const Vector2> rights, Vector2 startTangent, Vector2 endTangent,
+                       float halfWidth, LineCap cap) {
     const int count = static_cast<int>(centres.size());
     _mesh.Clear();
     if (count < 2) return;
@@ -608,7 +630,8 @@ void Canvas::BuildBand(std::span<const Vector2> centres, std::span<const Vector2
     // every piece shares its edges exactly and no seam opens between them.
     const int centreFirst = static_cast<int>(_mesh.points.size());
     for (int i = round ? 0 : 1; i < (round ? count : count - 1); ++i) {
-        _mesh.Add(i == 0 ? firstCentre : (i == count - 1 ? lastCentre : centres[static_cast<std::size_t>(i)]));
+        _mesh.Add(i == 0 ? firstCentre
+                         : (i == count - 1 ? lastCentre : centres[static_cast<std::size_t>(i)]));
     }
     const auto right = [&](int i) { return rightFirst + (count - 1 - i); };
     const auto centre = [&](int i) {
@@ -639,8 +662,8 @@ void Canvas::BuildBand(std::span<const Vector2> centres, std::span<const Vector2
     }
 }
 
-void Canvas::StrokeArc(Vector2 center, float radius, float width, float startDegrees, float endDegrees, Color color,
-                       LineCap cap) {
+void Canvas::StrokeArc(Vector2 center, float radius, float width, float startDegrees, float endDegrees,
+                       Color color, LineCap cap) {
     if (radius <= 0.0f || width <= 0.0f) return;
     if (endDegrees < startDegrees) std::swap(startDegrees, endDegrees);
     if (endDegrees - startDegrees >= 360.0f) return StrokeCircle(center, radius, width, color);
@@ -659,8 +682,8 @@ void Canvas::StrokeArc(Vector2 center, float radius, float width, float startDeg
         _bandLefts.push_back(center + dir * (radius + half));
         _bandRights.push_back(center + dir * std::max(0.0f, radius - half));
     }
-    BuildBand(_bandCentres, _bandLefts, _bandRights, {-std::sin(from), std::cos(from)}, {-std::sin(to), std::cos(to)},
-              half, cap);
+    BuildBand(_bandCentres, _bandLefts, _bandRights, {-std::sin(from), std::cos(from)},
+              {-std::sin(to), std::cos(to)}, half, cap);
     Emit(color);
 }
 
@@ -707,7 +730,8 @@ void Canvas::DrawPolyline(std::span<const Vector2> points, float width, Color co
     if (width <= 0.0f) return;
     _polyline.clear();
     for (const Vector2& p : points) {
-        if (_polyline.empty() || Dot(p - _polyline.back(), p - _polyline.back()) > 1e-10f) _polyline.push_back(p);
+        if (_polyline.empty() || Dot(p - _polyline.back(), p - _polyline.back()) > 1e-10f)
+            _polyline.push_back(p);
     }
     if (_polyline.size() < 2) {
         if (!_polyline.empty() && cap == LineCap::Round) FillCircle(_polyline[0], width * 0.5f, color);
@@ -786,8 +810,9 @@ void Canvas::DrawIcon(IconId icon, Rect rect, Color color) {
 
 void Canvas::DrawSprite(const Sprite& sprite, Rect rect, Color color, const ImageFill& fill) {
     if (rect.width <= 0.0f || rect.height <= 0.0f) return;
-    const bool square = sprite.preserveAspect && (sprite.shape == SpriteShape::Circle || sprite.shape == SpriteShape::Ring ||
-                                                  sprite.shape == SpriteShape::Star || sprite.shape == SpriteShape::Icon);
+    const bool square =
+        sprite.preserveAspect && (sprite.shape == SpriteShape::Circle || sprite.shape == SpriteShape::Ring ||
+                                  sprite.shape == SpriteShape::Star || sprite.shape == SpriteShape::Icon);
     const Rect r = square ? FitSquare(rect) : rect;
     if (fill.method != FillMethod::None) {
         if (fill.amount <= 0.0f) return;
@@ -823,9 +848,13 @@ void Canvas::DrawSprite(const Sprite& sprite, Rect rect, Color color, const Imag
 
 // ---------------------------------------------------------------- text
 
-bool Canvas::HasFont() { return _text->Available(); }
+bool Canvas::HasFont() {
+    return _text->Available();
+}
 
-float Canvas::TextScale() const { return Transform().UniformScale(); }
+float Canvas::TextScale() const {
+    return Transform().UniformScale();
+}
 
 void Canvas::LayoutLines(std::string_view text, int pixelSize, bool bold, float maxWidthPixels) {
     _layout.clear();
@@ -857,12 +886,15 @@ void Canvas::LayoutLines(std::string_view text, int pixelSize, bool bold, float 
                     _layout.push_back({paragraph.substr(lineStart, lineEnd - lineStart), lineWidth});
                     lineStart = cursor;
                     lineEnd = wordEnd;
-                    lineWidth = _text->MeasureLine(paragraph.substr(lineStart, lineEnd - lineStart), pixelSize, bold).x;
+                    lineWidth =
+                        _text->MeasureLine(paragraph.substr(lineStart, lineEnd - lineStart), pixelSize, bold)
+                            .x;
                 }
                 cursor = wordEnd;
                 while (cursor < paragraph.size() && paragraph[cursor] == ' ') ++cursor;
             }
-            if (lineEnd > lineStart) _layout.push_back({paragraph.substr(lineStart, lineEnd - lineStart), lineWidth});
+            if (lineEnd > lineStart)
+                _layout.push_back({paragraph.substr(lineStart, lineEnd - lineStart), lineWidth});
         }
         if (end == text.size()) break;
         start = end + 1;
@@ -878,8 +910,8 @@ Vector2 Canvas::MeasureText(std::string_view text, const TextStyle& style, float
     float width = 0.0f;
     for (const LineLayout& line : _layout) width = std::max(width, line.width);
     const float skip = static_cast<float>(_text->LineSkip(px, style.bold)) * style.lineSpacing;
-    const float height = static_cast<float>(_layout.size() - 1) * skip +
-                         static_cast<float>(_text->LineHeight(px, style.bold));
+    const float height =
+        static_cast<float>(_layout.size() - 1) * skip + static_cast<float>(_text->LineHeight(px, style.bold));
     return {width / s, height / s};
 }
 
@@ -891,8 +923,8 @@ float Canvas::FitTextSize(std::string_view text, Rect rect, const TextStyle& sty
     if (text.empty() || s <= 0.0f || !HasFont()) return largest;
 
     char numbers[96];
-    std::snprintf(numbers, sizeof numbers, "|%.2f|%.2f|%.3f|%.3f|%.4f|%d%d|%.2f", rect.width, rect.height, smallest,
-                  largest, s, style.bold ? 1 : 0, style.wrap ? 1 : 0, style.lineSpacing);
+    std::snprintf(numbers, sizeof numbers, "|%.2f|%.2f|%.3f|%.3f|%.4f|%d%d|%.2f", rect.width, rect.height,
+                  smallest, largest, s, style.bold ? 1 : 0, style.wrap ? 1 : 0, style.lineSpacing);
     _fitKey.assign(text);
     _fitKey.append(numbers);
     if (auto it = _fitCache.find(_fitKey); it != _fitCache.end()) return it->second;
@@ -949,7 +981,8 @@ void Canvas::DrawText(std::string_view text, Rect rect, const TextStyle& style, 
         const TextRenderer::Line rendered = _text->RenderLine(line.text, px, style.bold);
         if (!rendered.texture) continue;
         DrawTextureQuad(rendered.texture, {left, top + static_cast<float>(i) * skip},
-                        {static_cast<float>(rendered.width) / s, static_cast<float>(rendered.height) / s}, color);
+                        {static_cast<float>(rendered.width) / s, static_cast<float>(rendered.height) / s},
+                        color);
         _stats.texts++;
     }
 }

@@ -69,7 +69,9 @@ public:
 
     // ---- shapes ----
     void FillRect(Rect rect, Color color);
-    void FillRoundedRect(Rect rect, float radius, Color color) { FillRoundedRect(rect, CornerRadii(radius), color); }
+    void FillRoundedRect(Rect rect, float radius, Color color) {
+        FillRoundedRect(rect, CornerRadii(radius), color);
+    }
     void FillRoundedRect(Rect rect, CornerRadii radii, Color color);
     // Outline drawn inside the rect.
     void StrokeRoundedRect(Rect rect, CornerRadii radii, float width, Color color);
@@ -85,15 +87,16 @@ public:
         FillRing(center, radius + width * 0.5f, radius - width * 0.5f, color);
     }
     // Arc of a ring centred on the radius, from startDegrees to endDegrees clockwise.
-    void StrokeArc(Vector2 center, float radius, float width, float startDegrees, float endDegrees, Color color,
-                   LineCap cap = LineCap::Butt);
+    void StrokeArc(Vector2 center, float radius, float width, float startDegrees, float endDegrees,
+                   Color color, LineCap cap = LineCap::Butt);
     void FillPie(Vector2 center, float radius, float startDegrees, float endDegrees, Color color);
     // Star with one point straight up (before rotation); innerRatio = inner / outer radius.
     void FillStar(Vector2 center, float outerRadius, int points, float innerRatio, Color color,
                   float rotationDegrees = 0.0f);
     void DrawLine(Vector2 from, Vector2 to, float width, Color color, LineCap cap = LineCap::Round);
     // Open polyline with mitred joins.
-    void DrawPolyline(std::span<const Vector2> points, float width, Color color, LineCap cap = LineCap::Round);
+    void DrawPolyline(std::span<const Vector2> points, float width, Color color,
+                      LineCap cap = LineCap::Round);
     void FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);
     // A polygon every point of which sees the centroid (convex ones and stars).
     void FillPolygon(std::span<const Vector2> points, Color color);
@@ -198,9 +201,9 @@ private:
     std::vector<SDL_Rect> _clips;
 
     Mesh _mesh;
-    std::vector<Vector2> _out;      // mesh points in output space
-    std::vector<Vector2> _offsets;  // feather offsets per point
-    std::vector<int> _featherIndex; // scratch vertex of each loop point's feather, or -1
+    std::vector<Vector2> _out;       // mesh points in output space
+    std::vector<Vector2> _offsets;   // feather offsets per point
+    std::vector<int> _featherIndex;  // scratch vertex of each loop point's feather, or -1
     std::vector<SDL_Vertex> _scratch;
     std::vector<SDL_Vertex> _vertices;  // batch
     std::vector<int> _indices;          // batch

@@ -77,7 +77,8 @@ FontFiles LocateFonts() {
     }
     const SystemFonts& system = SystemMatch();
     if (system.regular.empty()) {
-        files.error = "Font not found: fontconfig has no sans font (install fonts-dejavu-core or set NUMORA_FONT)";
+        files.error =
+            "Font not found: fontconfig has no sans font (install fonts-dejavu-core or set NUMORA_FONT)";
         return files;
     }
     files.regular = system.regular;

@@ -8,9 +8,9 @@ namespace Platform {
 // every weight; otherwise fontconfig picks a sans family (DejaVu Sans first).
 struct FontFiles {
     std::string regular;
-    std::string bold;            // may equal `regular`; then bold is synthesised
+    std::string bold;  // may equal `regular`; then bold is synthesised
     bool fromEnvironment = false;
-    std::string error;           // why nothing usable was found, empty when found
+    std::string error;  // why nothing usable was found, empty when found
 
     bool Found() const { return !regular.empty(); }
 };

@@ -10,21 +10,31 @@ namespace Platform {
 namespace {
 
 constexpr std::array<IconId, 34> Icons = {
-    IconId::Coin,         IconId::Lock,        IconId::Key,       IconId::Gear,        IconId::Home,
-    IconId::Undo,         IconId::Hint,        IconId::Skip,      IconId::Timer,       IconId::Flame,
-    IconId::Gift,         IconId::ChevronLeft, IconId::ChevronRight, IconId::ChevronUp, IconId::ChevronDown,
-    IconId::Star,         IconId::Check,       IconId::Close,     IconId::SoundOn,     IconId::SoundOff,
-    IconId::Vibration,    IconId::Theme,       IconId::Sun,       IconId::Moon,        IconId::Settings,
-    IconId::Sparkle,      IconId::Plus,        IconId::Minus,     IconId::Multiply,    IconId::Divide,
-    IconId::Play,         IconId::Menu,        IconId::Chart,     IconId::Mail,
+    IconId::Coin,      IconId::Lock,        IconId::Key,          IconId::Gear,      IconId::Home,
+    IconId::Undo,      IconId::Hint,        IconId::Skip,         IconId::Timer,     IconId::Flame,
+    IconId::Gift,      IconId::ChevronLeft, IconId::ChevronRight, IconId::ChevronUp, IconId::ChevronDown,
+    IconId::Star,      IconId::Check,       IconId::Close,        IconId::SoundOn,   IconId::SoundOff,
+    IconId::Vibration, IconId::Theme,       IconId::Sun,          IconId::Moon,      IconId::Settings,
+    IconId::Sparkle,   IconId::Plus,        IconId::Minus,        IconId::Multiply,  IconId::Divide,
+    IconId::Play,      IconId::Menu,        IconId::Chart,        IconId::Mail,
 };
 
 constexpr std::array<std::string_view, 34> Names = {
-    "Coin",     "Lock",    "Key",      "Gear",     "Home",      "Undo",      "Hint",        "Skip",  "Timer",
-    "Flame",    "Gift",    "ChevronLeft", "ChevronRight", "ChevronUp", "ChevronDown", "Star", "Check", "Close",
-    "SoundOn",  "SoundOff", "Vibration", "Theme",  "Sun",       "Moon",      "Settings",    "Sparkle", "Plus",
-    "Minus",    "Multiply", "Divide",   "Play",     "Menu",      "Chart",     "Mail",
+    "Coin",        "Lock",   "Key",   "Gear",     "Home",        "Undo",         "Hint",
+    "Skip",        "Timer",  "Flame", "Gift",     "ChevronLeft", "ChevronRight", "ChevronUp",
+    "ChevronDown", "Star",   "Check", "Close",    "SoundOn",     "SoundOff",     "Vibration",
+    "Theme",       "Sun",    "Moon",  "Settings", "Sparkle",     "Plus",         "Minus",
+    "Multiply",    "Divide", "Play",  "Menu",     "Chart",       "Mail",
 };
+
+// IconName indexes Names by the enumerator's value.
+constexpr bool InDeclarationOrder() {
+    for (std::size_t i = 0; i < Icons.size(); ++i) {
+        if (static_cast<std::size_t>(Icons[i]) != i) return false;
+    }
+    return true;
+}
+static_assert(InDeclarationOrder() && Names.size() == Icons.size());
 
 constexpr float Pi = std::numbers::pi_v<float>;
 
@@ -85,9 +95,10 @@ void Chevron(Canvas& k, Color c, float degrees) {
 void Cross(Canvas& k, Color c, float degrees) {
     // One outline, so a faded cross has no darker middle.
     const float h = 0.075f, lo = 0.14f, hi = 0.86f;
-    const Vector2 points[] = {{0.5f - h, lo},     {0.5f + h, lo},     {0.5f + h, 0.5f - h}, {hi, 0.5f - h},
-                              {hi, 0.5f + h},     {0.5f + h, 0.5f + h}, {0.5f + h, hi},     {0.5f - h, hi},
-                              {0.5f - h, 0.5f + h}, {lo, 0.5f + h},   {lo, 0.5f - h},     {0.5f - h, 0.5f - h}};
+    const Vector2 points[] = {{0.5f - h, lo}, {0.5f + h, lo}, {0.5f + h, 0.5f - h},
+                              {hi, 0.5f - h}, {hi, 0.5f + h}, {0.5f + h, 0.5f + h},
+                              {0.5f + h, hi}, {0.5f - h, hi}, {0.5f - h, 0.5f + h},
+                              {lo, 0.5f + h}, {lo, 0.5f - h}, {0.5f - h, 0.5f - h}};
     k.PushRotate(degrees, {0.5f, 0.5f});
     k.FillPolygon(points, c);
     k.PopTransform();
@@ -134,7 +145,7 @@ void Paint(Canvas& k, IconId icon, Color c) {
             }
             break;
         case IconId::Home: {
-            const Vector2 outline[] = {{0.5f, 0.10f}, {0.93f, 0.49f}, {0.80f, 0.49f}, {0.80f, 0.88f},
+            const Vector2 outline[] = {{0.5f, 0.10f},  {0.93f, 0.49f}, {0.80f, 0.49f}, {0.80f, 0.88f},
                                        {0.20f, 0.88f}, {0.20f, 0.49f}, {0.07f, 0.49f}};
             k.FillPolygon(outline, c);
             k.FillRoundedRect({0.41f, 0.62f, 0.18f, 0.26f}, CornerRadii(0.04f, 0.04f, 0.0f, 0.0f), Detail(c));
@@ -149,7 +160,8 @@ void Paint(Canvas& k, IconId icon, Color c) {
             const Vector2 tangent{std::cos(t), std::sin(t)};
             const Vector2 radial{std::sin(t), -std::cos(t)};
             const Vector2 base = OnCircle(centre, radius, start + 8.0f);
-            k.FillTriangle(base + radial * 0.15f, base - radial * 0.15f, base - tangent * 0.2f + radial * 0.02f, c);
+            k.FillTriangle(base + radial * 0.15f, base - radial * 0.15f,
+                           base - tangent * 0.2f + radial * 0.02f, c);
             break;
         }
         case IconId::Hint: {
@@ -171,16 +183,19 @@ void Paint(Canvas& k, IconId icon, Color c) {
             k.FillRing(centre, 0.37f, 0.28f, c);
             k.FillRoundedRect({0.38f, 0.04f, 0.24f, 0.08f}, 0.03f, c);
             k.FillRect({0.455f, 0.11f, 0.09f, 0.09f}, c);
-            k.DrawLine(OnCircle(centre, 0.405f, 45.0f), OnCircle(centre, 0.455f, 45.0f), 0.08f, c, LineCap::Round);
+            k.DrawLine(OnCircle(centre, 0.405f, 45.0f), OnCircle(centre, 0.455f, 45.0f), 0.08f, c,
+                       LineCap::Round);
             k.DrawLine(centre, OnCircle(centre, 0.17f, 40.0f), 0.075f, c, LineCap::Round);
             k.FillCircle(centre, 0.06f, c);
             break;
         }
         case IconId::Flame: {
             std::array<Vector2, 32> leftSide, rightSide;
-            const auto side = [](std::array<Vector2, 32>& out, Vector2 bottom, Vector2 c1, Vector2 c2, Vector2 tip) {
+            const auto side = [](std::array<Vector2, 32>& out, Vector2 bottom, Vector2 c1, Vector2 c2,
+                                 Vector2 tip) {
                 for (std::size_t i = 0; i < out.size(); ++i) {
-                    out[i] = Cubic(bottom, c1, c2, tip, static_cast<float>(i) / static_cast<float>(out.size() - 1));
+                    out[i] = Cubic(bottom, c1, c2, tip,
+                                   static_cast<float>(i) / static_cast<float>(out.size() - 1));
                 }
             };
             side(leftSide, {0.5f, 0.94f}, {0.10f, 0.94f}, {0.10f, 0.46f}, {0.46f, 0.05f});
@@ -236,7 +251,8 @@ void Paint(Canvas& k, IconId icon, Color c) {
             break;
         case IconId::SoundOff:
             Speaker(k, c);
-            k.PushTransform(Affine2D::Translation({0.25f, 0.0f}) * Affine2D::ScalingAround({0.42f, 0.42f}, mid));
+            k.PushTransform(Affine2D::Translation({0.25f, 0.0f}) *
+                            Affine2D::ScalingAround({0.42f, 0.42f}, mid));
             Cross(k, c, 45.0f);
             k.PopTransform();
             break;
@@ -244,8 +260,10 @@ void Paint(Canvas& k, IconId icon, Color c) {
             k.StrokeRoundedRect({0.31f, 0.12f, 0.38f, 0.76f}, 0.08f, 0.075f, c);
             k.FillRoundedRect({0.44f, 0.74f, 0.12f, 0.05f}, 0.025f, c);
             for (float side : {-1.0f, 1.0f}) {
-                k.DrawLine({0.5f + side * 0.31f, 0.34f}, {0.5f + side * 0.31f, 0.66f}, 0.065f, c, LineCap::Round);
-                k.DrawLine({0.5f + side * 0.43f, 0.41f}, {0.5f + side * 0.43f, 0.59f}, 0.065f, c, LineCap::Round);
+                k.DrawLine({0.5f + side * 0.31f, 0.34f}, {0.5f + side * 0.31f, 0.66f}, 0.065f, c,
+                           LineCap::Round);
+                k.DrawLine({0.5f + side * 0.43f, 0.41f}, {0.5f + side * 0.43f, 0.59f}, 0.065f, c,
+                           LineCap::Round);
             }
             break;
         case IconId::Theme:
@@ -327,7 +345,9 @@ void Paint(Canvas& k, IconId icon, Color c) {
 
 }  // namespace
 
-std::span<const IconId> AllIcons() { return Icons; }
+std::span<const IconId> AllIcons() {
+    return Icons;
+}
 
 std::string_view IconName(IconId id) {
     const auto index = static_cast<std::size_t>(id);

@@ -11,8 +11,8 @@ namespace Platform {
 struct Letterbox {
     Vector2 designSize{1080.0f, 1920.0f};
     Vector2 outputSize{1080.0f, 1920.0f};
-    float scale = 1.0f;      // output pixels per design unit
-    Vector2 offset{};        // output position of the design origin (whole pixels)
+    float scale = 1.0f;  // output pixels per design unit
+    Vector2 offset{};    // output position of the design origin (whole pixels)
 
     static Letterbox Fit(Vector2 designSize, Vector2 outputSize);
 

@@ -67,7 +67,8 @@ bool Offscreen::Screenshot(const std::string& path) {
 Color Offscreen::ReadPixel(int x, int y) const {
     if (!_surface || x < 0 || y < 0 || x >= _size.x || y >= _size.y) return Color::Clear();
     if (_renderer) SDL_RenderFlush(_renderer);
-    const auto* row = static_cast<const Uint8*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
+    const auto* row =
+        static_cast<const Uint8*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
     Uint32 pixel = 0;
     SDL_memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
     Uint8 r = 0, g = 0, b = 0;

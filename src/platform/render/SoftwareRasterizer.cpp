@@ -43,8 +43,8 @@ inline Uint32 Blend(Uint32 dst, int r, int g, int b, int alpha) {
 
 void FillSpan(Uint32* row, int xs, int xe, const SDL_Color& c) {
     if (c.a == 255) {
-        const Uint32 solid = 0xFF000000u | (static_cast<Uint32>(c.r) << 16) | (static_cast<Uint32>(c.g) << 8) |
-                             static_cast<Uint32>(c.b);
+        const Uint32 solid = 0xFF000000u | (static_cast<Uint32>(c.r) << 16) |
+                             (static_cast<Uint32>(c.g) << 8) | static_cast<Uint32>(c.b);
         std::fill(row + xs, row + xe + 1, solid);
     } else {
         for (int x = xs; x <= xe; ++x) row[x] = Blend(row[x], c.r, c.g, c.b, c.a);
@@ -117,10 +117,12 @@ void SoftwareRasterizer::FillConvex(const SDL_Vertex* vertices, const int* indic
 
 bool SoftwareRasterizer::Supports(const SDL_Surface* surface) {
     return surface && surface->format &&
-           (surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888);
+           (surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+            surface->format->format == SDL_PIXELFORMAT_ARGB8888);
 }
 
-void SoftwareRasterizer::Draw(const SDL_Vertex* vertices, const int* indices, int indexCount, const SDL_Rect& clip) {
+void SoftwareRasterizer::Draw(const SDL_Vertex* vertices, const int* indices, int indexCount,
+                              const SDL_Rect& clip) {
     if (!Supports(_target)) return;
     SDL_Rect bounds{0, 0, _target->w, _target->h};
     SDL_Rect area;
@@ -133,8 +135,10 @@ void SoftwareRasterizer::Draw(const SDL_Vertex* vertices, const int* indices, in
 void SoftwareRasterizer::Triangle(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2,
                                   const SDL_Rect& clip) {
     const SDL_Vertex* p[3] = {&v0, &v1, &v2};
-    double area = (static_cast<double>(v1.position.x) - v0.position.x) * (static_cast<double>(v2.position.y) - v0.position.y) -
-                  (static_cast<double>(v1.position.y) - v0.position.y) * (static_cast<double>(v2.position.x) - v0.position.x);
+    double area = (static_cast<double>(v1.position.x) - v0.position.x) *
+                      (static_cast<double>(v2.position.y) - v0.position.y) -
+                  (static_cast<double>(v1.position.y) - v0.position.y) *
+                      (static_cast<double>(v2.position.x) - v0.position.x);
     if (area == 0.0 || !std::isfinite(area)) return;
     if (area < 0.0) {
         std::swap(p[1], p[2]);

@@ -12,20 +12,21 @@ struct CornerRadii {
     float bottomLeft = 0.0f;
 
     constexpr CornerRadii() = default;
-    constexpr explicit CornerRadii(float all) : topLeft(all), topRight(all), bottomRight(all), bottomLeft(all) {}
+    constexpr explicit CornerRadii(float all)
+        : topLeft(all), topRight(all), bottomRight(all), bottomLeft(all) {}
     constexpr CornerRadii(float tl, float tr, float br, float bl)
         : topLeft(tl), topRight(tr), bottomRight(br), bottomLeft(bl) {}
     constexpr bool operator==(const CornerRadii&) const = default;
 };
 
 enum class SpriteShape {
-    Rect,               // plain filled rectangle
-    RoundedRect,        // filled, `radii`
-    RoundedRectOutline, // `radii`, stroke `thickness` drawn inside the rect
-    Circle,             // ellipse filling the rect
-    Ring,               // circle outline of `thickness`, inside the rect
-    Star,               // `points`, `innerRatio`
-    Icon,               // `icon`
+    Rect,                // plain filled rectangle
+    RoundedRect,         // filled, `radii`
+    RoundedRectOutline,  // `radii`, stroke `thickness` drawn inside the rect
+    Circle,              // ellipse filling the rect
+    Ring,                // circle outline of `thickness`, inside the rect
+    Star,                // `points`, `innerRatio`
+    Icon,                // `icon`
 };
 
 // What an image shows, made of shapes rather than pixels, so it stays sharp at

@@ -55,7 +55,9 @@ bool TextRenderer::LoadFile(const std::string& path, std::vector<unsigned char>&
     return true;
 }
 
-bool TextRenderer::Available() { return !_failed && Font(16, false) != nullptr; }
+bool TextRenderer::Available() {
+    return !_failed && Font(16, false) != nullptr;
+}
 
 TTF_Font* TextRenderer::Font(int pixelSize, bool bold) {
     if (_failed) return nullptr;
@@ -163,7 +165,8 @@ void TextRenderer::Evict() {
     // The newest line always stays: it is about to be drawn.
     while (_lines.size() > 1 && (_lines.size() > _maxEntries || _cachedPixels > _maxPixels)) {
         CachedLine& last = _lines.back();
-        _cachedPixels -= static_cast<std::size_t>(last.line.width) * static_cast<std::size_t>(last.line.height);
+        _cachedPixels -=
+            static_cast<std::size_t>(last.line.width) * static_cast<std::size_t>(last.line.height);
         if (last.line.texture) SDL_DestroyTexture(last.line.texture);
         _index.erase(last.key);
         _lines.pop_back();

@@ -73,7 +73,7 @@ private:
     SDL_Renderer* _renderer;
     FontFiles _files;
     bool _ttfStarted = false;
-    bool _failed = false;       // a font could not be found or opened; logged once
+    bool _failed = false;  // a font could not be found or opened; logged once
     bool _synthBold = false;
     std::vector<unsigned char> _regularData;
     std::vector<unsigned char> _boldData;

@@ -26,8 +26,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     }
     SDL_SetWindowMinimumSize(window->_window, 180, 320);
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    window->_renderer =
-        SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+    window->_renderer = SDL_CreateRenderer(window->_window, -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
     if (!window->_renderer) {
         Log::Debug(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
         window->_renderer = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_SOFTWARE | vsync);
@@ -69,7 +69,9 @@ Vector2Int Window::Size() const {
     return {w, h};
 }
 
-std::uint32_t Window::Id() const { return _window ? SDL_GetWindowID(_window) : 0; }
+std::uint32_t Window::Id() const {
+    return _window ? SDL_GetWindowID(_window) : 0;
+}
 
 Letterbox Window::MappingNow() const {
     int w = 0, h = 0;
@@ -84,7 +86,8 @@ void Window::BeginFrame(Color clearColour) {
     if (size.x <= 0 || size.y <= 0) return;  // minimised
     if (!_frame || size != _frameSize) {
         if (_frame) SDL_DestroyTexture(_frame);
-        _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        _frame =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
         _frameSize = size;
         if (!_frame) Log::Error(std::string("Frame texture could not be created: ") + SDL_GetError());
     }
@@ -123,7 +126,8 @@ bool Window::Screenshot(const std::string& path) {
     }
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
     SDL_SetRenderTarget(_renderer, _frame);
-    const int read = SDL_RenderReadPixels(_renderer, nullptr, surface->format->format, surface->pixels, surface->pitch);
+    const int read =
+        SDL_RenderReadPixels(_renderer, nullptr, surface->format->format, surface->pixels, surface->pitch);
     SDL_SetRenderTarget(_renderer, previous);
     bool ok = read == 0;
     if (!ok) {
@@ -147,12 +151,14 @@ void Window::SetKeepAwake(bool keepAwake) {
 
 Vector2 Window::WindowToDesign(Vector2 windowPoint) const {
     const Vector2Int points = Size();
-    return MappingNow().WindowToDesign(windowPoint, {static_cast<float>(points.x), static_cast<float>(points.y)});
+    return MappingNow().WindowToDesign(windowPoint,
+                                       {static_cast<float>(points.x), static_cast<float>(points.y)});
 }
 
 Vector2 Window::DesignToWindow(Vector2 designPoint) const {
     const Vector2Int points = Size();
-    return MappingNow().DesignToWindow(designPoint, {static_cast<float>(points.x), static_cast<float>(points.y)});
+    return MappingNow().DesignToWindow(designPoint,
+                                       {static_cast<float>(points.x), static_cast<float>(points.y)});
 }
 
 Vector2 Window::NormalizedToDesign(Vector2 normalized) const {

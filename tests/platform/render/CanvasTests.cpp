@@ -33,30 +33,89 @@ struct ShapeCase {
 
 TEST_F(CanvasTest, ShapesFillInsideLeaveOutsideAndSmoothTheirEdges) {
     const std::vector<ShapeCase> cases = {
-        {"rect", [](Canvas& k) { k.FillRect({20.5f, 20.0f, 40.0f, 40.0f}, Red); }, {40, 40}, {10, 40}, {30, 40},
+        {"rect",
+         [](Canvas& k) {
+             k.FillRect({20.5f, 20.0f, 40.0f, 40.0f}, Red);
+         },
+         {40, 40},
+         {10, 40},
+         {30, 40},
          {10, 40}},
         // The corner pixel of the bounding box stays empty: the corner is round.
-        {"rounded rect", [](Canvas& k) { k.FillRoundedRect({10.5f, 10.5f, 79, 79}, 30, Red); }, {50, 50}, {12, 12},
-         {50, 30}, {50, 2}},
-        {"circle", [](Canvas& k) { k.FillCircle({50, 50}, 30.3f, Red); }, {50, 50}, {85, 50}, {60, 50}, {90, 50}},
+        {"rounded rect",
+         [](Canvas& k) {
+             k.FillRoundedRect({10.5f, 10.5f, 79, 79}, 30, Red);
+         },
+         {50, 50},
+         {12, 12},
+         {50, 30},
+         {50, 2}},
+        {"circle",
+         [](Canvas& k) {
+             k.FillCircle({50, 50}, 30.3f, Red);
+         },
+         {50, 50},
+         {85, 50},
+         {60, 50},
+         {90, 50}},
         // The hole of a ring stays empty.
-        {"ring", [](Canvas& k) { k.FillRing({50, 50}, 40, 20.4f, Red); }, {80, 50}, {50, 50}, {80, 50}, {50, 50}},
-        {"arc", [](Canvas& k) { k.StrokeArc({50, 50}, 30, 10, 45, 135, Red, LineCap::Butt); }, {80, 50}, {20, 50},
-         {80, 50}, {95, 50}},
-        {"star", [](Canvas& k) { k.FillStar({50, 50}, 45, 5, 0.4f, Red); }, {50, 50}, {50, 92}, {50, 30}, {50, 2}},
-        {"line", [](Canvas& k) { k.DrawLine({10, 50.3f}, {90, 50.3f}, 12, Red); }, {50, 50}, {50, 70}, {50, 50},
+        {"ring",
+         [](Canvas& k) {
+             k.FillRing({50, 50}, 40, 20.4f, Red);
+         },
+         {80, 50},
+         {50, 50},
+         {80, 50},
+         {50, 50}},
+        {"arc",
+         [](Canvas& k) {
+             k.StrokeArc({50, 50}, 30, 10, 45, 135, Red, LineCap::Butt);
+         },
+         {80, 50},
+         {20, 50},
+         {80, 50},
+         {95, 50}},
+        {"star",
+         [](Canvas& k) {
+             k.FillStar({50, 50}, 45, 5, 0.4f, Red);
+         },
+         {50, 50},
+         {50, 92},
+         {50, 30},
+         {50, 2}},
+        {"line",
+         [](Canvas& k) {
+             k.DrawLine({10, 50.3f}, {90, 50.3f}, 12, Red);
+         },
+         {50, 50},
+         {50, 70},
+         {50, 50},
          {50, 65}},
-        {"triangle", [](Canvas& k) { k.FillTriangle({10, 90}, {50, 10.4f}, {90, 90}, Red); }, {50, 60}, {10, 20},
-         {50, 60}, {50, 2}},
+        {"triangle",
+         [](Canvas& k) {
+             k.FillTriangle({10, 90}, {50, 10.4f}, {90, 90}, Red);
+         },
+         {50, 60},
+         {10, 20},
+         {50, 60},
+         {50, 2}},
         {"rotated rect",
          [](Canvas& k) {
              k.PushRotate(30.0f, {50, 50});
              k.FillRect({30, 30, 40, 40}, Red);
              k.PopTransform();
          },
-         {50, 50}, {31, 31}, {50, 50}, {50, 10}},
+         {50, 50},
+         {31, 31},
+         {50, 50},
+         {50, 10}},
         {"outline",
-         [](Canvas& k) { k.StrokeRoundedRect({10.5f, 10.5f, 79, 79}, 10, 6, Red); }, {50, 13}, {50, 50}, {50, 13},
+         [](Canvas& k) {
+             k.StrokeRoundedRect({10.5f, 10.5f, 79, 79}, 10, 6, Red);
+         },
+         {50, 13},
+         {50, 50},
+         {50, 13},
          {50, 2}},
     };
     for (const ShapeCase& c : cases) {

@@ -24,7 +24,9 @@ inline void DrawFrame(Offscreen& screen, const std::function<void(Canvas&)>& dra
 }
 
 // Red channel, 0..255, of a pixel.
-inline int RedAt(const Offscreen& screen, int x, int y) { return screen.ReadPixel(x, y).R8(); }
+inline int RedAt(const Offscreen& screen, int x, int y) {
+    return screen.ReadPixel(x, y).R8();
+}
 
 // Red values along a horizontal or vertical run of pixels.
 inline std::vector<int> RedRun(const Offscreen& screen, int x0, int y0, int x1, int y1) {

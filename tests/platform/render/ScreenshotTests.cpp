@@ -55,8 +55,12 @@ TEST(Screenshot, AnUnwritablePathIsLoggedAndFails) {
 TEST(Offscreen, BarsTakeTheClearColourAndDrawingStaysInTheDesign) {
     // A square output: the portrait design sits in the middle with bars on both sides.
     Offscreen screen(Vector2Int{200, 200});
-    RenderTest::DrawFrame(screen, [](Canvas& k) { k.FillRect({-500, -500, 3000, 3000}, RenderTest::Red); },
-                          Color(0, 0, 1, 1));
+    RenderTest::DrawFrame(
+        screen,
+        [](Canvas& k) {
+            k.FillRect({-500, -500, 3000, 3000}, RenderTest::Red);
+        },
+        Color(0, 0, 1, 1));
     const Rect area = screen.Mapping().DesignRect();
     EXPECT_NEAR(area.width, 112.5f, 0.01f);
     EXPECT_EQ(RenderTest::RedAt(screen, 100, 100), 255);

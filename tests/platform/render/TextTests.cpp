@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/log/Log.h"
-#include "platform/render/TextRenderer.h"
 #include "platform/render/RenderTestSupport.h"
+#include "platform/render/TextRenderer.h"
 
 namespace {
 

@@ -37,7 +37,8 @@ TEST_F(WindowTest, DrawsLetterboxedFramesAndScreenshotsTheLastOne) {
     window->Canvas().FillRect({0, 0, 1080, 960}, Color(1, 0, 0, 1));
     window->EndFrame();
 
-    const auto path = std::filesystem::temp_directory_path() / ("numora-window-" + std::to_string(::getpid()) + ".png");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("numora-window-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(window->Screenshot(path.string()));
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
     ASSERT_NE(loaded, nullptr);
@@ -45,8 +46,10 @@ TEST_F(WindowTest, DrawsLetterboxedFramesAndScreenshotsTheLastOne) {
     const Vector2Int size = window->OutputSize();
     EXPECT_EQ(rgb->w, size.x);
     EXPECT_EQ(rgb->h, size.y);
-    const auto pixel = [&](int x, int y) { return static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch + x * 4; };
-    EXPECT_EQ(pixel(size.x / 2, size.y / 4)[0], 255);  // top half of the design is red
+    const auto pixel = [&](int x, int y) {
+        return static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch + x * 4;
+    };
+    EXPECT_EQ(pixel(size.x / 2, size.y / 4)[0], 255);      // top half of the design is red
     EXPECT_EQ(pixel(size.x / 2, size.y * 3 / 4)[2], 255);  // the rest shows the clear colour
     SDL_FreeSurface(rgb);
     SDL_FreeSurface(loaded);
