@@ -135,11 +135,19 @@ Platform::Routine AppData::SaveRoutine() {
     }
 }
 
-void AppData::OnApplicationQuit() { SaveDirtyStats(true); }
-void AppData::OnApplicationPause(bool) { SaveDirtyStats(true); }
-void AppData::OnApplicationFocus(bool) { SaveDirtyStats(true); }
+void AppData::OnApplicationQuit() {
+    SaveDirtyStats(true);
+}
+void AppData::OnApplicationPause(bool) {
+    SaveDirtyStats(true);
+}
+void AppData::OnApplicationFocus(bool) {
+    SaveDirtyStats(true);
+}
 
-void AppData::SetUtcClock(std::function<std::chrono::sys_seconds()> now) { UtcClock() = std::move(now); }
+void AppData::SetUtcClock(std::function<std::chrono::sys_seconds()> now) {
+    UtcClock() = std::move(now);
+}
 
 std::chrono::sys_seconds AppData::UtcNow() {
     if (UtcClock()) return UtcClock()();
@@ -161,45 +169,60 @@ void AppData::ResetForTests() {
 
 IntStat* AppData::StageOf(GameMode mode) const {
     switch (mode) {
-        case GameMode::Classic: return &_stage;
-        case GameMode::Moves: return &_levelMoves;
-        case GameMode::Countdown: return &_levelCountdown;
+        case GameMode::Classic:
+            return &_stage;
+        case GameMode::Moves:
+            return &_levelMoves;
+        case GameMode::Countdown:
+            return &_levelCountdown;
     }
     return nullptr;
 }
 
 IntStat* AppData::ChapterOf(GameMode mode) const {
     switch (mode) {
-        case GameMode::Classic: return &_levelChapter;
-        case GameMode::Moves: return &_chapterMoves;
-        case GameMode::Countdown: return &_chapterCountdown;
+        case GameMode::Classic:
+            return &_levelChapter;
+        case GameMode::Moves:
+            return &_chapterMoves;
+        case GameMode::Countdown:
+            return &_chapterCountdown;
     }
     return nullptr;
 }
 
 IntStat& AppData::CurrentStreakOf(GameMode mode) const {
     switch (mode) {
-        case GameMode::Classic: return _currentStreak;
-        case GameMode::Moves: return _currentStreakMove;
-        case GameMode::Countdown: return _currentStreakCountdown;
+        case GameMode::Classic:
+            return _currentStreak;
+        case GameMode::Moves:
+            return _currentStreakMove;
+        case GameMode::Countdown:
+            return _currentStreakCountdown;
     }
     throw std::invalid_argument("Mode does not exists");
 }
 
 IntStat& AppData::LongestStreakOf(GameMode mode) const {
     switch (mode) {
-        case GameMode::Classic: return _longestStreak;
-        case GameMode::Moves: return _longestStreakMove;
-        case GameMode::Countdown: return _longestStreakCountdown;
+        case GameMode::Classic:
+            return _longestStreak;
+        case GameMode::Moves:
+            return _longestStreakMove;
+        case GameMode::Countdown:
+            return _longestStreakCountdown;
     }
     throw std::invalid_argument("Mode does not exists");
 }
 
 StringStat* AppData::HintStateOf(GameMode mode) const {
     switch (mode) {
-        case GameMode::Classic: return &_hintStateClassic;
-        case GameMode::Moves: return &_hintStateMove;
-        case GameMode::Countdown: return &_hintStateCountdown;
+        case GameMode::Classic:
+            return &_hintStateClassic;
+        case GameMode::Moves:
+            return &_hintStateMove;
+        case GameMode::Countdown:
+            return &_hintStateCountdown;
     }
     return nullptr;
 }
@@ -222,10 +245,18 @@ void AppData::SetChapter(GameMode mode, int chapter) {
     if (IntStat* stat = ChapterOf(mode)) stat->SetValue(chapter);
 }
 
-int AppData::GetCurrentStreak(GameMode mode) const { return CurrentStreakOf(mode).Value(); }
-void AppData::SetCurrentStreak(GameMode mode, int streak) { CurrentStreakOf(mode).SetValue(streak); }
-int AppData::GetLongestStreak(GameMode mode) const { return LongestStreakOf(mode).Value(); }
-void AppData::SetLongestStreak(GameMode mode, int streak) { LongestStreakOf(mode).SetValue(streak); }
+int AppData::GetCurrentStreak(GameMode mode) const {
+    return CurrentStreakOf(mode).Value();
+}
+void AppData::SetCurrentStreak(GameMode mode, int streak) {
+    CurrentStreakOf(mode).SetValue(streak);
+}
+int AppData::GetLongestStreak(GameMode mode) const {
+    return LongestStreakOf(mode).Value();
+}
+void AppData::SetLongestStreak(GameMode mode, int streak) {
+    LongestStreakOf(mode).SetValue(streak);
+}
 
 LevelHintState AppData::GetLevelHintState(GameMode mode) const {
     const StringStat* stat = HintStateOf(mode);

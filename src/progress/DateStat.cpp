@@ -4,7 +4,8 @@
 
 namespace Essentials::Utilities {
 
-DateStat::DateStat(std::string key, DateTime defaultValue) : StringStat(std::move(key), DateText::Format(defaultValue)) {}
+DateStat::DateStat(std::string key, DateTime defaultValue)
+    : StringStat(std::move(key), DateText::Format(defaultValue)) {}
 
 DateTime DateStat::Value() const {
     const std::string& text = Text();

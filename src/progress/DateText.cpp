@@ -6,9 +6,13 @@ namespace Essentials::Utilities {
 
 using namespace std::chrono;
 
-DateTime DateText::MinValue() { return sys_days{year{1} / January / 1}; }
+DateTime DateText::MinValue() {
+    return sys_days{year{1} / January / 1};
+}
 
-DateTime DateText::MaxValue() { return sys_days{year{9999} / December / 31} + hours{23} + minutes{59} + seconds{59}; }
+DateTime DateText::MaxValue() {
+    return sys_days{year{9999} / December / 31} + hours{23} + minutes{59} + seconds{59};
+}
 
 std::string DateText::Format(DateTime value) {
     value = Truncate(value);

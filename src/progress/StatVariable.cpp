@@ -2,7 +2,9 @@
 
 namespace Essentials::Utilities {
 
-void StatVariable::Save(bool immediateSaveMode) { _immediateSaveMode = immediateSaveMode; }
+void StatVariable::Save(bool immediateSaveMode) {
+    _immediateSaveMode = immediateSaveMode;
+}
 
 void StatVariable::InvokeChanged() {
     if (Changed.HasListeners()) Changed.Raise();

@@ -10,8 +10,8 @@ namespace Game::Controllers {
 class GameController : public Essentials::Utilities::SingletonBehaviour<GameController> {
 public:
     static inline Platform::Event<> ApplicationQuit;
-    static inline Platform::Event<bool> ApplicationPause;   // paused
-    static inline Platform::Event<bool> ApplicationFocus;   // focused
+    static inline Platform::Event<bool> ApplicationPause;  // paused
+    static inline Platform::Event<bool> ApplicationFocus;  // focused
 
 protected:
     void OnApplicationQuit() override { ApplicationQuit.Raise(); }

@@ -8,7 +8,9 @@ namespace Game::Controllers {
 
 using Behaviours::PanelBehaviour;
 
-void PopupQueueController::OnEnable() { PanelBehaviour::Closed.Subscribe(this, &PopupQueueController::OnPopupClose); }
+void PopupQueueController::OnEnable() {
+    PanelBehaviour::Closed.Subscribe(this, &PopupQueueController::OnPopupClose);
+}
 
 void PopupQueueController::OnDisable() {
     PanelBehaviour::Closed.Unsubscribe(this, &PopupQueueController::OnPopupClose);

@@ -52,8 +52,10 @@ TEST_F(EntityTest, RaisesItsEventsOnActivationChanges) {
     std::vector<std::string> seen;
     Platform::ScopedConnection a = _entity->EnableStateChanged.Subscribe(
         [&](ComponentBase*, bool v) { seen.push_back(v ? "enable" : "disable"); });
-    Platform::ScopedConnection b = _entity->ActiveStateChanging.Subscribe([&](Entity*, bool v) { seen.push_back(v ? "changing" : "?"); });
-    Platform::ScopedConnection c = _entity->ActiveStateChanged.Subscribe([&](Entity*, bool v) { seen.push_back(v ? "?" : "changed"); });
+    Platform::ScopedConnection b = _entity->ActiveStateChanging.Subscribe(
+        [&](Entity*, bool v) { seen.push_back(v ? "changing" : "?"); });
+    Platform::ScopedConnection c =
+        _entity->ActiveStateChanged.Subscribe([&](Entity*, bool v) { seen.push_back(v ? "?" : "changed"); });
     _entity->SetActive(false);
     _entity->SetActive(true);
     EXPECT_EQ(seen, (std::vector<std::string>{"disable", "changed", "enable", "changing"}));

@@ -56,7 +56,8 @@ TEST_F(SchedulerTest, DelayOfZeroRunsAtTheFirstCheck) {
 
 TEST_F(SchedulerTest, ScaledDelaysStopWhileTimeIsFrozen) {
     bool scaled = false, unscaled = false;
-    ComponentExtensions::DoAfterTime(_host, 0.5f, [&] { scaled = true; }, false);
+    ComponentExtensions::DoAfterTime(
+        _host, 0.5f, [&] { scaled = true; }, false);
     ComponentExtensions::DoAfterTime(_host, 0.5f, [&] { unscaled = true; });
     Platform::Time::SetTimeScale(0.0f);
     _harness.Advance(1.0);
@@ -88,7 +89,9 @@ TEST_F(SchedulerTest, OverlappingWaitsGrowTheStackToTheirNumber) {
     const size_t ready = WaitPool::WaitForSecondsReady();
     const size_t made = WaitPool::WaitForSecondsMade();
     int done = 0;
-    for (size_t i = 0; i < ready + 1; ++i) ComponentExtensions::DoAfterTime(_host, 0.1f, [&] { ++done; }, false);
+    for (size_t i = 0; i < ready + 1; ++i)
+        ComponentExtensions::DoAfterTime(
+            _host, 0.1f, [&] { ++done; }, false);
     EXPECT_EQ(WaitPool::WaitForSecondsReady(), 0u);
     EXPECT_EQ(WaitPool::WaitForSecondsMade(), made + 1);
     _harness.Advance(0.3);
@@ -155,8 +158,10 @@ TEST_F(SchedulerTest, EmptyKeyStartsNothing) {
 
 TEST_F(SchedulerTest, DoNextFrameRunsAfterThatFrameIsRendered) {
     std::vector<std::string> order;
-    Platform::ScopedConnection render = _harness.engine.AddPhaseHook(Platform::FramePhase::Render, [&] { order.push_back("render"); });
-    Platform::ScopedConnection end = _harness.engine.AddPhaseHook(Platform::FramePhase::FrameEnd, [&] { order.push_back("end"); });
+    Platform::ScopedConnection render =
+        _harness.engine.AddPhaseHook(Platform::FramePhase::Render, [&] { order.push_back("render"); });
+    Platform::ScopedConnection end =
+        _harness.engine.AddPhaseHook(Platform::FramePhase::FrameEnd, [&] { order.push_back("end"); });
     Platform::ScopedConnection update = _harness.engine.AddPhaseHook(Platform::FramePhase::Update, [&] {
         if (order.empty()) {
             order.push_back("update");
@@ -170,14 +175,17 @@ TEST_F(SchedulerTest, DoNextFrameRunsAfterThatFrameIsRendered) {
 TEST_F(SchedulerTest, KeyedDelaysUseTheirClockAndFreeTheKeyWhenDone) {
     int runs = 0;
     Platform::Time::SetTimeScale(0.0f);
-    CoroutineController::DoAfterTime(0.2f, [&] { ++runs; }, "Scaled");
-    CoroutineController::DoAfterTime(0.2f, [&] { ++runs; }, "Real", false, true);
+    CoroutineController::DoAfterTime(
+        0.2f, [&] { ++runs; }, "Scaled");
+    CoroutineController::DoAfterTime(
+        0.2f, [&] { ++runs; }, "Real", false, true);
     _harness.Advance(0.5);
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(CoroutineController::IsCoroutineRunning("Scaled"));
     // A routine that ended by itself no longer holds its key.
     EXPECT_FALSE(CoroutineController::IsCoroutineRunning("Real"));
-    CoroutineController::DoAfterTime(0.1f, [&] { runs += 10; }, "Real", false, true);
+    CoroutineController::DoAfterTime(
+        0.1f, [&] { runs += 10; }, "Real", false, true);
     _harness.Advance(0.2);
     EXPECT_EQ(runs, 11);
 }
@@ -207,7 +215,8 @@ TEST_F(SchedulerTest, RoutinesStopWithTheControllersObject) {
 TEST(SchedulerWithoutScene, NothingIsRegisteredWithoutTheController) {
     Platform::EngineHarness harness;
     Platform::LogCapture log;
-    CoroutineController::DoAfterTime(0.1f, [] {}, "Orphan");
+    CoroutineController::DoAfterTime(
+        0.1f, [] {}, "Orphan");
     EXPECT_TRUE(log.Contains("There is no CoroutineController in scene"));
     EXPECT_FALSE(CoroutineController::IsCoroutineRunning("Orphan"));
 }

@@ -37,7 +37,9 @@ namespace {
 
 constexpr const char* kNewHintState = R"({"Level":{"x":0,"y":0},"UnlockedSteps":2})";
 
-sys_seconds Utc(int y, unsigned m, unsigned d) { return sys_days{year{y} / month{m} / day{d}} + hours{12}; }
+sys_seconds Utc(int y, unsigned m, unsigned d) {
+    return sys_days{year{y} / month{m} / day{d}} + hours{12};
+}
 
 // Each run is what the app does: a fresh scene with the scheduler, the pools
 // and the game controller, then the first touch of the record.
@@ -116,7 +118,7 @@ TEST_F(AppDataTest, AgeCountsRunsOnANewDayNumber) {
     };
     for (Case c : {Case{Utc(2024, 3, 10), Utc(2024, 3, 10) + hours{5}, 1},  // same UTC day
                    Case{Utc(2024, 3, 10), Utc(2024, 3, 11), 2},
-                   Case{Utc(2023, 12, 31), Utc(2024, 1, 1), 2},   // day 365 -> day 1
+                   Case{Utc(2023, 12, 31), Utc(2024, 1, 1), 2},     // day 365 -> day 1
                    Case{Utc(2022, 3, 10), Utc(2023, 3, 10), 1}}) {  // a year later, same day number
         Store().DeleteAll();
         _now = c.first;
@@ -145,11 +147,12 @@ TEST_F(AppDataTest, PerModeAccessorsUseTheirModesKeys) {
     };
     AppData& data = StartRun();
     int v = 10;
-    for (Case c : {Case{GameMode::Classic, "Stage", "Level", "CurrentStreak", "LongestStreak", "HintStateClassic"},
-                   Case{GameMode::Moves, "LevelMoves", "ChapterMoves", "CurrentStreakMove", "LongestStreakMove",
-                        "HintStateMove"},
-                   Case{GameMode::Countdown, "LevelCountdown", "ChapterCountdown", "CurrentStreakCountdown",
-                        "LongestStreakCountdown", "HintStateCountdown"}}) {
+    for (Case c :
+         {Case{GameMode::Classic, "Stage", "Level", "CurrentStreak", "LongestStreak", "HintStateClassic"},
+          Case{GameMode::Moves, "LevelMoves", "ChapterMoves", "CurrentStreakMove", "LongestStreakMove",
+               "HintStateMove"},
+          Case{GameMode::Countdown, "LevelCountdown", "ChapterCountdown", "CurrentStreakCountdown",
+               "LongestStreakCountdown", "HintStateCountdown"}}) {
         auto& stats = AppData::Stats();
         data.SetLevel(c.mode, ++v);
         EXPECT_EQ(stats.Get<IntStat>(c.level).Value(), v);
@@ -178,10 +181,9 @@ TEST_F(AppDataTest, PerModeAccessorsUseTheirModesKeys) {
 TEST_F(AppDataTest, AModeOutsideTheEnum) {
     AppData& data = StartRun();
     const auto bad = static_cast<GameMode>(7);
-    for (auto call : std::vector<std::function<void()>>{[&] { data.GetCurrentStreak(bad); },
-                                                        [&] { data.SetCurrentStreak(bad, 1); },
-                                                        [&] { data.GetLongestStreak(bad); },
-                                                        [&] { data.SetLongestStreak(bad, 1); }}) {
+    for (auto call : std::vector<std::function<void()>>{
+             [&] { data.GetCurrentStreak(bad); }, [&] { data.SetCurrentStreak(bad, 1); },
+             [&] { data.GetLongestStreak(bad); }, [&] { data.SetLongestStreak(bad, 1); }}) {
         try {
             call();
             ADD_FAILURE() << "no error";
@@ -205,22 +207,36 @@ TEST_F(AppDataTest, AModeOutsideTheEnum) {
 
 TEST_F(AppDataTest, StatsTableHoldsEveryKeyInOrderWithItsType) {
     enum Kind { Int, Bool, Date, String };
-    const std::vector<std::pair<std::string, Kind>> expected = {
-        {"SessionCount", Int},       {"LastSessionDay", Int},
-        {"Age", Int},                {"PlayedLevelsAfterAd", Int},
-        {"Stage", Int},              {"Level", Int},
-        {"LevelCountdown", Int},     {"ChapterCountdown", Int},
-        {"LevelMoves", Int},         {"ChapterMoves", Int},
-        {"Mode", Int},               {"Coin", Int},
-        {"HintBooster", Int},        {"SkipBooster", Int},
-        {"KeyBooster", Int},         {"DailyCoinClaimDay", Date},
-        {"DailyGiftClaimDay", Date}, {"AssetsInitialized", Bool},
-        {"Purchaser", Bool},         {"LongestStreak", Int},
-        {"LongestStreakCountdown", Int}, {"LongestStreakMove", Int},
-        {"CurrentStreak", Int},      {"CurrentStreakCountdown", Int},
-        {"CurrentStreakMove", Int},  {"TotalPlayTime", Date},
-        {"TotalMovesCount", Int},    {"HintStateClassic", String},
-        {"HintStateCountdown", String}, {"HintStateMove", String}};
+    const std::vector<std::pair<std::string, Kind>> expected = {{"SessionCount", Int},
+                                                                {"LastSessionDay", Int},
+                                                                {"Age", Int},
+                                                                {"PlayedLevelsAfterAd", Int},
+                                                                {"Stage", Int},
+                                                                {"Level", Int},
+                                                                {"LevelCountdown", Int},
+                                                                {"ChapterCountdown", Int},
+                                                                {"LevelMoves", Int},
+                                                                {"ChapterMoves", Int},
+                                                                {"Mode", Int},
+                                                                {"Coin", Int},
+                                                                {"HintBooster", Int},
+                                                                {"SkipBooster", Int},
+                                                                {"KeyBooster", Int},
+                                                                {"DailyCoinClaimDay", Date},
+                                                                {"DailyGiftClaimDay", Date},
+                                                                {"AssetsInitialized", Bool},
+                                                                {"Purchaser", Bool},
+                                                                {"LongestStreak", Int},
+                                                                {"LongestStreakCountdown", Int},
+                                                                {"LongestStreakMove", Int},
+                                                                {"CurrentStreak", Int},
+                                                                {"CurrentStreakCountdown", Int},
+                                                                {"CurrentStreakMove", Int},
+                                                                {"TotalPlayTime", Date},
+                                                                {"TotalMovesCount", Int},
+                                                                {"HintStateClassic", String},
+                                                                {"HintStateCountdown", String},
+                                                                {"HintStateMove", String}};
     auto& stats = AppData::Stats();  // the table exists before any instance
     EXPECT_FALSE(AppData::HasInstance());
     ASSERT_EQ(stats.Count(), expected.size());
@@ -229,9 +245,15 @@ TEST_F(AppDataTest, StatsTableHoldsEveryKeyInOrderWithItsType) {
         const auto& [key, kind] = expected[i++];
         EXPECT_EQ(stat->Key(), key);
         switch (kind) {
-            case Int: EXPECT_NE(dynamic_cast<IntStat*>(stat.get()), nullptr) << key; break;
-            case Bool: EXPECT_NE(dynamic_cast<BoolStat*>(stat.get()), nullptr) << key; break;
-            case Date: EXPECT_NE(dynamic_cast<DateStat*>(stat.get()), nullptr) << key; break;
+            case Int:
+                EXPECT_NE(dynamic_cast<IntStat*>(stat.get()), nullptr) << key;
+                break;
+            case Bool:
+                EXPECT_NE(dynamic_cast<BoolStat*>(stat.get()), nullptr) << key;
+                break;
+            case Date:
+                EXPECT_NE(dynamic_cast<DateStat*>(stat.get()), nullptr) << key;
+                break;
             case String:
                 EXPECT_NE(dynamic_cast<StringStat*>(stat.get()), nullptr) << key;
                 EXPECT_EQ(dynamic_cast<DateStat*>(stat.get()), nullptr) << key;
@@ -282,7 +304,8 @@ TEST_F(AppDataTest, EveryApplicationEventSavesEverythingAndSwitchesToImmediateWr
         AppData& data = StartRun();
         data.SetCoin(42);
         c.notify(_harness->engine);
-        for (const std::string& key : AppData::Stats().Keys()) EXPECT_TRUE(Store().HasKey(key)) << c.name << " " << key;
+        for (const std::string& key : AppData::Stats().Keys())
+            EXPECT_TRUE(Store().HasKey(key)) << c.name << " " << key;
         EXPECT_EQ(Store().GetInt("Coin"), 42) << c.name;
         data.SetCoin(43);
         EXPECT_EQ(Store().GetInt("Coin"), 43) << c.name;
@@ -312,8 +335,8 @@ TEST_F(AppDataTest, ARunningSaveRoutineIsKept) {
 TEST_F(AppDataTest, TwoRunsOnAFreshDataDirectory) {
     AppData::SetUtcClock(nullptr);
     const auto dir = std::filesystem::temp_directory_path() /
-                     ("numora-appdata-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                      std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                     ("numora-appdata-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                      "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const int dayBefore = AppData::DayOfYear(AppData::UtcNow());
@@ -325,11 +348,13 @@ TEST_F(AppDataTest, TwoRunsOnAFreshDataDirectory) {
     }
     const int dayAfter = AppData::DayOfYear(AppData::UtcNow());
 
-    auto snapshot = Platform::SqlitePreferenceStore::ReadSnapshot(dir / Platform::SqlitePreferenceStore::FileName);
+    auto snapshot =
+        Platform::SqlitePreferenceStore::ReadSnapshot(dir / Platform::SqlitePreferenceStore::FileName);
     const auto entries = snapshot->Entries();
     auto intOf = [&](const std::string& key) {
         auto it = entries.find(key);
-        return it != entries.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second) : -999;
+        return it != entries.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second)
+                                                                              : -999;
     };
     auto textOf = [&](const std::string& key) {
         auto it = entries.find(key);

@@ -24,7 +24,8 @@ TEST(DateText, RoundTripsAcrossTheCalendar) {
         ASSERT_TRUE(parsed.has_value()) << DateText::Format(t);
         EXPECT_EQ(*parsed, t);
     }
-    EXPECT_EQ(DateText::Format(DateTime{sys_days{year{2024} / February / 29} + hours{13} + minutes{5} + seconds{9}}),
+    EXPECT_EQ(DateText::Format(
+                  DateTime{sys_days{year{2024} / February / 29} + hours{13} + minutes{5} + seconds{9}}),
               "02/29/2024 13:05:09");
 }
 
@@ -36,9 +37,10 @@ TEST(DateText, AcceptsShortFieldsAndMissingTime) {
 }
 
 TEST(DateText, RejectsTextThatIsNoDate) {
-    for (const char* text : {"", "garbage", "13/01/2020 00:00:00", "02/30/2021 00:00:00", "01/01/0000 00:00:00",
-                             "01/01/2020 24:00:00", "01/01/2020 10:60:00", "01/01/2020 10:00:00 PM",
-                             "2020-01-01T00:00:00", "01/01/20201 00:00:00", "01/01/2020 10:00:"}) {
+    for (const char* text :
+         {"", "garbage", "13/01/2020 00:00:00", "02/30/2021 00:00:00", "01/01/0000 00:00:00",
+          "01/01/2020 24:00:00", "01/01/2020 10:60:00", "01/01/2020 10:00:00 PM", "2020-01-01T00:00:00",
+          "01/01/20201 00:00:00", "01/01/2020 10:00:"}) {
         EXPECT_FALSE(DateText::Parse(text).has_value()) << text;
     }
 }

@@ -24,7 +24,8 @@ TEST(LevelHintState, UnreadableTextGivesANewState) {
     Platform::LogCapture log;
     EXPECT_EQ(LevelHintState::FromJson(""), LevelHintState{});
     EXPECT_TRUE(log.Lines().empty());
-    for (const char* text : {"{broken", "[1,2]", "7"}) EXPECT_EQ(LevelHintState::FromJson(text), LevelHintState{});
+    for (const char* text : {"{broken", "[1,2]", "7"})
+        EXPECT_EQ(LevelHintState::FromJson(text), LevelHintState{});
     EXPECT_EQ(log.Lines().size(), 3u);
 }
 

@@ -18,7 +18,8 @@ TEST(GameController, ForwardsApplicationNotificationsUnchanged) {
     EXPECT_EQ(GameController::Instance(), controller);
 
     std::vector<std::string> seen;
-    Platform::ScopedConnection quit = GameController::ApplicationQuit.Subscribe([&] { seen.push_back("quit"); });
+    Platform::ScopedConnection quit =
+        GameController::ApplicationQuit.Subscribe([&] { seen.push_back("quit"); });
     Platform::ScopedConnection pause =
         GameController::ApplicationPause.Subscribe([&](bool p) { seen.push_back(p ? "pause" : "resume"); });
     Platform::ScopedConnection focus =

@@ -32,7 +32,8 @@ protected:
 TEST_F(PopupQueueTest, RegisteringTwiceShowsOnce) {
     PanelBehaviour* a = MakePopup("A");
     std::vector<std::string> opened;
-    Platform::ScopedConnection c = PanelBehaviour::Opened.Subscribe([&](const std::string& id) { opened.push_back(id); });
+    Platform::ScopedConnection c =
+        PanelBehaviour::Opened.Subscribe([&](const std::string& id) { opened.push_back(id); });
     _queue->RegisterPopup(a);
     _queue->RegisterPopup(a);
     EXPECT_TRUE(Shown(a));

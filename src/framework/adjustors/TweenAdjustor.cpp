@@ -26,11 +26,13 @@ void TweenAdjustor::Kill() {
 }
 
 bool TweenAdjustor::Contains(const Platform::Tween& tween) const {
-    return std::any_of(_tweeners.begin(), _tweeners.end(), [&](const Tweener& t) { return t.tween == tween; });
+    return std::any_of(_tweeners.begin(), _tweeners.end(),
+                       [&](const Tweener& t) { return t.tween == tween; });
 }
 
 void TweenAdjustor::Release(Platform::Tween tween) {
-    auto it = std::find_if(_tweeners.begin(), _tweeners.end(), [&](const Tweener& t) { return t.tween == tween; });
+    auto it =
+        std::find_if(_tweeners.begin(), _tweeners.end(), [&](const Tweener& t) { return t.tween == tween; });
     if (it == _tweeners.end()) return;
     Tweener tweener = *it;
     _tweeners.erase(it);

@@ -11,11 +11,17 @@ void ComponentBase::Initialize() {
     _isInitialized = true;
 }
 
-void ComponentBase::OnEnable() { EnableStateChanged.Raise(this, true); }
+void ComponentBase::OnEnable() {
+    EnableStateChanged.Raise(this, true);
+}
 
-void ComponentBase::OnDisable() { EnableStateChanged.Raise(this, false); }
+void ComponentBase::OnDisable() {
+    EnableStateChanged.Raise(this, false);
+}
 
-void ComponentBase::OnDestroy() { _enableLocker.StatusChanged.Unsubscribe(this, &ComponentBase::OnEnableLockStatusChanged); }
+void ComponentBase::OnDestroy() {
+    _enableLocker.StatusChanged.Unsubscribe(this, &ComponentBase::OnEnableLockStatusChanged);
+}
 
 void ComponentBase::SetEnable(bool value, std::string_view key) {
     if (!_isInitialized) Initialize();
@@ -26,8 +32,12 @@ void ComponentBase::SetEnable(bool value, std::string_view key) {
     _enableLocker.Lock(!value, key);
 }
 
-void ComponentBase::OnEnableLockStatusChanged(bool locked) { InternalEnable(!locked); }
+void ComponentBase::OnEnableLockStatusChanged(bool locked) {
+    InternalEnable(!locked);
+}
 
-void ComponentBase::InternalEnable(bool enable) { SetEnabled(enable); }
+void ComponentBase::InternalEnable(bool enable) {
+    SetEnabled(enable);
+}
 
 }  // namespace Generics::Behaviours

@@ -22,9 +22,13 @@ void Entity::SetActive(bool value, std::string_view key, bool animate) {
     _activeLocker.Lock(!value, key);
 }
 
-void Entity::OnActiveLockStatusChanged(bool locked) { InternalActive(!locked); }
+void Entity::OnActiveLockStatusChanged(bool locked) {
+    InternalActive(!locked);
+}
 
-void Entity::InternalActive(bool activate) { gameObject().SetActive(activate); }
+void Entity::InternalActive(bool activate) {
+    gameObject().SetActive(activate);
+}
 
 void Entity::OnEnable() {
     ComponentBase::OnEnable();

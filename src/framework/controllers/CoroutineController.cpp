@@ -135,8 +135,8 @@ void CoroutineController::DoAfterTime(float time, std::function<void()> action, 
     StartCoroutine(AfterTime(time, std::move(action), useRealTime), hashKey, overrideIfExists, routineType);
 }
 
-void CoroutineController::DoNextFrame(std::function<void()> action, std::string_view hashKey, bool overrideIfExists,
-                                      std::string_view routineType) {
+void CoroutineController::DoNextFrame(std::function<void()> action, std::string_view hashKey,
+                                      bool overrideIfExists, std::string_view routineType) {
     StartCoroutine(AtEndOfFrame(std::move(action)), hashKey, overrideIfExists, routineType);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/poolsystem/Pool.h"
@@ -36,15 +37,15 @@ public:
     // can not be null"; a key in use logs "Couldn't start coroutine already
     // exists!" unless `overrideIfExists`, which drops the old record (its
     // routine runs on untracked).
-    static void StartCoroutine(Platform::Routine enumerator, std::string_view hashKey, bool overrideIfExists = false,
-                               std::string_view routineType = "general");
+    static void StartCoroutine(Platform::Routine enumerator, std::string_view hashKey,
+                               bool overrideIfExists = false, std::string_view routineType = "general");
     // Runs `action` after `time` seconds (unscaled when `useRealTime`).
     static void DoAfterTime(float time, std::function<void()> action, std::string_view hashKey,
                             bool overrideIfExists = false, bool useRealTime = false,
                             std::string_view routineType = "General");
     // Runs `action` at the end of the current frame, after rendering.
-    static void DoNextFrame(std::function<void()> action, std::string_view hashKey, bool overrideIfExists = false,
-                            std::string_view routineType = "General");
+    static void DoNextFrame(std::function<void()> action, std::string_view hashKey,
+                            bool overrideIfExists = false, std::string_view routineType = "General");
     // True while a record with this key is registered. A routine that ended
     // by itself, or was stopped with its host, no longer counts.
     static bool IsCoroutineRunning(std::string_view hashKey);
@@ -78,6 +79,15 @@ private:
     static inline Platform::Ref<Platform::Component> _poolOwner;
     static inline std::unique_ptr<PoolSystem::Pool<VelkRoutine>> _ownPool;
     static inline std::uint64_t _nextSerial = 1;
+};
+
+// The registry start called on the routine value: StartCoroutine(routine, key).
+class CoroutineControllerExtensions {
+public:
+    static void StartCoroutine(Platform::Routine enumerator, std::string_view hashKey,
+                               bool overrideIfExists = false, std::string_view routineType = "general") {
+        CoroutineController::StartCoroutine(std::move(enumerator), hashKey, overrideIfExists, routineType);
+    }
 };
 
 }  // namespace Essentials::Controllers

@@ -14,8 +14,8 @@ class ComponentExtensions {
 public:
     // Runs `action` once `time` seconds have passed, of unscaled time when
     // `ignoreTimeScale`, else of scaled time. A null host starts nothing.
-    static Platform::RoutineHandle DoAfterTime(Platform::Component* m, float time, std::function<void()> action,
-                                               bool ignoreTimeScale = true);
+    static Platform::RoutineHandle DoAfterTime(Platform::Component* m, float time,
+                                               std::function<void()> action, bool ignoreTimeScale = true);
     // Runs `action` right after the next fixed step.
     static Platform::RoutineHandle DoAfterFixedUpdate(Platform::Component* m, std::function<void()> action);
 };

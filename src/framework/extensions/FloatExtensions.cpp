@@ -4,6 +4,8 @@
 
 namespace Essentials::Extensions {
 
-float FloatExtensions::Rand(float value) { return Platform::Random::Range(0.0f, value); }
+float FloatExtensions::Rand(float value) {
+    return Platform::Random::Range(0.0f, value);
+}
 
 }  // namespace Essentials::Extensions

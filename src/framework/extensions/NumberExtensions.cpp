@@ -18,15 +18,18 @@ struct Digits {
 
 Digits Decompose(float magnitude, int significant) {
     char buffer[64];
-    std::to_chars_result result = significant > 0
-        ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, significant - 1)
-        : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    std::to_chars_result result =
+        significant > 0
+            ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                            significant - 1)
+            : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
     size_t e = text.find('e');
     Digits out;
     for (char c : text.substr(0, e))
         if (c != '.') out.digits.push_back(c);
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), out.exponent);
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                    out.exponent);
     while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
     return out;
 }
@@ -83,7 +86,8 @@ std::string NumberExtensions::FormatPattern(float value, std::string_view patter
             digits.resize(static_cast<size_t>(keep));
             if (up) {
                 int i = keep - 1;
-                while (i >= 0 && digits[static_cast<size_t>(i)] == '9') digits[static_cast<size_t>(i--)] = '0';
+                while (i >= 0 && digits[static_cast<size_t>(i)] == '9')
+                    digits[static_cast<size_t>(i--)] = '0';
                 if (i >= 0) {
                     ++digits[static_cast<size_t>(i)];
                 } else {
@@ -96,10 +100,12 @@ std::string NumberExtensions::FormatPattern(float value, std::string_view patter
             // All digits belong to the fraction, after -pointPos leading zeros.
             std::string fraction(static_cast<size_t>(-pointPos), '0');
             fraction += digits;
-            for (size_t i = 0; i < fractionPart.size() && i < fraction.size(); ++i) fractionPart[i] = fraction[i];
+            for (size_t i = 0; i < fractionPart.size() && i < fraction.size(); ++i)
+                fractionPart[i] = fraction[i];
         } else {
             for (int i = 0; i < pointPos; ++i)
-                integerPart.push_back(i < static_cast<int>(digits.size()) ? digits[static_cast<size_t>(i)] : '0');
+                integerPart.push_back(i < static_cast<int>(digits.size()) ? digits[static_cast<size_t>(i)]
+                                                                          : '0');
             for (int i = 0; i < maxFraction; ++i) {
                 size_t at = static_cast<size_t>(pointPos + i);
                 if (at < digits.size()) fractionPart[static_cast<size_t>(i)] = digits[at];
@@ -107,7 +113,8 @@ std::string NumberExtensions::FormatPattern(float value, std::string_view patter
         }
     }
     while (static_cast<int>(integerPart.size()) < minInteger) integerPart.insert(integerPart.begin(), '0');
-    while (static_cast<int>(fractionPart.size()) > minFraction && fractionPart.back() == '0') fractionPart.pop_back();
+    while (static_cast<int>(fractionPart.size()) > minFraction && fractionPart.back() == '0')
+        fractionPart.pop_back();
 
     bool allZero = integerPart.find_first_not_of('0') == std::string::npos &&
                    fractionPart.find_first_not_of('0') == std::string::npos;

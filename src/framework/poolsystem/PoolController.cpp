@@ -10,7 +10,8 @@ void PoolController::Awake() {
     if (gameObject().Parent() == nullptr) Platform::DontDestroyOnLoad(&gameObject());
 }
 
-SceneObjectPool* PoolController::CreateSceneObjectPool(GameObject* obje, int initialObjectCount, GameObject* parent) {
+SceneObjectPool* PoolController::CreateSceneObjectPool(GameObject* obje, int initialObjectCount,
+                                                       GameObject* parent) {
     if (obje == nullptr) return nullptr;
     auto it = SceneObjectPools.find(obje->Name());
     if (it != SceneObjectPools.end()) return it->second.get();

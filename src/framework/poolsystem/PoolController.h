@@ -43,7 +43,8 @@ public:
     // The typed pool under `key`, made on the first request; null when the
     // key holds a pool of another element type.
     template <typename T>
-    Pool<T>* CreatePool(PoolKey key, int initialObjectCount = 1, typename Pool<T>::Initializer initializer = {}) {
+    Pool<T>* CreatePool(PoolKey key, int initialObjectCount = 1,
+                        typename Pool<T>::Initializer initializer = {}) {
         auto& slot = HashPools[key.value];
         if (!slot) slot = std::make_unique<Pool<T>>(initialObjectCount, std::move(initializer));
         return dynamic_cast<Pool<T>*>(slot.get());

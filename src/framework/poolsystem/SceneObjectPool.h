@@ -28,7 +28,9 @@ public:
 
     const std::string& Name() const { return _name; }
     const std::vector<Platform::Ref<Platform::GameObject>>& ActiveObjects() const { return _activeObjects; }
-    const std::vector<Platform::Ref<Platform::GameObject>>& DeactiveObjects() const { return _deactiveObjects; }
+    const std::vector<Platform::Ref<Platform::GameObject>>& DeactiveObjects() const {
+        return _deactiveObjects;
+    }
 
 private:
     Platform::GameObject* MakeCopy();

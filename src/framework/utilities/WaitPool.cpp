@@ -87,12 +87,24 @@ WaitPool::WaitForSecondsRealtime& WaitPool::WaitRealtime(float seconds) {
     return wait;
 }
 
-void WaitPool::Pool(WaitForSeconds& instance) { Scaled().ready.push_back(&instance); }
-void WaitPool::Pool(WaitForSecondsRealtime& instance) { Unscaled().ready.push_back(&instance); }
+void WaitPool::Pool(WaitForSeconds& instance) {
+    Scaled().ready.push_back(&instance);
+}
+void WaitPool::Pool(WaitForSecondsRealtime& instance) {
+    Unscaled().ready.push_back(&instance);
+}
 
-std::size_t WaitPool::WaitForSecondsReady() { return Scaled().ready.size(); }
-std::size_t WaitPool::WaitForSecondsRealtimeReady() { return Unscaled().ready.size(); }
-std::size_t WaitPool::WaitForSecondsMade() { return Scaled().made.size(); }
-std::size_t WaitPool::WaitForSecondsRealtimeMade() { return Unscaled().made.size(); }
+std::size_t WaitPool::WaitForSecondsReady() {
+    return Scaled().ready.size();
+}
+std::size_t WaitPool::WaitForSecondsRealtimeReady() {
+    return Unscaled().ready.size();
+}
+std::size_t WaitPool::WaitForSecondsMade() {
+    return Scaled().made.size();
+}
+std::size_t WaitPool::WaitForSecondsRealtimeMade() {
+    return Unscaled().made.size();
+}
 
 }  // namespace Essentials::Utilities

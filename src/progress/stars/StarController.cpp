@@ -1,0 +1,204 @@
+#include "progress/stars/StarController.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "config/Config.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/log/Log.h"
+#include "platform/store/PlayerPrefs.h"
+#include "play/LevelController.h"
+#include "progress/AppData.h"
+
+namespace Game::Behaviours {
+
+using Controllers::LevelController;
+using Essentials::Controllers::AppData;
+using Models::Config;
+using Platform::PlayerPrefs;
+
+namespace {
+
+constexpr GameMode kModes[] = {GameMode::Classic, GameMode::Moves, GameMode::Countdown};
+
+// The first instance of the run; later ones remove themselves.
+Platform::Ref<StarController>& Owner() {
+    static Platform::Ref<StarController> owner;
+    return owner;
+}
+
+}  // namespace
+
+StarController::StarController() : _defaultStarCountData(ChapterStars{}.ToJson()) {}
+
+void StarController::Awake() {
+    Platform::Ref<StarController>& owner = Owner();
+    if (owner && owner.Get() != this) {
+        _duplicate = true;
+        Platform::Destroy(&gameObject());
+        return;
+    }
+    owner = this;
+    if (gameObject().Parent() == nullptr) Platform::DontDestroyOnLoad(&gameObject());
+}
+
+void StarController::OnEnable() {
+    if (_duplicate) return;
+    // Repairs read the frontier, which the level controller may still fix at
+    // its start-up: wait for it when there is one.
+    LevelController* controller = LevelController::Instance();
+    if (controller == nullptr) {
+        Initialize();
+        return;
+    }
+    Platform::Ref<StarController> self(this);
+    controller->DoAfterInitialize([self] {
+        if (StarController* stars = self.Get()) stars->Initialize();
+    });
+}
+
+void StarController::OnDestroy() {
+    if (_duplicate) return;
+    for (const auto& [mode, total] : _starCounts) PlayerPrefs::SetInt(GetKey(mode), total);
+}
+
+std::string StarController::GetKey(GameMode mode) {
+    switch (mode) {
+        case GameMode::Classic:
+            return "TotalStarCount";
+        case GameMode::Moves:
+            return "TotalStarCountMoves";
+        case GameMode::Countdown:
+            return "TotalStarCountCountdown";
+    }
+    throw std::invalid_argument("Mode not found");
+}
+
+std::string StarController::GetModePostfix(const std::string& key, GameMode mode) {
+    switch (mode) {
+        case GameMode::Classic:
+            return key;
+        case GameMode::Moves:
+            return key + "_Moves";
+        case GameMode::Countdown:
+            return key + "_Countdown";
+    }
+    throw std::invalid_argument("Mode not found");
+}
+
+std::string StarController::ChapterKey(int chapterNo, GameMode mode) {
+    return GetModePostfix(kChapterKey + std::to_string(chapterNo), mode);
+}
+
+int StarController::GetStarCount(GameMode mode) const {
+    const auto it = _starCounts.find(mode);
+    return it == _starCounts.end() ? 0 : it->second;
+}
+
+int StarController::GetLevelStarCount(Platform::Vector2Int level, GameMode mode) const {
+    return GetChapterStarCounts(level.x, mode).At(level.y);
+}
+
+ChapterStars StarController::GetChapterStarCounts(int chapterNo, GameMode mode) const {
+    const std::string key = ChapterKey(chapterNo, mode);
+    const std::string text = PlayerPrefs::GetString(key, _defaultStarCountData);
+    if (auto stars = ChapterStars::FromJson(text)) return *stars;
+    // A damaged record reads as an empty chapter rather than stopping the game.
+    Platform::Log::Error("Chapter stars under " + key + " are not readable: " + text);
+    return {};
+}
+
+int& StarController::Total(GameMode mode) {
+    auto it = _starCounts.find(mode);
+    if (it == _starCounts.end())
+        // Before Initialize the stored total is the base, never zero.
+        it = _starCounts.emplace(mode, PlayerPrefs::GetInt(GetKey(mode), 0)).first;
+    return it->second;
+}
+
+void StarController::WriteChapter(int chapterNo, GameMode mode, const ChapterStars& stars) const {
+    PlayerPrefs::SetString(ChapterKey(chapterNo, mode), stars.ToJson());
+}
+
+bool StarController::TrySetLevelStars(Platform::Vector2Int level, int starCount, GameMode mode) {
+    if (level.x < 1 || level.y < 1) {
+        Platform::Log::Error("No level " + std::to_string(level.x) + "-" + std::to_string(level.y) +
+                             " to record stars for");
+        return false;
+    }
+    ChapterStars stars = GetChapterStarCounts(level.x, mode);
+    const auto index = static_cast<size_t>(level.y - 1);
+    int delta = 0;
+    if (stars.Counts.size() <= index) {
+        stars.Counts.resize(index, 0);
+        stars.Counts.push_back(starCount);
+        delta = starCount;
+        Platform::Log::Info("Stars registered: " + std::to_string(starCount));
+    } else {
+        delta = starCount - stars.Counts[index];
+        if (delta <= 0) return false;
+        Platform::Log::Info("Stars updated: " + std::to_string(delta));
+        stars.Counts[index] = starCount;
+    }
+    int& total = Total(mode);
+    total += delta;
+    CountChanged.Raise(total, delta, mode);
+    PlayerPrefs::SetInt(GetKey(mode), GetStarCount(mode));
+    WriteChapter(level.x, mode, stars);
+    return true;
+}
+
+void StarController::Initialize() {
+    if (AppData::Instance().SessionCount() == 1) {
+        PlayerPrefs::SetInt(kFixedKey, 1);
+        PlayerPrefs::SetInt(kMigrationKey, 1);
+    } else {
+        if (PlayerPrefs::GetInt(kMigrationKey, 0) != 1) Migrate();
+        if (PlayerPrefs::GetInt(kFixedKey, 0) != 1) FixTotalStars();
+    }
+    for (const GameMode mode : kModes) _starCounts[mode] = PlayerPrefs::GetInt(GetKey(mode), 0);
+    for (const GameMode mode : kModes) CountChanged.Raise(_starCounts[mode], 0, mode);
+}
+
+void StarController::Migrate() {
+    const AppData& data = AppData::Instance();
+    const int chapter = data.Chapter();
+    const int level = data.Level();
+    int recorded = 0;
+    for (int n = 1; n <= chapter; ++n) {
+        // Only the levels already passed: the frontier level itself is still
+        // to be played, and the total below counts exactly these.
+        const int count =
+            n == chapter ? std::clamp(level - 1, 0, Config::ChapterLevelCount) : Config::ChapterLevelCount;
+        ChapterStars stars;
+        stars.Counts.assign(static_cast<size_t>(count), Config::LevelMaxStarCount);
+        recorded += count;
+        const std::string text = stars.ToJson();
+        PlayerPrefs::SetString(ChapterKey(n, GameMode::Classic), text);
+        Platform::Log::Info("Chapter Stars Saved: " + std::to_string(n) + ", " + text);
+    }
+    int& total = Total(GameMode::Classic);
+    total = Config::LevelMaxStarCount * recorded;
+    PlayerPrefs::SetInt(GetKey(GameMode::Classic), total);
+    PlayerPrefs::SetInt(kMigrationKey, 1);
+    CountChanged.Raise(total, 0, GameMode::Classic);
+    Platform::Log::Info("<color=green>Star System Migration Completed</color>");
+}
+
+void StarController::FixTotalStars() {
+    const AppData& data = AppData::Instance();
+    for (const GameMode mode : kModes) {
+        long long sum = 0;
+        const int chapters = data.GetChapter(mode);
+        for (int n = 1; n <= chapters; ++n)
+            for (const int count : GetChapterStarCounts(n, mode).Counts) sum += count;
+        const int total = static_cast<int>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
+        PlayerPrefs::SetInt(GetKey(mode), total);
+        Platform::Log::Info("<color=green>" + ToString(mode) + " stars fixed: " + std::to_string(total) + "</color>");
+    }
+    PlayerPrefs::SetInt(kFixedKey, 1);
+}
+
+}  // namespace Game::Behaviours
