@@ -26,7 +26,8 @@ public:
     virtual void BeginFrame(Color clearColour) = 0;
     // Shows the frame (window) or finishes it (offscreen).
     virtual void EndFrame() = 0;
-    // PNG of the last finished frame. Errors are logged; returns false then.
+    // PNG of the last finished frame; call it between frames (a call inside a
+    // frame sees that frame half drawn). Errors are logged; returns false then.
     virtual bool Screenshot(const std::string& path) = 0;
     // Keeps the screen from sleeping while the game runs.
     virtual void SetKeepAwake(bool keepAwake) = 0;
