@@ -3,13 +3,37 @@
 #include <cstddef>
 
 #include "puzzle/Int32Math.h"
+#include "puzzle/OrderedSearch.h"
+#include "puzzle/SubsetOracle.h"
 
 namespace Game::PuzzleGenerator {
 
+namespace {
+// Most reachable draws hit within this many states; past it the subset oracle
+// settles the question instead of the rest of the tree.
+constexpr int64_t kSearchBudget = 3000;
+}  // namespace
+
 bool ReachabilityChecker::IsReachable(int target, const std::vector<int>& numbers) {
     if (numbers.empty()) return false;
-    std::vector<int> copy = numbers;
-    return Dfs(copy, target);
+    const int count = static_cast<int>(numbers.size());
+    if (count > OrderedSearch::MaxNumbers) {
+        std::vector<int> copy = numbers;
+        return Dfs(copy, target);
+    }
+    OrderedSearch& search = OrderedSearch::ForThisThread();
+    switch (search.Run(numbers.data(), count, target, target, kSearchBudget)) {
+        case OrderedSearch::Outcome::Found: return true;
+        case OrderedSearch::Outcome::NotFound: return false;
+        case OrderedSearch::Outcome::OutOfBudget: break;
+    }
+    SubsetOracle& oracle = SubsetOracle::ForThisThread();
+    oracle.Reset(numbers.data(), count);
+    if (!oracle.Reaches(target)) return false;
+    // A generated level asks for its solution next: finishing the search now
+    // leaves that answer ready.
+    search.Resume();
+    return true;
 }
 
 bool ReachabilityChecker::Dfs(std::vector<int>& numbers, int target) {

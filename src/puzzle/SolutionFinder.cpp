@@ -4,6 +4,8 @@
 #include <cstddef>
 
 #include "puzzle/Int32Math.h"
+#include "puzzle/OrderedSearch.h"
+#include "puzzle/SubsetOracle.h"
 
 namespace Game::PuzzleGenerator {
 
@@ -15,13 +17,47 @@ std::string Step(int left, const char* sign, int right) {
 
 int CapDistance(int64_t d) { return d > INT_MAX ? INT_MAX : static_cast<int>(d); }
 
+// Exact hits of generated levels come early; past this many states the subset
+// oracle settles whether one exists and how near the best combination gets.
+constexpr int64_t kSearchBudget = 3000;
+
 }  // namespace
 
 std::string SolutionFinder::FindBestSolution(int target, const std::vector<int>& numbers) {
     return FindBest(target, numbers).solution;
 }
 
+// The plain search keeps the first combination, in search order, at the least
+// distance there is: an exact hit ends it, and later ties never replace it. So
+// once that least distance d is known, the first combination giving target - d
+// or target + d is the answer, and the ordered search stops right there.
 SolutionResult SolutionFinder::FindBest(int target, const std::vector<int>& numbers) {
+    const int count = static_cast<int>(numbers.size());
+    if (count == 0) return {"", INT_MAX};
+    if (count == 1) return {"", CapDistance(Int32Math::Distance(numbers[0], target))};
+    if (count > OrderedSearch::MaxNumbers) {
+        std::vector<int> copy = numbers;
+        int64_t closest = NoDistance;
+        std::string best;
+        DfsFindSolution(copy, target, closest, best, "");
+        return {best, CapDistance(closest)};
+    }
+    OrderedSearch& search = OrderedSearch::ForThisThread();
+    auto outcome = search.Run(numbers.data(), count, target, target, kSearchBudget);
+    if (outcome == OrderedSearch::Outcome::Found) return {search.Expression(), 0};
+
+    SubsetOracle& oracle = SubsetOracle::ForThisThread();
+    oracle.Reset(numbers.data(), count);
+    if (outcome == OrderedSearch::Outcome::OutOfBudget && oracle.Reaches(target)) {
+        if (search.Resume() == OrderedSearch::Outcome::Found) return {search.Expression(), 0};
+    } else {
+        const int64_t distance = oracle.MinDistance(target);
+        outcome = search.Run(numbers.data(), count, static_cast<int64_t>(target) - distance,
+                             static_cast<int64_t>(target) + distance);
+        if (outcome == OrderedSearch::Outcome::Found) return {search.Expression(), CapDistance(distance)};
+    }
+    // The oracle's answers are those of some combination, so the search always
+    // finds it; should the two ever disagree, the plain search still decides.
     std::vector<int> copy = numbers;
     int64_t closest = NoDistance;
     std::string best;
