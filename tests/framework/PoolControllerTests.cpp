@@ -6,6 +6,7 @@
 
 #include "platform/engine/EngineHarness.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/log/Log.h"
 
 using Essentials::PoolSystem::PoolController;
@@ -109,6 +110,18 @@ TEST_F(PoolControllerTest, ACopyDestroyedElsewhereIsNotHandedOut) {
     GameObject* fresh = pool->GetObject();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->Name(), "Coin");
+}
+
+TEST(PoolControllerLifetime, KeptAcrossSceneLoads) {
+    Platform::EngineHarness harness;
+    auto* controller = GameObject::Create("Pools")->AddComponent<PoolController>();
+    auto* pool = controller->CreatePool<Record>(2);
+    Platform::SceneManager::RegisterScene("Next", [](Platform::Scene& scene) { scene.CreateObject("Board"); });
+    Platform::SceneManager::LoadScene("Next");
+    harness.Frames(2);
+    ASSERT_NE(Platform::GameObject::Find("Board"), nullptr);
+    EXPECT_EQ(PoolController::Instance(), controller);
+    EXPECT_EQ(controller->CreatePool<Record>(), pool);
 }
 
 }  // namespace
