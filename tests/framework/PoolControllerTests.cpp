@@ -116,7 +116,8 @@ TEST(PoolControllerLifetime, KeptAcrossSceneLoads) {
     Platform::EngineHarness harness;
     auto* controller = GameObject::Create("Pools")->AddComponent<PoolController>();
     auto* pool = controller->CreatePool<Record>(2);
-    Platform::SceneManager::RegisterScene("Next", [](Platform::Scene& scene) { scene.CreateObject("Board"); });
+    Platform::SceneManager::RegisterScene("Next",
+                                          [](Platform::Scene& scene) { scene.CreateObject("Board"); });
     Platform::SceneManager::LoadScene("Next");
     harness.Frames(2);
     ASSERT_NE(Platform::GameObject::Find("Board"), nullptr);
