@@ -1,6 +1,7 @@
 #include "progress/stars/StarController.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -145,7 +146,7 @@ bool StarController::TrySetLevelStars(Platform::Vector2Int level, int starCount,
     int& total = Total(mode);
     total += delta;
     CountChanged.Raise(total, delta, mode);
-    PlayerPrefs::SetInt(GetKey(mode), GetStarCount(mode));
+    PlayerPrefs::SetInt(GetKey(mode), total);
     WriteChapter(level.x, mode, stars);
     return true;
 }
