@@ -1,0 +1,32 @@
+#include "presentation/animations/CloseButtonBehaviour.h"
+
+namespace Game::Behaviours {
+
+void CloseButtonBehaviour::OnEnable() {
+    if (Platform::Button* button = _button.Get())
+        _clicked = button->onClick.Subscribe(this, &CloseButtonBehaviour::OnClick);
+}
+
+void CloseButtonBehaviour::OnDisable() {
+    _clicked.Disconnect();
+}
+
+void CloseButtonBehaviour::OnClick() {
+    if (Platform::GameObject* container = _container.Get()) container->SetActive(false);
+}
+
+void CloseButtonBehaviour::RemapReferences(const Platform::CloneMap& map) {
+    _container = map.Map(_container.Get());
+    _button = map.Map(_button.Get());
+}
+
+void CloseButton_Animation::OnClick() {
+    if (ActivationAnimationBehaviour* animation = _activationAnimation.Get()) animation->Close();
+}
+
+void CloseButton_Animation::RemapReferences(const Platform::CloneMap& map) {
+    CloseButtonBehaviour::RemapReferences(map);
+    _activationAnimation = map.Map(_activationAnimation.Get());
+}
+
+}  // namespace Game::Behaviours

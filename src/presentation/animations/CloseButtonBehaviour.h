@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
+#include "presentation/animations/ActivationAnimationBehaviour.h"
+
+namespace Game::Behaviours {
+
+// Closes a container when its button is tapped (listening only while active).
+class CloseButtonBehaviour : public Platform::Clonable<CloseButtonBehaviour> {
+public:
+    // ---- set in the scene ----
+    Platform::GameObject* Container() const { return _container.Get(); }
+    void SetContainer(Platform::GameObject* container) { _container = container; }
+    Platform::Button* GetButton() const { return _button.Get(); }
+    void SetButton(Platform::Button* button) { _button = button; }
+    // ----
+
+    virtual void OnClick();
+
+    void RemapReferences(const Platform::CloneMap& map) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Platform::Ref<Platform::GameObject> _container;
+    Platform::Ref<Platform::Button> _button;
+    Platform::ScopedConnection _clicked;
+};
+
+// The close button of an animated panel: shrinks the panel away through its
+// activation animation instead of hiding the container at once.
+class CloseButton_Animation : public Platform::Clonable<CloseButton_Animation, CloseButtonBehaviour> {
+public:
+    // ---- set in the scene ----
+    ActivationAnimationBehaviour* ActivationAnimation() const { return _activationAnimation.Get(); }
+    void SetActivationAnimation(ActivationAnimationBehaviour* animation) { _activationAnimation = animation; }
+    // ----
+
+    void OnClick() override;
+
+    void RemapReferences(const Platform::CloneMap& map) override;
+
+private:
+    Platform::Ref<ActivationAnimationBehaviour> _activationAnimation;
+};
+
+}  // namespace Game::Behaviours

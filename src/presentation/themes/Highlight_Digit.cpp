@@ -1,0 +1,27 @@
+#include "presentation/themes/Highlight_Digit.h"
+
+#include "platform/engine/GameObject.h"
+
+namespace Game::Behaviours {
+
+void Highlight_Digit::SwitchTheme(int themeIndex, Controllers::ThemeMode mode) {
+    if (const ThemeColorData* colors = ThemeEntry(_textColorThemes, themeIndex)) {
+        const bool dark = mode == Controllers::ThemeMode::Dark;
+        _normalTextColor = dark ? colors->DarkColor : colors->LightColor;
+        _highlightedTextColor = dark ? colors->LightColor : colors->DarkColor;
+    }
+    HighlightBehaviour::SwitchTheme(themeIndex, mode);
+}
+
+void Highlight_Digit::SetState(bool highlight) {
+    HighlightBehaviour::SetState(highlight);
+    if (Platform::Text* text = _text.Get())
+        text->SetColor(highlight ? _highlightedTextColor : _normalTextColor);
+}
+
+void Highlight_Digit::RemapReferences(const Platform::CloneMap& map) {
+    HighlightBehaviour::RemapReferences(map);
+    _text = map.Map(_text.Get());
+}
+
+}  // namespace Game::Behaviours

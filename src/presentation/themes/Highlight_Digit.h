@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Ref.h"
+#include "platform/math/Color.h"
+#include "platform/ui/Graphic.h"
+#include "presentation/themes/HighlightBehaviour.h"
+#include "presentation/themes/ThemeColorData.h"
+
+namespace Game::Behaviours {
+
+// The number tiles' highlight: the tile picture of its base, and the label
+// colour. The light colour of a theme entry is the normal label in the light
+// mode and the highlighted label in the dark mode, and the other way round.
+class Highlight_Digit : public Platform::Clonable<Highlight_Digit, HighlightBehaviour> {
+public:
+    // ---- set in the scene ----
+    Platform::Text* GetText() const { return _text.Get(); }
+    void SetText(Platform::Text* text) { _text = text; }
+    Platform::Color HighlightedTextColor() const { return _highlightedTextColor; }
+    void SetHighlightedTextColor(Platform::Color color) { _highlightedTextColor = color; }
+    Platform::Color NormalTextColor() const { return _normalTextColor; }
+    void SetNormalTextColor(Platform::Color color) { _normalTextColor = color; }
+    const std::vector<ThemeColorData>& TextColorThemes() const { return _textColorThemes; }
+    void SetTextColorThemes(std::vector<ThemeColorData> themes) { _textColorThemes = std::move(themes); }
+    // ----
+
+    void SwitchTheme(int themeIndex, Controllers::ThemeMode mode) override;
+    void SetState(bool highlight) override;
+    void RemapReferences(const Platform::CloneMap& map) override;
+
+private:
+    Platform::Ref<Platform::Text> _text;
+    Platform::Color _highlightedTextColor = Platform::Color::White();
+    Platform::Color _normalTextColor = Platform::Color::Black();
+    std::vector<ThemeColorData> _textColorThemes;
+};
+
+}  // namespace Game::Behaviours

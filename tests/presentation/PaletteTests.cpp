@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "presentation/themes/Palette.h"
+
+namespace {
+
+using Game::Controllers::ThemeMode;
+using Game::Presentation::Palette;
+using Game::Presentation::PaletteToken;
+using Platform::Color;
+
+double Luminance(Color c) {
+    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+double Contrast(Color a, Color b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The pairs the screens put on top of each other must stay readable in both
+// modes whenever someone retunes a colour.
+TEST(Palette, TextStaysReadableInBothModes) {
+    struct Pair {
+        PaletteToken text;
+        PaletteToken behind;
+        double minimum;
+    };
+    const Pair pairs[] = {
+        {PaletteToken::Ink, PaletteToken::Background, 7.0},
+        {PaletteToken::Ink, PaletteToken::Surface, 7.0},
+        {PaletteToken::Ink, PaletteToken::SurfaceSunken, 7.0},
+        {PaletteToken::Muted, PaletteToken::Surface, 4.5},
+        {PaletteToken::Muted, PaletteToken::SurfaceSunken, 3.8},
+        {PaletteToken::InkOnAccent, PaletteToken::AccentClassic, 3.0},
+        {PaletteToken::InkOnAccent, PaletteToken::AccentMoves, 3.0},
+        {PaletteToken::InkOnAccent, PaletteToken::AccentCountdown, 3.0},
+        {PaletteToken::InkOnAccent, PaletteToken::Danger, 2.9},
+        {PaletteToken::ToggleHandle, PaletteToken::AccentClassic, 2.5},
+    };
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        for (const Pair& p : pairs) {
+            EXPECT_GE(Contrast(Palette::Get(p.text, mode), Palette::Get(p.behind, mode)), p.minimum)
+                << "mode " << static_cast<int>(mode) << ", token " << static_cast<int>(p.text) << " on "
+                << static_cast<int>(p.behind);
+        }
+    }
+}
+
+TEST(Palette, TablesCarryOneEntryPerPaletteAndModesDiffer) {
+    const auto themes = Palette::Themes(PaletteToken::Surface);
+    ASSERT_EQ(themes.size(), static_cast<size_t>(Palette::kPaletteCount));
+    EXPECT_EQ(themes[0].LightColor, Color::FromHex("#FFFFFF"));
+    EXPECT_EQ(themes[0].DarkColor, Color::FromHex("#1F232B"));
+    EXPECT_EQ(Palette::Accent(Game::Behaviours::GameMode::Moves), PaletteToken::AccentMoves);
+    EXPECT_EQ(Palette::Accent(Game::Behaviours::GameMode::Countdown), PaletteToken::AccentCountdown);
+    EXPECT_EQ(Palette::Accent(Game::Behaviours::GameMode::Classic), PaletteToken::AccentClassic);
+}
+
+}  // namespace
