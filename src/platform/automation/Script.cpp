@@ -83,9 +83,12 @@ std::string ParseLine(std::string_view word, std::string_view rest, ScriptComman
             return {};
         }
         case K::Focus:
-            if (rest == "on") cmd.on = true;
-            else if (rest == "off") cmd.on = false;
-            else return name + ": expected on or off, got '" + std::string(rest) + "'";
+            if (rest == "on")
+                cmd.on = true;
+            else if (rest == "off")
+                cmd.on = false;
+            else
+                return name + ": expected on or off, got '" + std::string(rest) + "'";
             return {};
         case K::Release:
         case K::Pause:
@@ -118,7 +121,8 @@ Script ParseScript(std::string_view text, const std::string& file) {
         if (line.empty()) continue;
         const size_t space = line.find_first_of(" \t");
         const std::string_view word = line.substr(0, space);
-        const std::string_view rest = space == std::string_view::npos ? std::string_view{} : Trim(line.substr(space));
+        const std::string_view rest =
+            space == std::string_view::npos ? std::string_view{} : Trim(line.substr(space));
         ScriptCommand cmd;
         cmd.line = lineNumber;
         const std::string error = ParseLine(word, rest, cmd);

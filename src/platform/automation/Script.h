@@ -13,11 +13,11 @@ struct ScriptCommand {
     enum class Kind { Wait, Tap, Press, Release, KeyPress, Pause, Resume, Focus, Screenshot, DumpUi, Quit };
 
     Kind kind = Kind::Quit;
-    int line = 0;           // 1-based line in the file
-    double seconds = 0.0;   // wait
-    std::string argument;   // tap/press: object name; screenshot/dump-ui: path
-    KeyStroke key;          // key
-    bool on = false;        // focus on|off
+    int line = 0;          // 1-based line in the file
+    double seconds = 0.0;  // wait
+    std::string argument;  // tap/press: object name; screenshot/dump-ui: path
+    KeyStroke key;         // key
+    bool on = false;       // focus on|off
 };
 
 // A parsed script; `error` is empty when every line was understood, else it

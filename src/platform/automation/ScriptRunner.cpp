@@ -36,7 +36,9 @@ ScriptRunner::ScriptRunner(Script script, UiSystem& ui, Engine& engine, Screensh
     _ui.AddSource(this);
 }
 
-ScriptRunner::~ScriptRunner() { _ui.RemoveSource(this); }
+ScriptRunner::~ScriptRunner() {
+    _ui.RemoveSource(this);
+}
 
 std::unique_ptr<ScriptRunner> ScriptRunner::FromFile(const std::string& path, UiSystem& ui, Engine& engine,
                                                      std::string& error, ScreenshotFn screenshot) {
@@ -67,7 +69,8 @@ void ScriptRunner::PollInput(InputQueue& queue) {
         case State::Settling:
             _state = State::Idle;
             break;
-        case State::Idle: break;
+        case State::Idle:
+            break;
     }
     if (_next >= _script.commands.size()) {
         Finish();
@@ -135,12 +138,16 @@ void ScriptRunner::Issue(const ScriptCommand& cmd, InputQueue& queue) {
         case K::Resume:
             _engine.NotifyPause(cmd.kind == K::Pause);
             return;
-        case K::Focus: _engine.NotifyFocus(cmd.on); return;
+        case K::Focus:
+            _engine.NotifyFocus(cmd.on);
+            return;
         case K::Screenshot: {
             const std::string path = Resolve(cmd.argument);
             bool ok = false;
-            if (_screenshot) ok = _screenshot(path);
-            else if (Display* display = _ui.GetDisplay()) ok = display->Screenshot(path);
+            if (_screenshot)
+                ok = _screenshot(path);
+            else if (Display* display = _ui.GetDisplay())
+                ok = display->Screenshot(path);
             else {
                 Fail(cmd, "screenshot " + cmd.argument + ": no display to capture");
                 return;
@@ -153,7 +160,9 @@ void ScriptRunner::Issue(const ScriptCommand& cmd, InputQueue& queue) {
             if (!WriteUiDump(Resolve(cmd.argument), why)) Fail(cmd, "dump-ui " + cmd.argument + ": " + why);
             return;
         }
-        case K::Quit: Finish(); return;
+        case K::Quit:
+            Finish();
+            return;
     }
 }
 

@@ -29,8 +29,12 @@ void Button::OnPointerExit(PointerEventData& e) {
     onPointerExit.Raise(e);
 }
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
 
-void Button::OnSubmit() { Press(); }
+void Button::OnSubmit() {
+    Press();
+}
 
 }  // namespace Platform

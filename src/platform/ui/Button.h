@@ -12,8 +12,8 @@ namespace Platform {
 class Button : public Clonable<Button, Selectable>, public IPointerClickHandler {
 public:
     Event<> onClick;
-    Event<PointerEventData&> onPointerDown;   // while interactable
-    Event<PointerEventData&> onPointerUp;     // while interactable
+    Event<PointerEventData&> onPointerDown;  // while interactable
+    Event<PointerEventData&> onPointerUp;    // while interactable
     Event<PointerEventData&> onPointerEnter;
     Event<PointerEventData&> onPointerExit;
 

@@ -44,7 +44,9 @@ void CircularList::RemapReferences(const CloneMap& map) {
     }
 }
 
-void CircularList::SetBoxTemplate(GameObject* box) { UiTree::SetRef(_boxTemplate, box); }
+void CircularList::SetBoxTemplate(GameObject* box) {
+    UiTree::SetRef(_boxTemplate, box);
+}
 
 ICircularListBox* CircularList::Box(int index) const {
     if (index < 0 || index >= _layout.boxCount || index >= static_cast<int>(_boxes.size())) return nullptr;
@@ -167,7 +169,8 @@ void CircularList::StartSnap(double target) {
 
 void CircularList::Step(int contents) {
     if (_layout.boxCount <= 0) return;
-    const double base = _motion == Motion::Snapping ? _snapTo : static_cast<double>(CircularLayout::Nearest(_position));
+    const double base =
+        _motion == Motion::Snapping ? _snapTo : static_cast<double>(CircularLayout::Nearest(_position));
     StartSnap(base + contents);
 }
 
@@ -185,9 +188,12 @@ void CircularList::ScrollTo(int content, bool animate) {
 
 bool CircularList::OnNavigateKey(Key key) {
     if (!IsInteractable() || _layout.boxCount <= 1) return false;
-    if (key == Key::Up) Step(-1);
-    else if (key == Key::Down) Step(1);
-    else return false;
+    if (key == Key::Up)
+        Step(-1);
+    else if (key == Key::Down)
+        Step(1);
+    else
+        return false;
     return true;
 }
 
@@ -228,7 +234,8 @@ void CircularList::Update() {
     const double dt = Time::unscaledDeltaTime();
     if (dt <= 0.0) return;
     switch (_motion) {
-        case Motion::Resting: break;
+        case Motion::Resting:
+            break;
         case Motion::Dragging: {
             const double measured = (_position - _previousPosition) / dt;
             _velocity += (measured - _velocity) * std::min(1.0, dt * 10.0);

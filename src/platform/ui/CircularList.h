@@ -135,7 +135,7 @@ private:
     double _position = 0.0;
     int _focusedBox = -1;
     Motion _motion = Motion::Resting;
-    double _velocity = 0.0;       // contents per second
+    double _velocity = 0.0;  // contents per second
     double _previousPosition = 0.0;
     double _snapFrom = 0.0;
     double _snapTo = 0.0;

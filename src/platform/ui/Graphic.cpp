@@ -6,7 +6,9 @@
 
 namespace Platform {
 
-void Image::SetFillAmount(float amount) { _fill.amount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    _fill.amount = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void Image::Draw(UiPainter& painter, Rect rect, float alpha) {
     const Color c = DrawColor(alpha);

@@ -11,13 +11,13 @@ namespace Platform {
 // pointer"; positions are in design space (1080x1920, y down).
 struct InputEvent {
     enum class Kind {
-        PointerDown,  // position
-        PointerUp,    // position
-        PointerMove,  // position
-        PointerLeave, // the pointer left the window; hover ends
-        Wheel,        // position of the pointer, wheel (y > 0 scrolls content up, as SDL reports)
-        KeyDown,      // key, shift, repeat
-        KeyUp,        // key, shift
+        PointerDown,   // position
+        PointerUp,     // position
+        PointerMove,   // position
+        PointerLeave,  // the pointer left the window; hover ends
+        Wheel,         // position of the pointer, wheel (y > 0 scrolls content up, as SDL reports)
+        KeyDown,       // key, shift, repeat
+        KeyUp,         // key, shift
     };
 
     Kind kind = Kind::PointerMove;
@@ -29,9 +29,13 @@ struct InputEvent {
     // A touch ends its hover when it lifts; a mouse keeps hovering.
     bool touch = false;
 
-    static InputEvent PointerDown(Vector2 p, bool touch = false) { return Pointer(Kind::PointerDown, p, touch); }
+    static InputEvent PointerDown(Vector2 p, bool touch = false) {
+        return Pointer(Kind::PointerDown, p, touch);
+    }
     static InputEvent PointerUp(Vector2 p, bool touch = false) { return Pointer(Kind::PointerUp, p, touch); }
-    static InputEvent PointerMove(Vector2 p, bool touch = false) { return Pointer(Kind::PointerMove, p, touch); }
+    static InputEvent PointerMove(Vector2 p, bool touch = false) {
+        return Pointer(Kind::PointerMove, p, touch);
+    }
     static InputEvent PointerLeave() { return Pointer(Kind::PointerLeave, {}, false); }
     static InputEvent WheelAt(Vector2 p, Vector2 delta) {
         InputEvent e = Pointer(Kind::Wheel, p, false);

@@ -35,12 +35,18 @@ Key KeyFromCharacter(char c) {
     if (c >= 'a' && c <= 'z') return static_cast<Key>(static_cast<int>(Key::A) + (c - 'a'));
     if (c >= 'A' && c <= 'Z') return static_cast<Key>(static_cast<int>(Key::A) + (c - 'A'));
     switch (c) {
-        case '+': return Key::Plus;
-        case '-': return Key::Minus;
-        case '*': return Key::Multiply;
-        case '/': return Key::Divide;
-        case ' ': return Key::Space;
-        default: return Key::Unknown;
+        case '+':
+            return Key::Plus;
+        case '-':
+            return Key::Minus;
+        case '*':
+            return Key::Multiply;
+        case '/':
+            return Key::Divide;
+        case ' ':
+            return Key::Space;
+        default:
+            return Key::Unknown;
     }
 }
 
@@ -72,19 +78,27 @@ std::string KeyName(Key key) {
         if (k == key) return std::string(word);
     }
     const int value = static_cast<int>(key);
-    if (key >= Key::Digit0 && key <= Key::Digit9) return std::string(1, static_cast<char>('0' + value - static_cast<int>(Key::Digit0)));
-    if (key >= Key::A && key <= Key::Z) return std::string(1, static_cast<char>('A' + value - static_cast<int>(Key::A)));
+    if (key >= Key::Digit0 && key <= Key::Digit9)
+        return std::string(1, static_cast<char>('0' + value - static_cast<int>(Key::Digit0)));
+    if (key >= Key::A && key <= Key::Z)
+        return std::string(1, static_cast<char>('A' + value - static_cast<int>(Key::A)));
     switch (key) {
-        case Key::Plus: return "+";
-        case Key::Minus: return "-";
-        case Key::Multiply: return "*";
-        case Key::Divide: return "/";
-        default: return "Unknown";
+        case Key::Plus:
+            return "+";
+        case Key::Minus:
+            return "-";
+        case Key::Multiply:
+            return "*";
+        case Key::Divide:
+            return "/";
+        default:
+            return "Unknown";
     }
 }
 
 int DigitOf(Key key) {
-    if (key >= Key::Digit0 && key <= Key::Digit9) return static_cast<int>(key) - static_cast<int>(Key::Digit0);
+    if (key >= Key::Digit0 && key <= Key::Digit9)
+        return static_cast<int>(key) - static_cast<int>(Key::Digit0);
     return -1;
 }
 

@@ -9,12 +9,12 @@ class GameObject;
 
 // What a pointer handler is told. Positions are in design space.
 struct PointerEventData {
-    Vector2 position;        // where the pointer is now
-    Vector2 delta;           // movement since the previous pointer event
-    Vector2 pressPosition;   // where the current press began
-    Vector2 scrollDelta;     // wheel steps (y > 0: away from the user)
-    bool touch = false;      // from a finger (hover ends when it lifts)
-    bool dragging = false;   // a drag has begun in this press
+    Vector2 position;       // where the pointer is now
+    Vector2 delta;          // movement since the previous pointer event
+    Vector2 pressPosition;  // where the current press began
+    Vector2 scrollDelta;    // wheel steps (y > 0: away from the user)
+    bool touch = false;     // from a finger (hover ends when it lifts)
+    bool dragging = false;  // a drag has begun in this press
     bool eligibleForClick = false;
     Ref<GameObject> target;        // the topmost raycast target under the pointer
     Ref<GameObject> pointerPress;  // the object that took the press

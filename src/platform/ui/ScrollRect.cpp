@@ -17,8 +17,12 @@ Rect ViewRect(const ScrollRect& s) {
 
 }  // namespace
 
-void ScrollRect::SetContent(GameObject* content) { UiTree::SetRef(_content, content); }
-void ScrollRect::SetViewport(GameObject* viewport) { UiTree::SetRef(_viewport, viewport); }
+void ScrollRect::SetContent(GameObject* content) {
+    UiTree::SetRef(_content, content);
+}
+void ScrollRect::SetViewport(GameObject* viewport) {
+    UiTree::SetRef(_viewport, viewport);
+}
 
 void ScrollRect::RemapReferences(const CloneMap& map) {
     UiTree::SetRef(_content, map.Map(_content.Get()));
@@ -73,7 +77,9 @@ void ScrollRect::Notify() {
     }
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = 0.0f; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    _velocity = 0.0f;
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData&) {
     _dragging = true;
@@ -87,7 +93,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     Notify();
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    _dragging = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& e) {
     _velocity = 0.0f;
@@ -114,8 +122,10 @@ void ScrollRect::LateUpdate() {
             _velocity += (measured - _velocity) * std::min(1.0f, dt * 10.0f);
         } else if (_inertia && std::fabs(_velocity) >= 1.0f) {
             const float reached = SetOffset(offset + _velocity * dt);
-            if (reached != offset + _velocity * dt) _velocity = 0.0f;  // hit an edge
-            else _velocity *= std::pow(_decelerationRate, dt);
+            if (reached != offset + _velocity * dt)
+                _velocity = 0.0f;  // hit an edge
+            else
+                _velocity *= std::pow(_decelerationRate, dt);
             offset = reached;
         } else {
             _velocity = 0.0f;

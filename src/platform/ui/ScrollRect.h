@@ -45,7 +45,7 @@ public:
     void SetVerticalNormalizedPosition(float position);
     // How far the content is scrolled down, in design units (0 at the top).
     float ScrollOffset() const;
-    float ScrollExtent() const;  // the largest offset
+    float ScrollExtent() const;                   // the largest offset
     float Velocity() const { return _velocity; }  // design units per second, positive scrolling down
     bool IsDragging() const { return _dragging; }
     void StopMovement() { _velocity = 0.0f; }

@@ -10,17 +10,27 @@ Key ControlKey(SDL_Keycode code) {
     switch (code) {
         case SDLK_RETURN:
         case SDLK_RETURN2:
-        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        default: return Key::Unknown;
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        default:
+            return Key::Unknown;
     }
 }
 
@@ -31,19 +41,27 @@ Key PrintableKey(SDL_Keycode code, bool shift) {
         return KeyFromCharacter(static_cast<char>('0' + (code - SDLK_0)));
     }
     if (code >= SDLK_a && code <= SDLK_z) return KeyFromCharacter(static_cast<char>('a' + (code - SDLK_a)));
-    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return KeyFromCharacter(static_cast<char>('1' + (code - SDLK_KP_1)));
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9)
+        return KeyFromCharacter(static_cast<char>('1' + (code - SDLK_KP_1)));
     switch (code) {
-        case SDLK_KP_0: return Key::Digit0;
+        case SDLK_KP_0:
+            return Key::Digit0;
         case SDLK_PLUS:
-        case SDLK_KP_PLUS: return Key::Plus;
-        case SDLK_EQUALS: return shift ? Key::Plus : Key::Unknown;
+        case SDLK_KP_PLUS:
+            return Key::Plus;
+        case SDLK_EQUALS:
+            return shift ? Key::Plus : Key::Unknown;
         case SDLK_MINUS:
-        case SDLK_KP_MINUS: return Key::Minus;
+        case SDLK_KP_MINUS:
+            return Key::Minus;
         case SDLK_ASTERISK:
-        case SDLK_KP_MULTIPLY: return Key::Multiply;
+        case SDLK_KP_MULTIPLY:
+            return Key::Multiply;
         case SDLK_SLASH:
-        case SDLK_KP_DIVIDE: return Key::Divide;
-        default: return Key::Unknown;
+        case SDLK_KP_DIVIDE:
+            return Key::Divide;
+        default:
+            return Key::Unknown;
     }
 }
 
@@ -72,7 +90,8 @@ bool SdlInputTranslator::Translate(const SDL_Event& event, InputQueue& queue) {
             if (event.button.button != SDL_BUTTON_LEFT) return true;
             _lastMouse = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
             const Vector2 p = _toDesign(_lastMouse);
-            queue.Push(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::PointerDown(p) : InputEvent::PointerUp(p));
+            queue.Push(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::PointerDown(p)
+                                                         : InputEvent::PointerUp(p));
             return true;
         }
         case SDL_MOUSEMOTION:
@@ -101,8 +120,10 @@ bool SdlInputTranslator::Translate(const SDL_Event& event, InputQueue& queue) {
             }
             const Vector2 size = _windowSize();
             const Vector2 p = _toDesign({event.tfinger.x * size.x, event.tfinger.y * size.y});
-            if (event.type == SDL_FINGERDOWN) queue.Push(InputEvent::PointerDown(p, true));
-            else if (event.type == SDL_FINGERMOTION) queue.Push(InputEvent::PointerMove(p, true));
+            if (event.type == SDL_FINGERDOWN)
+                queue.Push(InputEvent::PointerDown(p, true));
+            else if (event.type == SDL_FINGERMOTION)
+                queue.Push(InputEvent::PointerMove(p, true));
             else {
                 queue.Push(InputEvent::PointerUp(p, true));
                 _fingerDown = false;
@@ -129,7 +150,8 @@ bool SdlInputTranslator::Translate(const SDL_Event& event, InputQueue& queue) {
                 return true;
             }
             return false;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -13,7 +13,9 @@ Selectable::Selectable(const Selectable& other)
       _interactable(other._interactable),
       _navigable(other._navigable) {}
 
-void Selectable::RemapReferences(const CloneMap& map) { UiTree::SetRef(_targetGraphic, map.Map(_targetGraphic.Get())); }
+void Selectable::RemapReferences(const CloneMap& map) {
+    UiTree::SetRef(_targetGraphic, map.Map(_targetGraphic.Get()));
+}
 
 void Selectable::SetInteractable(bool interactable) {
     _interactable = interactable;
@@ -51,9 +53,12 @@ void Selectable::ApplyTint() {
     Graphic* target = _targetGraphic.Get();
     if (!target) return;
     Color tint = _colors.normal;
-    if (!IsInteractable()) tint = _colors.disabled;
-    else if (_pressed && _hovered) tint = _colors.pressed;
-    else if (_hovered) tint = _colors.highlighted;
+    if (!IsInteractable())
+        tint = _colors.disabled;
+    else if (_pressed && _hovered)
+        tint = _colors.pressed;
+    else if (_hovered)
+        tint = _colors.highlighted;
     if (!(target->Tint() == tint)) target->SetTint(tint);
 }
 
@@ -78,7 +83,9 @@ void Selectable::OnPointerExit(PointerEventData&) {
     ApplyTint();
 }
 
-void Selectable::OnEnable() { ApplyTint(); }
+void Selectable::OnEnable() {
+    ApplyTint();
+}
 
 void Selectable::OnDisable() {
     _pressed = false;
@@ -87,6 +94,8 @@ void Selectable::OnDisable() {
 }
 
 // Canvas groups change without telling anyone; keep the look current.
-void Selectable::LateUpdate() { ApplyTint(); }
+void Selectable::LateUpdate() {
+    ApplyTint();
+}
 
 }  // namespace Platform

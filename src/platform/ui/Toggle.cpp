@@ -27,7 +27,9 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
     ShowState();
 }
 
-void Toggle::OnPointerClick(PointerEventData&) { OnSubmit(); }
+void Toggle::OnPointerClick(PointerEventData&) {
+    OnSubmit();
+}
 
 void Toggle::OnSubmit() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;

@@ -17,8 +17,12 @@ void CanvasPainter::PopTransform() {
     --_depth;
 }
 
-void CanvasPainter::PushClip(Rect rect) { _canvas.PushClip(rect); }
-void CanvasPainter::PopClip() { _canvas.PopClip(); }
+void CanvasPainter::PushClip(Rect rect) {
+    _canvas.PushClip(rect);
+}
+void CanvasPainter::PopClip() {
+    _canvas.PopClip();
+}
 
 void CanvasPainter::DrawSprite(const Sprite& sprite, Rect rect, Color color, const ImageFill& fill) {
     _canvas.DrawSprite(sprite, rect, color, fill);

@@ -14,9 +14,13 @@ long g_nextSequence = 0;
 
 }  // namespace
 
-UiRoot::~UiRoot() { std::erase(Roots(), this); }
+UiRoot::~UiRoot() {
+    std::erase(Roots(), this);
+}
 
-const std::vector<UiRoot*>& UiRoot::ActiveRoots() { return Roots(); }
+const std::vector<UiRoot*>& UiRoot::ActiveRoots() {
+    return Roots();
+}
 
 void UiRoot::SetSortOrder(int order) {
     _sortOrder = order;
@@ -36,6 +40,8 @@ void UiRoot::OnEnable() {
     Sort();
 }
 
-void UiRoot::OnDisable() { std::erase(Roots(), this); }
+void UiRoot::OnDisable() {
+    std::erase(Roots(), this);
+}
 
 }  // namespace Platform

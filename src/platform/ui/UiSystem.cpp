@@ -92,7 +92,9 @@ void InheritedGroups(const GameObject& root, float& alpha, bool& raycastable) {
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) ApplyGroups(**it, alpha, raycastable);
 }
 
-bool IsNestedRoot(const GameObject& o) { return UiTree::ActiveComponent<UiRoot>(o) != nullptr; }
+bool IsNestedRoot(const GameObject& o) {
+    return UiTree::ActiveComponent<UiRoot>(o) != nullptr;
+}
 
 // ---- hit testing ----
 
@@ -112,7 +114,8 @@ struct HitWalk {
         const bool masked = UiTree::ActiveComponent<RectMask>(o) != nullptr;
         if (!masked || o.transform().ContainsWorldPoint(point)) {
             for (int i = o.ChildCount(); i-- > 0;) {
-                if (GameObject* child = o.GetChild(i); child && Visit(*child, raycastable, false)) return true;
+                if (GameObject* child = o.GetChild(i); child && Visit(*child, raycastable, false))
+                    return true;
             }
             if (raycastable && TakesRay(o)) {
                 hit = &o;
@@ -197,13 +200,18 @@ UiSystem::~UiSystem() {
     if (g_current == this) g_current = nullptr;
 }
 
-UiSystem* UiSystem::Current() { return g_current; }
-
-void UiSystem::AddSource(IInputSource* source) {
-    if (source && std::find(_sources.begin(), _sources.end(), source) == _sources.end()) _sources.push_back(source);
+UiSystem* UiSystem::Current() {
+    return g_current;
 }
 
-void UiSystem::RemoveSource(IInputSource* source) { std::erase(_sources, source); }
+void UiSystem::AddSource(IInputSource* source) {
+    if (source && std::find(_sources.begin(), _sources.end(), source) == _sources.end())
+        _sources.push_back(source);
+}
+
+void UiSystem::RemoveSource(IInputSource* source) {
+    std::erase(_sources, source);
+}
 
 void UiSystem::ProcessInput() {
     // A source may remove itself while polled: walk a copy.
@@ -221,16 +229,27 @@ void UiSystem::ProcessInput() {
 void UiSystem::Route(const InputEvent& e) {
     using K = InputEvent::Kind;
     switch (e.kind) {
-        case K::PointerDown: PointerDown(e.position, e.touch); break;
-        case K::PointerUp: PointerUp(e.position, e.touch); break;
-        case K::PointerMove: PointerMove(e.position, e.touch); break;
+        case K::PointerDown:
+            PointerDown(e.position, e.touch);
+            break;
+        case K::PointerUp:
+            PointerUp(e.position, e.touch);
+            break;
+        case K::PointerMove:
+            PointerMove(e.position, e.touch);
+            break;
         case K::PointerLeave:
             _present = false;
             UpdateHover(nullptr);
             break;
-        case K::Wheel: Wheel(e.position, e.wheel); break;
-        case K::KeyDown: KeyDown(e); break;
-        case K::KeyUp: break;
+        case K::Wheel:
+            Wheel(e.position, e.wheel);
+            break;
+        case K::KeyDown:
+            KeyDown(e);
+            break;
+        case K::KeyUp:
+            break;
     }
 }
 
@@ -301,12 +320,15 @@ void UiSystem::PointerDown(Vector2 p, bool touch) {
 
     // Pointer focus: the pressed selectable takes the keyboard focus without a ring.
     Selectable* selectable = nullptr;
-    for (GameObject* o = target; o && !selectable; o = o->Parent()) selectable = UiTree::ActiveComponent<Selectable>(*o);
-    if (selectable && Eligible(selectable, false)) SetFocus(selectable, false);
-    else SetFocus(nullptr, false);
+    for (GameObject* o = target; o && !selectable; o = o->Parent())
+        selectable = UiTree::ActiveComponent<Selectable>(*o);
+    if (selectable && Eligible(selectable, false))
+        SetFocus(selectable, false);
+    else
+        SetFocus(nullptr, false);
 
-    GameObject* press =
-        ExecuteHierarchy<IPointerDownHandler>(target, [this](IPointerDownHandler& h) { h.OnPointerDown(_pointer); });
+    GameObject* press = ExecuteHierarchy<IPointerDownHandler>(
+        target, [this](IPointerDownHandler& h) { h.OnPointerDown(_pointer); });
     GameObject* click = FindHandler<IPointerClickHandler>(target);
     if (!press) press = click;
     UiTree::SetRef(_pointer.pointerPress, press);
@@ -445,14 +467,18 @@ void UiSystem::MoveFocus(bool backwards) {
     const auto it = std::find(order.begin(), order.end(), Focused());
     const int n = static_cast<int>(order.size());
     int index;
-    if (it == order.end()) index = backwards ? n - 1 : 0;
-    else index = (static_cast<int>(it - order.begin()) + (backwards ? n - 1 : 1)) % n;
+    if (it == order.end())
+        index = backwards ? n - 1 : 0;
+    else
+        index = (static_cast<int>(it - order.begin()) + (backwards ? n - 1 : 1)) % n;
     SetFocus(order[static_cast<size_t>(index)], true);
 }
 
 void UiSystem::KeyDown(const InputEvent& e) {
     switch (e.key) {
-        case Key::Tab: MoveFocus(e.shift); return;
+        case Key::Tab:
+            MoveFocus(e.shift);
+            return;
         case Key::Escape:
             if (!e.repeat) BackPressed.Raise();
             return;
@@ -474,9 +500,11 @@ void UiSystem::KeyDown(const InputEvent& e) {
         case Key::Down:
         case Key::Left:
         case Key::Right:
-            if (Selectable* focused = Focused(); Eligible(focused, false) && focused->OnNavigateKey(e.key)) return;
+            if (Selectable* focused = Focused(); Eligible(focused, false) && focused->OnNavigateKey(e.key))
+                return;
             break;
-        default: break;
+        default:
+            break;
     }
     try {
         _keys.Dispatch(e.key, e.repeat);

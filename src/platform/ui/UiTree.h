@@ -26,7 +26,9 @@ inline Affine2D WorldAffine(const RectTransform& t) {
 }
 
 // The centre of the object's rect in design space.
-inline Vector2 WorldCenter(const RectTransform& t) { return t.LocalToWorld(t.rect().Center()); }
+inline Vector2 WorldCenter(const RectTransform& t) {
+    return t.LocalToWorld(t.rect().Center());
+}
 
 // The first component of type T on the object that is enabled and active.
 template <class T>
@@ -45,7 +47,8 @@ T* ActiveComponent(const GameObject& o) {
 namespace UiLayout {
 
 // Fills the parent's rect (with optional insets: left, top, right, bottom).
-inline void Stretch(RectTransform& t, float left = 0.0f, float top = 0.0f, float right = 0.0f, float bottom = 0.0f) {
+inline void Stretch(RectTransform& t, float left = 0.0f, float top = 0.0f, float right = 0.0f,
+                    float bottom = 0.0f) {
     t.SetAnchorMin({0.0f, 0.0f});
     t.SetAnchorMax({1.0f, 1.0f});
     t.SetPivot({0.5f, 0.5f});
@@ -55,7 +58,8 @@ inline void Stretch(RectTransform& t, float left = 0.0f, float top = 0.0f, float
 
 // A fixed-size rect whose pivot sits at `position` relative to an anchor point of the parent
 // ((0,0) top-left, (0.5,0.5) centre, (1,1) bottom-right).
-inline void Place(RectTransform& t, Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
+inline void Place(RectTransform& t, Vector2 anchor, Vector2 position, Vector2 size,
+                  Vector2 pivot = {0.5f, 0.5f}) {
     t.SetAnchorMin(anchor);
     t.SetAnchorMax(anchor);
     t.SetPivot(pivot);

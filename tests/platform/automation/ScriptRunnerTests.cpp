@@ -123,11 +123,13 @@ TEST_F(Runner, PressAndReleaseKeysAndApplicationEvents) {
     int undos = 0;
     KeyBinding undo = ui.Keys().Bind(Key::Backspace, [&] { ++undos; });
     std::string shotPath;
-    const int frames = Run("press Play\nrelease\nkey Backspace\npause\nresume\nfocus off\nscreenshot shots/a.png\nquit\nkey Backspace\n",
-                           [&](const std::string& path) {
-                               shotPath = path;
-                               return true;
-                           });
+    const int frames =
+        Run("press Play\nrelease\nkey Backspace\npause\nresume\nfocus off\nscreenshot shots/a.png\nquit\nkey "
+            "Backspace\n",
+            [&](const std::string& path) {
+                shotPath = path;
+                return true;
+            });
     EXPECT_FALSE(runner->Failed()) << runner->Error();
     EXPECT_EQ(clicks, "Play ");
     EXPECT_EQ(undos, 1);  // nothing runs after quit
@@ -147,7 +149,8 @@ TEST_F(Runner, WaitCountsUnscaledTimeWhileTheGameIsFrozen) {
         h.Frames(1);
         ++frames;
     }
-    // The wait is issued in the first frame and lasts 30 frames of 1/60 s; the tap's click comes a frame later.
+    // The wait is issued in the first frame and lasts 30 frames of 1/60 s; the tap's click comes a frame
+    // later.
     EXPECT_EQ(frames, 1 + 30 + 1);
     EXPECT_EQ(Time::time(), scaledBefore);
     Time::SetTimeScale(1.0f);
@@ -172,7 +175,8 @@ TEST_F(Runner, DumpUiWritesTheActiveTree) {
     EXPECT_EQ(names, (std::vector<std::string>{"Play", "Hidden", "Overlay", "Off", "Title"}));
     const auto& playNode = r["children"][0];
     EXPECT_EQ(playNode["interactable"], true);
-    EXPECT_EQ(playNode["rect"], (nlohmann::json{{"x", 100.0}, {"y", 100.0}, {"width", 400.0}, {"height", 200.0}}));
+    EXPECT_EQ(playNode["rect"],
+              (nlohmann::json{{"x", 100.0}, {"y", 100.0}, {"width", 400.0}, {"height", 200.0}}));
     EXPECT_FALSE(playNode.contains("text"));
     EXPECT_EQ(r["children"][3]["interactable"], false);
     EXPECT_EQ(r["children"][4]["text"], "Numora");

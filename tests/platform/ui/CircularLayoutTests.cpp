@@ -13,7 +13,8 @@ TEST(CircularLayout, BoxesCoverConsecutiveContentsAroundTheCentre) {
         int boxes;
         double position;
     };
-    const Case cases[] = {{5, 5, 0.0}, {5, 5, 3.0}, {12, 9, 0.0}, {12, 9, 10.4}, {12, 9, -2.6}, {4, 3, 7.0}, {1, 1, 0.0}};
+    const Case cases[] = {{5, 5, 0.0},   {5, 5, 3.0}, {12, 9, 0.0}, {12, 9, 10.4},
+                          {12, 9, -2.6}, {4, 3, 7.0}, {1, 1, 0.0}};
     for (const auto& c : cases) {
         const CircularLayout layout{c.contents, c.boxes};
         std::set<long> virtuals;

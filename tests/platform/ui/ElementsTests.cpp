@@ -68,7 +68,7 @@ TEST_F(Elements, ToggleReportsEveryChangeAndSwitchesItsGraphics) {
     EXPECT_FALSE(on->Enabled());
     EXPECT_TRUE(off->Enabled());
     Tap({150, 120});
-    toggle->SetIsOn(true);            // same value: no report
+    toggle->SetIsOn(true);  // same value: no report
     toggle->SetIsOn(false);
     toggle->SetIsOnWithoutNotify(true);
     EXPECT_EQ(values, (std::vector<bool>{true, false}));

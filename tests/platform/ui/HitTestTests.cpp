@@ -43,19 +43,17 @@ TEST_F(HitTest, PicksTheTopmostActiveRaycastTarget) {
         const char* expected;
     };
     const Case cases[] = {
-        {{150, 150}, "AChild"},   // a child is drawn over its parent
-        {{250, 250}, "A"},
-        {{350, 350}, "B"},        // the later sibling wins the overlap
-        {{650, 650}, "B"},
-        {{700, 1100}, "Back"},    // raycast target off
-        {{700, 1400}, "Back"},    // inactive
-        {{150, 1050}, "Back"},    // canvas group does not block raycasts
-        {{250, 1450}, "Spill"},   // inside the mask
-        {{350, 1450}, "Back"},    // the part of the child the mask clips away
-        {{800, 730}, "Spin"},     // rotated: tall now
-        {{880, 650}, "Back"},     // where it was before turning
-        {{850, 150}, "Dialog"},   // a root with a higher sort order is on top
-        {{-5, 10}, "-"},          // off the canvas
+        {{150, 150}, "AChild"},                         // a child is drawn over its parent
+        {{250, 250}, "A"},      {{350, 350}, "B"},      // the later sibling wins the overlap
+        {{650, 650}, "B"},      {{700, 1100}, "Back"},  // raycast target off
+        {{700, 1400}, "Back"},                          // inactive
+        {{150, 1050}, "Back"},                          // canvas group does not block raycasts
+        {{250, 1450}, "Spill"},                         // inside the mask
+        {{350, 1450}, "Back"},                          // the part of the child the mask clips away
+        {{800, 730}, "Spin"},                           // rotated: tall now
+        {{880, 650}, "Back"},                           // where it was before turning
+        {{850, 150}, "Dialog"},                         // a root with a higher sort order is on top
+        {{-5, 10}, "-"},                                // off the canvas
     };
     for (const auto& c : cases) EXPECT_EQ(HitName(c.point), c.expected) << c.point.x << "," << c.point.y;
 }
@@ -75,7 +73,7 @@ TEST_F(HitTest, CoveredMeansATargetDrawnAboveOutsideTheSubtree) {
     EXPECT_TRUE(ui.IsCovered(*a, {350, 350}, &by));
     ASSERT_NE(by, nullptr);
     EXPECT_EQ(by->Name(), "B");
-    EXPECT_FALSE(ui.IsCovered(*a, {150, 150}));   // its own child is not a cover
+    EXPECT_FALSE(ui.IsCovered(*a, {150, 150}));  // its own child is not a cover
     EXPECT_FALSE(ui.IsCovered(*a, {250, 250}));
     // An object with no graphic of its own is not covered by what lies below it.
     GameObject* mask = GameObject::Find("Mask");

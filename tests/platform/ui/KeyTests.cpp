@@ -12,13 +12,20 @@ TEST(KeyNames, NamesRoundTripAndUnknownsFail) {
         const char* canonical;
     };
     const Case cases[] = {
-        {"Enter", Key::Enter, "Enter"},     {"escape", Key::Escape, "Escape"},
-        {"BACKSPACE", Key::Backspace, "Backspace"}, {"Tab", Key::Tab, "Tab"},
-        {"Space", Key::Space, "Space"},     {"Up", Key::Up, "Up"},
-        {"Right", Key::Right, "Right"},     {"0", Key::Digit0, "0"},
-        {"6", Key::Digit6, "6"},            {"+", Key::Plus, "+"},
-        {"-", Key::Minus, "-"},             {"*", Key::Multiply, "*"},
-        {"/", Key::Divide, "/"},            {"q", Key::Q, "Q"},
+        {"Enter", Key::Enter, "Enter"},
+        {"escape", Key::Escape, "Escape"},
+        {"BACKSPACE", Key::Backspace, "Backspace"},
+        {"Tab", Key::Tab, "Tab"},
+        {"Space", Key::Space, "Space"},
+        {"Up", Key::Up, "Up"},
+        {"Right", Key::Right, "Right"},
+        {"0", Key::Digit0, "0"},
+        {"6", Key::Digit6, "6"},
+        {"+", Key::Plus, "+"},
+        {"-", Key::Minus, "-"},
+        {"*", Key::Multiply, "*"},
+        {"/", Key::Divide, "/"},
+        {"q", Key::Q, "Q"},
         {"Z", Key::Z, "Z"},
     };
     for (const auto& c : cases) {

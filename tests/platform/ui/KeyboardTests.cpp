@@ -22,7 +22,8 @@ protected:
              }) {
             GameObject* o = Box(name, nullptr, r);
             auto* b = o->AddComponent<Button>();
-            clicks.emplace_back(b->onClick.Subscribe([this, n = std::string(name)] { Journal().push_back(n); }));
+            clicks.emplace_back(
+                b->onClick.Subscribe([this, n = std::string(name)] { Journal().push_back(n); }));
         }
         GameObject::Find("Disabled")->GetComponent<Button>()->SetInteractable(false);
         Box("Cover", nullptr, {350, 750, 300, 200});
@@ -106,29 +107,32 @@ TEST_F(Keyboard, BindingsNewestRunnableWinsAndScopesFollowCover) {
     GameObject* popup = Box("Popup", nullptr, {100, 300, 800, 400});
     popup->SetActive(false);
     std::string ran;
-    KeyBinding onBoard = ui.Keys().Bind(Key::Digit1, [&] { ran += "board "; }, board);
-    KeyBinding onPopup = ui.Keys().Bind(Key::Digit1, [&] { ran += "popup "; }, popup);
-    KeyBinding repeatable = ui.Keys().Bind(Key::Backspace, [&] { ran += "undo "; }, nullptr, true);
+    KeyBinding onBoard = ui.Keys().Bind(
+        Key::Digit1, [&] { ran += "board "; }, board);
+    KeyBinding onPopup = ui.Keys().Bind(
+        Key::Digit1, [&] { ran += "popup "; }, popup);
+    KeyBinding repeatable = ui.Keys().Bind(
+        Key::Backspace, [&] { ran += "undo "; }, nullptr, true);
 
     const auto press = [&](Platform::Key k, bool repeat = false) {
         ui.Push(InputEvent::KeyDown(k, false, repeat));
         Frame();
     };
-    press(Key::Digit1);         // popup inactive: the board's runs
+    press(Key::Digit1);  // popup inactive: the board's runs
     popup->SetActive(true);
-    press(Key::Digit1);         // the newer binding shadows the board's
-    press(Key::Digit1, true);   // repeats are ignored unless asked for
+    press(Key::Digit1);        // the newer binding shadows the board's
+    press(Key::Digit1, true);  // repeats are ignored unless asked for
     press(Key::Backspace, true);
     onPopup.Unbind();
     GameObject* blocker = Box("Blocker", nullptr, {0, 0, 1080, 1920}, false);
     blocker->AddComponent<InputBlocker>();
-    press(Key::Digit1);         // the board is covered: nothing runs
+    press(Key::Digit1);  // the board is covered: nothing runs
     blocker->SetActive(false);
     press(Key::Digit1);
     {
         KeyBinding temporary = ui.Keys().Bind(Key::Digit2, [&] { ran += "two "; });
     }
-    press(Key::Digit2);         // the binding went with its handle
+    press(Key::Digit2);  // the binding went with its handle
     EXPECT_EQ(ran, "board popup undo board ");
     EXPECT_EQ(ui.Keys().Count(Key::Digit2), 0);
 }

@@ -27,9 +27,11 @@ TEST_F(PointerRouting, ClickOnlyWhenDownAndUpMeetTheSameHandler) {
     };
     const Case cases[] = {
         {{100, 100}, {120, 110}, "A:enter A:down A:up A:click A:exit"},
-        {{100, 100}, {600, 100}, "A:enter A:down A:up A:exit"},  // released elsewhere: no click (no move: no drag)
+        {{100, 100},
+         {600, 100},
+         "A:enter A:down A:up A:exit"},  // released elsewhere: no click (no move: no drag)
         {{100, 700}, {100, 700}, "Card:enter Card:down Card:up Card:click Card:exit"},  // bubbled from Face
-        {{700, 1500}, {700, 1500}, ""},  // nothing there
+        {{700, 1500}, {700, 1500}, ""},                                                 // nothing there
     };
     for (const auto& c : cases) {
         Journal().clear();

@@ -13,13 +13,27 @@ std::string Describe(const InputQueue& q) {
     for (const InputEvent& e : q.Events()) {
         using K = InputEvent::Kind;
         switch (e.kind) {
-            case K::PointerDown: out << "down"; break;
-            case K::PointerUp: out << "up"; break;
-            case K::PointerMove: out << "move"; break;
-            case K::PointerLeave: out << "leave"; break;
-            case K::Wheel: out << "wheel" << int(e.wheel.y); break;
-            case K::KeyDown: out << "key:" << KeyName(e.key) << (e.shift ? "+shift" : ""); break;
-            case K::KeyUp: out << "keyup:" << KeyName(e.key); break;
+            case K::PointerDown:
+                out << "down";
+                break;
+            case K::PointerUp:
+                out << "up";
+                break;
+            case K::PointerMove:
+                out << "move";
+                break;
+            case K::PointerLeave:
+                out << "leave";
+                break;
+            case K::Wheel:
+                out << "wheel" << int(e.wheel.y);
+                break;
+            case K::KeyDown:
+                out << "key:" << KeyName(e.key) << (e.shift ? "+shift" : "");
+                break;
+            case K::KeyUp:
+                out << "keyup:" << KeyName(e.key);
+                break;
         }
         if (e.kind <= K::PointerMove || e.kind == K::Wheel)
             out << "@" << int(e.position.x) << "," << int(e.position.y) << (e.touch ? "t" : "");
