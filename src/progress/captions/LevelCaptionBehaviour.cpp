@@ -1,0 +1,31 @@
+#include "progress/captions/LevelCaptionBehaviour.h"
+
+#include "platform/ui/Graphic.h"
+#include "play/LevelEntity.h"
+
+namespace Game::Behaviours {
+
+void LevelCaptionBehaviour::OnEnable() {
+    if (LevelEntity* level = _level.Get()) {
+        level->Updated.Subscribe(this, &LevelCaptionBehaviour::OnLevelUpdated);
+        _subscribed = level;
+        // Catch up with a level placed while this was inactive.
+        if (level->Data()) Refresh();
+    }
+}
+
+void LevelCaptionBehaviour::OnDisable() {
+    if (LevelEntity* level = _subscribed.Get()) level->Updated.Unsubscribe(this, &LevelCaptionBehaviour::OnLevelUpdated);
+    _subscribed.Reset();
+}
+
+void LevelCaptionBehaviour::OnLevelUpdated(bool) { Refresh(); }
+
+void LevelCaptionBehaviour::Refresh() {
+    Platform::Text* text = _text.Get();
+    if (text == nullptr) return;
+    std::string caption = Caption();
+    if (!caption.empty()) text->SetText(std::move(caption));
+}
+
+}  // namespace Game::Behaviours

@@ -1,0 +1,55 @@
+#include "progress/stars/ChapterEndController.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "play/LevelController.h"
+
+namespace Game::Behaviours {
+
+using Controllers::LevelController;
+
+namespace {
+
+// Entry (chapter - 1) of a list, cycling; empty for an empty list.
+const std::string* Pick(const std::vector<std::string>& texts, int chapter) {
+    if (texts.empty()) return nullptr;
+    const int n = static_cast<int>(texts.size());
+    return &texts[static_cast<size_t>(((chapter - 1) % n + n) % n)];
+}
+
+}  // namespace
+
+void ChapterEndController::Start() {
+    if (Platform::Button* button = NextChapterButton.Get()) {
+        button->onClick.Subscribe(this, &ChapterEndController::OnClick);
+        _bound = true;
+    }
+}
+
+void ChapterEndController::OnDestroy() {
+    if (!_bound) return;
+    if (Platform::Button* button = NextChapterButton.Get())
+        button->onClick.Unsubscribe(this, &ChapterEndController::OnClick);
+}
+
+void ChapterEndController::Show(int number) {
+    _number = number;
+    const LevelController* controller = LevelController::Instance();
+    const int chapter = controller ? controller->ChapterNo() : 1;
+    if (Platform::Text* text = EndingTypeText.Get())
+        if (const std::string* line = Pick(CongratulationsTexts, chapter)) text->SetText(*line);
+    if (Platform::Text* text = StateText.Get())
+        if (const std::string* line = Pick(States, chapter)) text->SetText(*line);
+    if (Platform::GameObject* popup = MenuParent.Get()) popup->SetActive(true);
+}
+
+void ChapterEndController::Hide() {
+    if (Platform::GameObject* popup = MenuParent.Get()) popup->SetActive(false);
+}
+
+void ChapterEndController::OnClick() {
+    if (LevelController* controller = LevelController::Instance()) controller->Pass(true, _number);
+    Hide();
+}
+
+}  // namespace Game::Behaviours

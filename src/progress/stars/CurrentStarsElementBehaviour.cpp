@@ -1,0 +1,32 @@
+#include "progress/stars/CurrentStarsElementBehaviour.h"
+
+#include "play/DigitElement.h"
+#include "play/LevelEntity.h"
+#include "play/LevelExtension_Input.h"
+
+namespace Game::Behaviours {
+
+void CurrentStarsElementBehaviour::OnEnable() {
+    if (LevelExtension_Input* input = _levelInput.Get()) {
+        input->ActiveDigitChanged.Subscribe(this, &CurrentStarsElementBehaviour::OnActiveDigitChanged);
+        _subscribed = input;
+    }
+    UpdateStars(kNoDistance);
+}
+
+void CurrentStarsElementBehaviour::OnDisable() {
+    if (LevelExtension_Input* input = _subscribed.Get())
+        input->ActiveDigitChanged.Unsubscribe(this, &CurrentStarsElementBehaviour::OnActiveDigitChanged);
+    _subscribed.Reset();
+}
+
+void CurrentStarsElementBehaviour::OnActiveDigitChanged(DigitElement* selected) {
+    const LevelEntity* level = _level.Get();
+    if (selected == nullptr || level == nullptr || !level->Data()) {
+        UpdateStars(kNoDistance);
+        return;
+    }
+    UpdateStars(Distance(level->Data()->TargetNumber, selected->Number()));
+}
+
+}  // namespace Game::Behaviours

@@ -1,0 +1,42 @@
+#include "progress/stars/TotalStarsElementBehaviour.h"
+
+#include "framework/extensions/NumberExtensions.h"
+#include "platform/ui/Graphic.h"
+#include "progress/stars/StarController.h"
+
+namespace Game::Behaviours {
+
+using Essentials::Extensions::NumberExtensions;
+
+namespace {
+
+void Show(Platform::Text* text, int total) {
+    if (text) text->SetText(NumberExtensions::FormatNumber(total, "0.0"));
+}
+
+}  // namespace
+
+void TotalStarsElementBehaviour::OnEnable() {
+    if (StarController* stars = StarController::Instance()) {
+        stars->CountChanged.Subscribe(this, &TotalStarsElementBehaviour::OnCountChanged);
+        _subscribedStars = stars;
+    }
+    Refresh();
+}
+
+void TotalStarsElementBehaviour::OnDisable() {
+    if (StarController* stars = _subscribedStars.Get())
+        stars->CountChanged.Unsubscribe(this, &TotalStarsElementBehaviour::OnCountChanged);
+    _subscribedStars.Reset();
+}
+
+void TotalStarsElementBehaviour::Refresh() {
+    const StarController* stars = _subscribedStars.Get();
+    Show(_text.Get(), stars ? stars->GetStarCount(_mode) : 0);
+}
+
+void TotalStarsElementBehaviour::OnCountChanged(int total, int, GameMode mode) {
+    if (mode == _mode) Show(_text.Get(), total);
+}
+
+}  // namespace Game::Behaviours

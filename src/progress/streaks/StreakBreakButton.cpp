@@ -1,0 +1,39 @@
+#include "progress/streaks/StreakBreakButton.h"
+
+#include "platform/log/Log.h"
+#include "platform/ui/Button.h"
+#include "play/LevelController.h"
+#include "play/LevelEntity.h"
+#include "progress/AppData.h"
+
+namespace Game::Behaviours {
+
+using Controllers::LevelController;
+using Essentials::Controllers::AppData;
+
+void StreakBreakButton::OnEnable() {
+    if (Platform::Button* button = _button.Get()) {
+        button->onClick.Subscribe(this, &StreakBreakButton::Clicked);
+        _bound = true;
+    }
+}
+
+void StreakBreakButton::OnDisable() {
+    if (!_bound) return;
+    _bound = false;
+    if (Platform::Button* button = _button.Get()) button->onClick.Unsubscribe(this, &StreakBreakButton::Clicked);
+}
+
+void StreakBreakButton::OnClick() {
+    const LevelController* controller = LevelController::Instance();
+    const GameMode mode = controller ? controller->Mode() : AppData::Instance().Mode();
+    AppData::Instance().SetCurrentStreak(mode, 0);
+    Platform::Log::Info("<color=orange>Streak Lost</color>");
+}
+
+void StreakBreakLevelCompleteButton::OnClick() {
+    StreakBreakButton::OnClick();
+    if (LevelEntity* level = _level.Get()) level->Complete(true);
+}
+
+}  // namespace Game::Behaviours

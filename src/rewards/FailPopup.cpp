@@ -1,0 +1,41 @@
+#include "rewards/FailPopup.h"
+
+#include <string>
+
+#include "config/Config.h"
+#include "platform/ui/Graphic.h"
+#include "play/LevelController.h"
+#include "progress/AppData.h"
+
+namespace Game::Behaviours {
+
+using Controllers::LevelController;
+using Essentials::Controllers::AppData;
+using Models::Config;
+
+void FailPopup::ClearModes() {
+    for (auto& [mode, container] : _modeObjects)
+        for (auto& item : container.Items)
+            if (Platform::GameObject* o = item.Get()) o->SetActive(false);
+}
+
+void FailPopup::OnEnable() {
+    ClearModes();
+    const int coin = Config::FailCoin();
+    if (coin > 0) {
+        AppData& data = AppData::Instance();
+        data.SetCoin(data.Coin() + coin);
+        if (Platform::Text* text = _coinText.Get()) text->SetText("+" + std::to_string(coin));
+        if (Platform::GameObject* row = _coinContainer.Get()) row->SetActive(true);
+    } else if (Platform::GameObject* row = _coinContainer.Get()) {
+        row->SetActive(false);
+    }
+    const LevelController* controller = LevelController::Instance();
+    const GameMode mode = controller ? controller->Mode() : AppData::Instance().Mode();
+    const auto it = _modeObjects.find(mode);
+    if (it == _modeObjects.end()) return;
+    for (auto& item : it->second.Items)
+        if (Platform::GameObject* o = item.Get()) o->SetActive(true);
+}
+
+}  // namespace Game::Behaviours

@@ -1,0 +1,49 @@
+#include "rewards/LevelCompletePopup.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "play/LevelController.h"
+#include "play/LevelEntity.h"
+#include "progress/stars/StarDisplayBehaviour.h"
+#include "rewards/NextPuzzleButton.h"
+#include "screens/PanelBehaviour.h"
+
+namespace Game::Behaviours {
+
+using Controllers::LevelController;
+
+void LevelCompletePopup::OnEnable() {
+    if (Platform::Button* button = _tryAgainButton.Get()) {
+        button->onClick.Subscribe(this, &LevelCompletePopup::OnTryAgain);
+        _bound = true;
+    }
+}
+
+void LevelCompletePopup::OnDisable() {
+    if (!_bound) return;
+    _bound = false;
+    if (Platform::Button* button = _tryAgainButton.Get())
+        button->onClick.Unsubscribe(this, &LevelCompletePopup::OnTryAgain);
+}
+
+void LevelCompletePopup::Show(int selectedNumber) {
+    const LevelEntity* level = _level.Get();
+    const int target = level && level->Data() ? level->Data()->TargetNumber : 0;
+    const std::int64_t difference = StarLightingBehaviour::Distance(target, selectedNumber);
+    if (Platform::Text* text = _targetText.Get()) text->SetText("Target: " + std::to_string(target));
+    if (Platform::Text* text = _yourScoreText.Get()) text->SetText(std::to_string(selectedNumber));
+    if (Platform::Text* text = _diferenceText.Get()) text->SetText("Difference: " + std::to_string(difference));
+    if (Platform::GameObject* key = _keyElement.Get()) key->SetActive(false);
+    if (Platform::GameObject* keepTrying = _keepTryButton.Get()) keepTrying->SetActive(selectedNumber != target);
+    if (StarDisplayBehaviour* stars = _starsElement.Get()) stars->Set(selectedNumber);
+    if (NextPuzzleButton* next = _continueButton.Get()) next->Set(selectedNumber);
+    gameObject().SetActive(true);
+}
+
+void LevelCompletePopup::OnTryAgain() {
+    gameObject().SetActive(false);
+    if (LevelController* controller = LevelController::Instance())
+        controller->LoadLevel(controller->ChapterNo(), controller->LevelNo(), controller->Mode(), true);
+}
+
+}  // namespace Game::Behaviours

@@ -1,0 +1,31 @@
+#include "rewards/NoThanksButtonBehaviour.h"
+
+#include "platform/ui/Button.h"
+#include "play/DigitElement.h"
+#include "play/LevelController.h"
+#include "play/LevelExtension_Input.h"
+
+namespace Game::Behaviours {
+
+void NoThanksButtonBehaviour::OnEnable() {
+    if (Platform::Button* button = _button.Get()) {
+        button->onClick.Subscribe(this, &NoThanksButtonBehaviour::OnClick);
+        _bound = true;
+    }
+}
+
+void NoThanksButtonBehaviour::OnDisable() {
+    if (!_bound) return;
+    _bound = false;
+    if (Platform::Button* button = _button.Get())
+        button->onClick.Unsubscribe(this, &NoThanksButtonBehaviour::OnClick);
+}
+
+void NoThanksButtonBehaviour::OnClick() {
+    if (Platform::GameObject* popup = _failPopup.Get()) popup->SetActive(false);
+    const LevelExtension_Input* input = _levelInput.Get();
+    const DigitElement* selected = input ? input->SelectedDigit() : nullptr;
+    if (auto* controller = Controllers::LevelController::Instance()) controller->Pass(false, selected ? selected->Number() : 0);
+}
+
+}  // namespace Game::Behaviours

@@ -1,0 +1,44 @@
+#include "rewards/TryAgainButton_LevelComplete.h"
+
+#include "config/GameMode.h"
+#include "play/LevelController.h"
+#include "progress/AppData.h"
+
+namespace Game::Behaviours {
+
+using Controllers::LevelController;
+using Essentials::Controllers::AppData;
+
+namespace {
+
+GameMode CurrentMode() {
+    const LevelController* controller = LevelController::Instance();
+    return controller ? controller->Mode() : AppData::Instance().Mode();
+}
+
+void Toggle(const Platform::Ref<Platform::GameObject>& object, bool shown) {
+    if (Platform::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+void TryAgainButton_LevelComplete::OnEnable() {
+    TryAgainButton::OnEnable();
+    const bool challenge = IsChallengeMode(CurrentMode());
+    Toggle(_classicModeTryAgainContainer, !challenge);
+    Toggle(_challengeModeTryAgainContainer, challenge);
+    Toggle(_keyElement, challenge);
+}
+
+void TryAgainButton_LevelComplete::OnClick() {
+    if (!IsChallengeMode(CurrentMode())) {
+        TryAgain();
+        return;
+    }
+    AppData& data = AppData::Instance();
+    if (data.KeyBooster() <= 0) return;
+    data.SetKeyBooster(data.KeyBooster() - 1);
+    TryAgain();
+}
+
+}  // namespace Game::Behaviours
