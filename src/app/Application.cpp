@@ -7,6 +7,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/FrameTimes.h"
 #include "app/SceneAssembly.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/engine/Clock.h"
@@ -176,10 +177,13 @@ int Application::Run() {
 
     const bool paceByHand = p.window && !p.window->VSync();
     auto nextFrame = std::chrono::steady_clock::now();
+    FrameTimes frameTimes;
     long frames = 0;
     while (!ShouldStop(frames)) {
         if (p.manualClock) p.manualClock->Advance(_options.fixedStep);
+        auto started = std::chrono::steady_clock::now();
         p.engine->Tick();
+        frameTimes.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
         ++frames;
         if (paceByHand) {
             nextFrame += std::chrono::microseconds(16667);
@@ -190,6 +194,7 @@ int Application::Run() {
     }
     if (g_stopSignal != 0) Platform::Log::Info("Stopping on signal " + std::to_string(g_stopSignal));
     p.engine->NotifyQuit();
+    if (_options.frameStats) Platform::Log::Info(frameTimes.Summary());
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     if (p.script && p.script->Failed()) return p.script->ExitCode();  // the runner logged the error

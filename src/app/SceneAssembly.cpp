@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/UiRoot.h"
+#include "progress/AppData.h"
 #include "screens/GameController.h"
 #include "screens/PopupQueueController.h"
 
@@ -16,6 +17,10 @@ SceneAssembly::SceneAssembly(const Options& options, std::filesystem::path dataD
 
 void SceneAssembly::RegisterScenes() {
     Platform::SceneManager::RegisterScene("Main", [this](Platform::Scene& scene) { BuildMain(scene); });
+    // The player record counts the run as soon as the scheduler is awake.
+    _sceneLoaded = Platform::SceneManager::SceneLoaded().Subscribe([](Platform::Scene& scene, Platform::LoadSceneMode) {
+        if (scene.Name() == "Main") Essentials::Controllers::AppData::Instance();
+    });
 }
 
 void SceneAssembly::BuildMain(Platform::Scene& scene) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/CommandLine.h"
+#include "platform/engine/Event.h"
 
 namespace Platform {
 class Scene;
@@ -27,6 +28,7 @@ private:
     const Options& _options;
     std::filesystem::path _dataDir;
     int _exitStatus = 0;
+    Platform::ScopedConnection _sceneLoaded;
 };
 
 }  // namespace App

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
+#include "app/FrameTimes.h"
 
 using App::ParseCommandLine;
 
@@ -29,4 +30,14 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         EXPECT_FALSE(r.error.empty()) << args[0];
     }
     EXPECT_EQ(ParseCommandLine({"--bogus"}).error, "unknown option: --bogus");
+}
+
+TEST(FrameTimes, PercentilesByNearestRank) {
+    App::FrameTimes times;
+    EXPECT_EQ(times.Percentile(0.5), 0.0);
+    for (int i = 100; i >= 1; --i) times.Add(i);
+    EXPECT_EQ(times.Percentile(0.5), 50.0);
+    EXPECT_EQ(times.Percentile(0.99), 99.0);
+    EXPECT_EQ(times.Percentile(1.0), 100.0);
+    EXPECT_NE(times.Summary().find("over 100 frames: median 50.000 ms"), std::string::npos);
 }

@@ -23,8 +23,9 @@ inline Platform::GameObject* Stretch(Platform::GameObject* go, float left = 0, f
 }
 
 // A fixed-size child whose pivot sits at `anchor` of the parent, moved by `position`.
-inline Platform::GameObject* Place(Platform::GameObject* go, Platform::Vector2 anchor, Platform::Vector2 position,
-                                   Platform::Vector2 size, Platform::Vector2 pivot = {0.5f, 0.5f}) {
+inline Platform::GameObject* Place(Platform::GameObject* go, Platform::Vector2 anchor,
+                                   Platform::Vector2 position, Platform::Vector2 size,
+                                   Platform::Vector2 pivot = {0.5f, 0.5f}) {
     auto& t = go->transform();
     t.SetAnchorMin(anchor);
     t.SetAnchorMax(anchor);

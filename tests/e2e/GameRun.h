@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/store/MemoryPreferenceStore.h"
+
+namespace E2e {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // standard output and error together
+};
+
+// A fresh data directory under the test's temporary folder, removed at the end.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+// Runs a built program of the project (e.g. "numora") with arguments, no shell involved.
+RunResult Run(const std::string& program, const std::vector<std::string>& args);
+// Writes a script file into dir and returns its path.
+std::filesystem::path WriteScript(const std::filesystem::path& dir, const std::string& name, const std::string& text);
+// The preference store of a data directory as it is on disk.
+std::shared_ptr<Platform::MemoryPreferenceStore> ReadStore(const std::filesystem::path& dataDir);
+
+}  // namespace E2e
