@@ -1,5 +1,6 @@
 #include "presentation/animations/ActivationAnimationBehaviour.h"
 
+#include "platform/ui/UiTree.h"
 #include "presentation/animations/TransformTweens.h"
 
 namespace Game::Behaviours {
@@ -68,7 +69,7 @@ void ActivationAnimationBehaviour::StopTween() {
 }
 
 void ActivationAnimationBehaviour::RemapReferences(const Platform::CloneMap& map) {
-    _background = map.Map(_background.Get());
+    Platform::UiTree::SetRef(_background, map.Map(_background.Get()));
 }
 
 }  // namespace Game::Behaviours

@@ -7,6 +7,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/UiTree.h"
 
 namespace Game::Behaviours {
 
@@ -16,7 +17,9 @@ class ActivationAnimationBehaviour : public Platform::Clonable<ActivationAnimati
 public:
     // ---- set in the scene ----
     Platform::GameObject* Background() const { return _background.Get(); }
-    void SetBackground(Platform::GameObject* background) { _background = background; }
+    void SetBackground(Platform::GameObject* background) {
+        Platform::UiTree::SetRef(_background, background);
+    }
     Platform::Ease EaseClose() const { return _easeClose; }
     void SetEaseClose(Platform::Ease ease) { _easeClose = ease; }
     Platform::Ease EaseOpen() const { return _easeOpen; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Time.h"
+#include "platform/ui/UiTree.h"
 
 namespace Game::Behaviours {
 
@@ -25,7 +26,7 @@ void ClickAnimationBehaviour::Update() {
 }
 
 void ClickAnimationBehaviour::RemapReferences(const Platform::CloneMap& map) {
-    _rect = map.Map(_rect.Get());
+    Platform::UiTree::SetRef(_rect, map.Map(_rect.Get()));
 }
 
 }  // namespace Game::Behaviours

@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Vector2.h"
+#include "platform/ui/UiTree.h"
 
 namespace Game::Behaviours {
 
@@ -14,7 +15,7 @@ class ClickAnimationBehaviour : public Platform::Clonable<ClickAnimationBehaviou
 public:
     // ---- set in the scene ----
     Platform::GameObject* RectObject() const { return _rect.Get(); }
-    void SetRect(Platform::GameObject* rect) { _rect = rect; }
+    void SetRect(Platform::GameObject* rect) { Platform::UiTree::SetRef(_rect, rect); }
     Platform::Vector2 MinSize() const { return _minSize; }
     void SetMinSize(Platform::Vector2 scale) { _minSize = scale; }
     float ScaleDuration() const { return _scaleDuration; }

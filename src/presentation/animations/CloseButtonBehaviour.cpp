@@ -1,5 +1,7 @@
 #include "presentation/animations/CloseButtonBehaviour.h"
 
+#include "platform/ui/UiTree.h"
+
 namespace Game::Behaviours {
 
 void CloseButtonBehaviour::OnEnable() {
@@ -16,8 +18,8 @@ void CloseButtonBehaviour::OnClick() {
 }
 
 void CloseButtonBehaviour::RemapReferences(const Platform::CloneMap& map) {
-    _container = map.Map(_container.Get());
-    _button = map.Map(_button.Get());
+    Platform::UiTree::SetRef(_container, map.Map(_container.Get()));
+    Platform::UiTree::SetRef(_button, map.Map(_button.Get()));
 }
 
 void CloseButton_Animation::OnClick() {
@@ -26,7 +28,7 @@ void CloseButton_Animation::OnClick() {
 
 void CloseButton_Animation::RemapReferences(const Platform::CloneMap& map) {
     CloseButtonBehaviour::RemapReferences(map);
-    _activationAnimation = map.Map(_activationAnimation.Get());
+    Platform::UiTree::SetRef(_activationAnimation, map.Map(_activationAnimation.Get()));
 }
 
 }  // namespace Game::Behaviours

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiTree.h"
 #include "presentation/animations/ActivationAnimationBehaviour.h"
 
 namespace Game::Behaviours {
@@ -14,9 +15,9 @@ class CloseButtonBehaviour : public Platform::Clonable<CloseButtonBehaviour> {
 public:
     // ---- set in the scene ----
     Platform::GameObject* Container() const { return _container.Get(); }
-    void SetContainer(Platform::GameObject* container) { _container = container; }
+    void SetContainer(Platform::GameObject* container) { Platform::UiTree::SetRef(_container, container); }
     Platform::Button* GetButton() const { return _button.Get(); }
-    void SetButton(Platform::Button* button) { _button = button; }
+    void SetButton(Platform::Button* button) { Platform::UiTree::SetRef(_button, button); }
     // ----
 
     virtual void OnClick();
@@ -39,7 +40,9 @@ class CloseButton_Animation : public Platform::Clonable<CloseButton_Animation, C
 public:
     // ---- set in the scene ----
     ActivationAnimationBehaviour* ActivationAnimation() const { return _activationAnimation.Get(); }
-    void SetActivationAnimation(ActivationAnimationBehaviour* animation) { _activationAnimation = animation; }
+    void SetActivationAnimation(ActivationAnimationBehaviour* animation) {
+        Platform::UiTree::SetRef(_activationAnimation, animation);
+    }
     // ----
 
     void OnClick() override;

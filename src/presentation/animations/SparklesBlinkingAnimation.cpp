@@ -1,5 +1,6 @@
 #include "presentation/animations/SparklesBlinkingAnimation.h"
 
+#include "platform/ui/UiTree.h"
 #include "presentation/animations/TransformTweens.h"
 
 namespace Game::Behaviours {
@@ -24,7 +25,7 @@ void SparklesBlinkingAnimation::OnDisable() {
 }
 
 void SparklesBlinkingAnimation::RemapReferences(const Platform::CloneMap& map) {
-    _image = map.Map(_image.Get());
+    Platform::UiTree::SetRef(_image, map.Map(_image.Get()));
 }
 
 }  // namespace Game::Behaviours

@@ -5,6 +5,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiTree.h"
 
 namespace Game::Behaviours {
 
@@ -14,7 +15,7 @@ class SparklesBlinkingAnimation : public Platform::Clonable<SparklesBlinkingAnim
 public:
     // ---- set in the scene ----
     Platform::Image* GetImage() const { return _image.Get(); }
-    void SetImage(Platform::Image* image) { _image = image; }
+    void SetImage(Platform::Image* image) { Platform::UiTree::SetRef(_image, image); }
     float OpacityRate() const { return _opacityRate; }
     void SetOpacityRate(float alpha) { _opacityRate = alpha; }
     float BlinkDuration() const { return _blinkDuration; }

@@ -8,6 +8,7 @@
 #include "platform/engine/Random.h"
 #include "platform/log/Log.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/UiTree.h"
 #include "presentation/animations/TransformTweens.h"
 
 namespace Generics::Packages::MovingCurrencyParticle {
@@ -37,7 +38,7 @@ void MovingParticleAnimator::Initialize() {
 void MovingParticleAnimator::Animate(GameObject* target, int particleRatio, Callback onFirstParticleArrive,
                                      Callback onLastParticleArrive, Callback onParticleArrive) {
     Initialize();
-    if (target) _target = target;
+    if (target) Platform::UiTree::SetRef(_target, target);
 
     // The previous call gives its coins up: its flight ends here.
     StopRoutine(_routine);

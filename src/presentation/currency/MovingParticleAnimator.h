@@ -10,6 +10,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/math/Vector2.h"
 #include "platform/tween/Ease.h"
+#include "platform/ui/UiTree.h"
 
 namespace Generics::Packages::MovingCurrencyParticle {
 
@@ -23,7 +24,9 @@ public:
     // ---- set in the scene ----
     // One coin; copied into the pool (a detached template or an inactive scene object).
     Platform::GameObject* ParticleTemplate() const { return _particleTemplate.Get(); }
-    void SetParticleTemplate(Platform::GameObject* particle) { _particleTemplate = particle; }
+    void SetParticleTemplate(Platform::GameObject* particle) {
+        Platform::UiTree::SetRef(_particleTemplate, particle);
+    }
     // x = fewest coins, y = most (the pool size).
     Platform::Vector2Int ParticleCountMinMax() const { return _particleCountMinMax; }
     void SetParticleCountMinMax(Platform::Vector2Int range) { _particleCountMinMax = range; }
@@ -40,7 +43,7 @@ public:
     Platform::Ease MoveToTargetEase() const { return _moveToTargetEase; }
     void SetMoveToTargetEase(Platform::Ease ease) { _moveToTargetEase = ease; }
     Platform::GameObject* Target() const { return _target.Get(); }
-    void SetTarget(Platform::GameObject* target) { _target = target; }
+    void SetTarget(Platform::GameObject* target) { Platform::UiTree::SetRef(_target, target); }
     // ----
 
     // Bursts x + particleRatio * (y - x) coins (clamped to the pool), then

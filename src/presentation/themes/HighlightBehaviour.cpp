@@ -1,6 +1,7 @@
 #include "presentation/themes/HighlightBehaviour.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/UiTree.h"
 
 namespace Game::Behaviours {
 
@@ -18,7 +19,7 @@ void HighlightBehaviour::SetState(bool highlight) {
 }
 
 void HighlightBehaviour::RemapReferences(const Platform::CloneMap& map) {
-    _image = map.Map(_image.Get());
+    Platform::UiTree::SetRef(_image, map.Map(_image.Get()));
 }
 
 }  // namespace Game::Behaviours

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiTree.h"
 #include "presentation/themes/ThemeIconData.h"
 #include "presentation/themes/ThemeSwitcherBaseBehaviour.h"
 
@@ -15,7 +16,7 @@ class HighlightBehaviour : public Platform::Clonable<HighlightBehaviour, ThemeSw
 public:
     // ---- set in the scene ----
     Platform::Image* GetImage() const { return _image.Get(); }
-    void SetImage(Platform::Image* image) { _image = image; }
+    void SetImage(Platform::Image* image) { Platform::UiTree::SetRef(_image, image); }
     const ThemeSprite& NormalSprite() const { return _normalSprite; }
     void SetNormalSprite(const ThemeSprite& sprite) { _normalSprite = sprite; }
     const ThemeSprite& HighlightedSprite() const { return _highlightedSprite; }

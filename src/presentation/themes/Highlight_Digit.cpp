@@ -1,6 +1,7 @@
 #include "presentation/themes/Highlight_Digit.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/UiTree.h"
 
 namespace Game::Behaviours {
 
@@ -21,7 +22,7 @@ void Highlight_Digit::SetState(bool highlight) {
 
 void Highlight_Digit::RemapReferences(const Platform::CloneMap& map) {
     HighlightBehaviour::RemapReferences(map);
-    _text = map.Map(_text.Get());
+    Platform::UiTree::SetRef(_text, map.Map(_text.Get()));
 }
 
 }  // namespace Game::Behaviours

@@ -5,6 +5,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiTree.h"
 #include "presentation/themes/HighlightBehaviour.h"
 #include "presentation/themes/ThemeColorData.h"
 
@@ -17,7 +18,7 @@ class Highlight_Digit : public Platform::Clonable<Highlight_Digit, HighlightBeha
 public:
     // ---- set in the scene ----
     Platform::Text* GetText() const { return _text.Get(); }
-    void SetText(Platform::Text* text) { _text = text; }
+    void SetText(Platform::Text* text) { Platform::UiTree::SetRef(_text, text); }
     Platform::Color HighlightedTextColor() const { return _highlightedTextColor; }
     void SetHighlightedTextColor(Platform::Color color) { _highlightedTextColor = color; }
     Platform::Color NormalTextColor() const { return _normalTextColor; }

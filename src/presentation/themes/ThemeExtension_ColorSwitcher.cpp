@@ -1,6 +1,7 @@
 #include "presentation/themes/ThemeExtension_ColorSwitcher.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/UiTree.h"
 
 namespace Game::Behaviours {
 
@@ -12,7 +13,7 @@ void ThemeExtension_ColorSwitcher::SwitchTheme(int themeIndex, Controllers::Them
 }
 
 void ThemeExtension_ColorSwitcher::RemapReferences(const Platform::CloneMap& map) {
-    _graphic = map.Map(_graphic.Get());
+    Platform::UiTree::SetRef(_graphic, map.Map(_graphic.Get()));
 }
 
 }  // namespace Game::Behaviours

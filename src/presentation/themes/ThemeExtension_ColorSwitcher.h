@@ -4,6 +4,7 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiTree.h"
 #include "presentation/themes/ThemeColorData.h"
 #include "presentation/themes/ThemeSwitcherBaseBehaviour.h"
 
@@ -17,7 +18,7 @@ public:
     const std::vector<ThemeColorData>& Themes() const { return _themes; }
     void SetThemes(std::vector<ThemeColorData> themes) { _themes = std::move(themes); }
     Platform::Graphic* GetGraphic() const { return _graphic.Get(); }
-    void SetGraphic(Platform::Graphic* graphic) { _graphic = graphic; }
+    void SetGraphic(Platform::Graphic* graphic) { Platform::UiTree::SetRef(_graphic, graphic); }
     // ----
 
     void SwitchTheme(int themeIndex, Controllers::ThemeMode mode) override;

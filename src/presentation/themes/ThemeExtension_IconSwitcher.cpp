@@ -2,6 +2,7 @@
 
 #include "framework/extensions/ColorExtensions.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/UiTree.h"
 
 namespace Game::Behaviours {
 
@@ -13,7 +14,7 @@ void ThemeExtension_IconSwitcher::SwitchTheme(int themeIndex, Controllers::Theme
 }
 
 void ThemeExtension_IconSwitcher::RemapReferences(const Platform::CloneMap& map) {
-    _image = map.Map(_image.Get());
+    Platform::UiTree::SetRef(_image, map.Map(_image.Get()));
 }
 
 void ThemeIconSwitcherWithOpacity::SwitchTheme(int themeIndex, Controllers::ThemeMode mode) {

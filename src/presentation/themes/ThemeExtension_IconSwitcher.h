@@ -4,6 +4,7 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiTree.h"
 #include "presentation/themes/ThemeIconData.h"
 #include "presentation/themes/ThemeSwitcherBaseBehaviour.h"
 
@@ -17,7 +18,7 @@ public:
     const std::vector<ThemeIconData>& Themes() const { return _themes; }
     void SetThemes(std::vector<ThemeIconData> themes) { _themes = std::move(themes); }
     Platform::Image* GetImage() const { return _image.Get(); }
-    void SetImage(Platform::Image* image) { _image = image; }
+    void SetImage(Platform::Image* image) { Platform::UiTree::SetRef(_image, image); }
     // ----
 
     void SwitchTheme(int themeIndex, Controllers::ThemeMode mode) override;

@@ -1,6 +1,7 @@
 #include "presentation/themes/ToggleExtension_Theme.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/UiTree.h"
 #include "presentation/themes/ThemeController.h"
 
 namespace Game::Behaviours {
@@ -44,11 +45,11 @@ void ToggleExtension_Theme::UpdateState(bool state) {
 }
 
 void ToggleExtension_Theme::RemapReferences(const Platform::CloneMap& map) {
-    _toggle = map.Map(_toggle.Get());
-    _background = map.Map(_background.Get());
-    _handle = map.Map(_handle.Get());
-    _onIcon = map.Map(_onIcon.Get());
-    _offIcon = map.Map(_offIcon.Get());
+    Platform::UiTree::SetRef(_toggle, map.Map(_toggle.Get()));
+    Platform::UiTree::SetRef(_background, map.Map(_background.Get()));
+    Platform::UiTree::SetRef(_handle, map.Map(_handle.Get()));
+    Platform::UiTree::SetRef(_onIcon, map.Map(_onIcon.Get()));
+    Platform::UiTree::SetRef(_offIcon, map.Map(_offIcon.Get()));
 }
 
 }  // namespace Game::Behaviours

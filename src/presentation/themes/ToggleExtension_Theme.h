@@ -6,6 +6,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiTree.h"
 #include "presentation/themes/ThemeSwitcherBaseBehaviour.h"
 #include "presentation/themes/ToggleThemeIconData.h"
 
@@ -17,15 +18,15 @@ class ToggleExtension_Theme : public Platform::Clonable<ToggleExtension_Theme, T
 public:
     // ---- set in the scene ----
     Platform::Toggle* GetToggle() const { return _toggle.Get(); }
-    void SetToggle(Platform::Toggle* toggle) { _toggle = toggle; }
+    void SetToggle(Platform::Toggle* toggle) { Platform::UiTree::SetRef(_toggle, toggle); }
     Platform::Image* Background() const { return _background.Get(); }
-    void SetBackground(Platform::Image* image) { _background = image; }
+    void SetBackground(Platform::Image* image) { Platform::UiTree::SetRef(_background, image); }
     Platform::Image* Handle() const { return _handle.Get(); }
-    void SetHandle(Platform::Image* image) { _handle = image; }
+    void SetHandle(Platform::Image* image) { Platform::UiTree::SetRef(_handle, image); }
     Platform::Image* OnIcon() const { return _onIcon.Get(); }  // optional
-    void SetOnIcon(Platform::Image* image) { _onIcon = image; }
+    void SetOnIcon(Platform::Image* image) { Platform::UiTree::SetRef(_onIcon, image); }
     Platform::Image* OffIcon() const { return _offIcon.Get(); }  // optional
-    void SetOffIcon(Platform::Image* image) { _offIcon = image; }
+    void SetOffIcon(Platform::Image* image) { Platform::UiTree::SetRef(_offIcon, image); }
     const std::vector<ToggleThemeIconData>& Themes() const { return _themes; }
     void SetThemes(std::vector<ToggleThemeIconData> themes) { _themes = std::move(themes); }
     // ----
