@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/ui/UiPart.h"
 
 namespace Platform {
 
@@ -8,7 +9,7 @@ namespace Platform {
 // makes its buttons inert (interactable) or lets taps pass through it
 // (blocksRaycasts). A group with ignoreParentGroups stops the parents'
 // interactable and blocksRaycasts flags from reaching below it.
-class CanvasGroup : public Clonable<CanvasGroup> {
+class CanvasGroup : public Clonable<CanvasGroup>, private detail::UiPartMarker {
 public:
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = alpha; }

@@ -8,6 +8,7 @@
 #include "platform/math/Rect.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextStyle.h"
+#include "platform/ui/UiPart.h"
 
 namespace Platform {
 
@@ -16,7 +17,7 @@ class UiPainter;
 // Base of everything the canvas walk draws. The colour is the element's own
 // (themes set it); the tint is a separate multiplier that buttons use for
 // their pressed and disabled looks, so the two never overwrite each other.
-class Graphic : public Component {
+class Graphic : public Component, private detail::UiPartMarker {
 public:
     Color GetColor() const { return _color; }
     void SetColor(Color c) { _color = c; }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/ui/UiPart.h"
 
 namespace Platform {
 
@@ -11,10 +12,10 @@ namespace Platform {
 // became active), and hit tested in the reverse order. A root below another
 // root's object is drawn only by itself, so a popup can sit above the screen
 // it belongs to by carrying its own root with a higher sort order.
-class UiRoot : public Clonable<UiRoot> {
+class UiRoot : public Clonable<UiRoot>, private detail::UiPartMarker {
 public:
     UiRoot() = default;
-    UiRoot(const UiRoot& other) : Clonable(other), _sortOrder(other._sortOrder) {}
+    UiRoot(const UiRoot& other) : Clonable(other), UiPartMarker(other), _sortOrder(other._sortOrder) {}
     ~UiRoot() override;
 
     int SortOrder() const { return _sortOrder; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <unordered_map>
 
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
@@ -66,21 +67,100 @@ GameObject* ExecuteHierarchy(GameObject* from, F&& call) {
     return handler;
 }
 
-// ---- canvas groups ----
+// ---- what an object carries ----
 
-// Applies the object's groups to the flags inherited from above.
-void ApplyGroups(const GameObject& o, float& alpha, bool& raycastable) {
-    for (int i = 0; i < o.ComponentCount(); ++i) {
-        const auto* g = dynamic_cast<const CanvasGroup*>(o.ComponentAt(i));
-        if (!g || !g->IsActiveAndEnabled()) continue;
-        if (g->IgnoreParentGroups()) {
-            alpha = g->Alpha();
-            raycastable = g->BlocksRaycasts();
+// One pass over an object's components: what the walks need to know of it.
+struct Parts {
+    bool root = false;     // an active UiRoot
+    bool mask = false;     // an active RectMask
+    bool graphic = false;  // an active Graphic
+    bool ray = false;      // an active Graphic that is a raycast target
+    // The object's canvas groups folded together.
+    bool resets = false;  // one of them ignores the groups above
+    float alpha = 1.0f;
+    bool blocks = true;
+
+    void Apply(float& inheritedAlpha, bool& raycastable) const {
+        if (resets) {
+            inheritedAlpha = alpha;
+            raycastable = blocks;
         } else {
-            alpha *= g->Alpha();
-            raycastable = raycastable && g->BlocksRaycasts();
+            inheritedAlpha *= alpha;
+            raycastable = raycastable && blocks;
         }
     }
+};
+
+// The UI parts of each object, in component order, kept until a part is made or destroyed.
+struct PartList {
+    enum class Kind : std::uint8_t { Graphic, Group, Mask, Root };
+    int id = 0;  // the object's instance id: a reused address is a different object
+    std::vector<std::pair<Kind, Component*>> parts;
+};
+
+std::unordered_map<const GameObject*, PartList>& PartCache() {
+    static std::unordered_map<const GameObject*, PartList> cache;
+    return cache;
+}
+
+const PartList& PartsOf(const GameObject& o) {
+    static std::uint64_t epoch = 0;
+    auto& cache = PartCache();
+    if (epoch != detail::UiPartMarker::Epoch()) {
+        cache.clear();
+        epoch = detail::UiPartMarker::Epoch();
+    }
+    auto [it, inserted] = cache.try_emplace(&o);
+    PartList& list = it->second;
+    if (inserted || list.id != o.InstanceId()) {
+        list.id = o.InstanceId();
+        list.parts.clear();
+        for (int i = 0; i < o.ComponentCount(); ++i) {
+            Component* c = o.ComponentAt(i);
+            if (dynamic_cast<Graphic*>(c))
+                list.parts.emplace_back(PartList::Kind::Graphic, c);
+            else if (dynamic_cast<CanvasGroup*>(c))
+                list.parts.emplace_back(PartList::Kind::Group, c);
+            else if (dynamic_cast<RectMask*>(c))
+                list.parts.emplace_back(PartList::Kind::Mask, c);
+            else if (dynamic_cast<UiRoot*>(c))
+                list.parts.emplace_back(PartList::Kind::Root, c);
+        }
+    }
+    return list;
+}
+
+Parts Scan(const GameObject& o) {
+    Parts parts;
+    using Kind = PartList::Kind;
+    for (const auto& [kind, c] : PartsOf(o).parts) {
+        if (!c->IsActiveAndEnabled()) continue;
+        switch (kind) {
+            case Kind::Graphic:
+                parts.graphic = true;
+                parts.ray = parts.ray || static_cast<const Graphic*>(c)->RaycastTarget();
+                break;
+            case Kind::Group: {
+                const auto* group = static_cast<const CanvasGroup*>(c);
+                if (group->IgnoreParentGroups()) {
+                    parts.resets = true;
+                    parts.alpha = group->Alpha();
+                    parts.blocks = group->BlocksRaycasts();
+                } else {
+                    parts.alpha *= group->Alpha();
+                    parts.blocks = parts.blocks && group->BlocksRaycasts();
+                }
+                break;
+            }
+            case Kind::Mask:
+                parts.mask = true;
+                break;
+            case Kind::Root:
+                parts.root = true;
+                break;
+        }
+    }
+    return parts;
 }
 
 // What the groups above a nested root hand down to it.
@@ -89,11 +169,7 @@ void InheritedGroups(const GameObject& root, float& alpha, bool& raycastable) {
     for (const GameObject* o = root.Parent(); o; o = o->Parent()) chain.push_back(o);
     alpha = 1.0f;
     raycastable = true;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) ApplyGroups(**it, alpha, raycastable);
-}
-
-bool IsNestedRoot(const GameObject& o) {
-    return UiTree::ActiveComponent<UiRoot>(o) != nullptr;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) Scan(**it).Apply(alpha, raycastable);
 }
 
 // ---- hit testing ----
@@ -108,16 +184,18 @@ struct HitWalk {
     // True when the walk is over.
     bool Visit(GameObject& o, bool raycastable, bool isRoot) {
         if (!o.ActiveInHierarchy()) return false;
-        if (!isRoot && IsNestedRoot(o)) return false;  // walked as a root of its own
+        const Parts parts = Scan(o);
+        if (!isRoot && parts.root) return false;  // walked as a root of its own
         float alpha = 1.0f;
-        ApplyGroups(o, alpha, raycastable);
-        const bool masked = UiTree::ActiveComponent<RectMask>(o) != nullptr;
-        if (!masked || o.transform().ContainsWorldPoint(point)) {
+        parts.Apply(alpha, raycastable);
+        // Outside a mask nothing of the subtree takes the point; outside a plain
+        // object only its own graphics miss it (children may lie anywhere).
+        if (!parts.mask || o.transform().ContainsWorldPoint(point)) {
             for (int i = o.ChildCount(); i-- > 0;) {
                 if (GameObject* child = o.GetChild(i); child && Visit(*child, raycastable, false))
                     return true;
             }
-            if (raycastable && TakesRay(o)) {
+            if (raycastable && parts.ray && o.transform().ContainsWorldPoint(point)) {
                 hit = &o;
                 return true;
             }
@@ -129,22 +207,13 @@ struct HitWalk {
         return false;
     }
 
-    bool TakesRay(GameObject& o) const {
-        bool any = false;
-        for (int i = 0; i < o.ComponentCount() && !any; ++i) {
-            const auto* g = dynamic_cast<const Graphic*>(o.ComponentAt(i));
-            any = g && g->IsActiveAndEnabled() && g->RaycastTarget();
-        }
-        return any && o.transform().ContainsWorldPoint(point);
-    }
-
     void Run() {
         const auto& roots = UiRoot::ActiveRoots();
         for (size_t i = roots.size(); i-- > 0;) {
             GameObject& root = roots[i]->gameObject();
             float alpha = 1.0f;
             bool raycastable = true;
-            InheritedGroups(root, alpha, raycastable);
+            if (root.Parent()) InheritedGroups(root, alpha, raycastable);
             if (Visit(root, raycastable, true)) return;
         }
     }
@@ -154,36 +223,35 @@ struct HitWalk {
 
 void DrawTree(GameObject& o, float alpha, UiPainter& painter, bool isRoot) {
     if (!o.ActiveInHierarchy()) return;
-    if (!isRoot && IsNestedRoot(o)) return;
+    const Parts parts = Scan(o);
+    if (!isRoot && parts.root) return;
     bool raycastable = true;
-    ApplyGroups(o, alpha, raycastable);
+    parts.Apply(alpha, raycastable);
     if (alpha <= 0.0f) return;
     const RectTransform& t = o.transform();
-    bool transformComputed = false;
-    Affine2D world;
-    const auto worldMap = [&]() -> const Affine2D& {
-        if (!transformComputed) {
-            world = UiTree::WorldAffine(t);
-            transformComputed = true;
-        }
-        return world;
-    };
-    for (int i = 0; i < o.ComponentCount(); ++i) {
-        auto* g = dynamic_cast<Graphic*>(o.ComponentAt(i));
-        if (!g || !g->IsActiveAndEnabled()) continue;
-        painter.PushTransform(worldMap());
-        g->Draw(painter, t.rect(), alpha);
-        painter.PopTransform();
+    if (!parts.graphic && !parts.mask) {
+        for (int i = 0; i < o.ChildCount(); ++i)
+            if (GameObject* child = o.GetChild(i)) DrawTree(*child, alpha, painter, false);
+        return;
     }
-    const bool masked = UiTree::ActiveComponent<RectMask>(o) != nullptr;
-    if (masked) {
-        painter.PushTransform(worldMap());
-        painter.PushClip(t.rect());
+    const Affine2D world = UiTree::WorldAffine(t);
+    const Rect rect = t.rect();
+    if (parts.graphic) {
+        for (const auto& [kind, c] : PartsOf(o).parts) {
+            if (kind != PartList::Kind::Graphic || !c->IsActiveAndEnabled()) continue;
+            painter.PushTransform(world);
+            static_cast<Graphic*>(c)->Draw(painter, rect, alpha);
+            painter.PopTransform();
+        }
+    }
+    if (parts.mask) {
+        painter.PushTransform(world);
+        painter.PushClip(rect);
         painter.PopTransform();
     }
     for (int i = 0; i < o.ChildCount(); ++i)
         if (GameObject* child = o.GetChild(i)) DrawTree(*child, alpha, painter, false);
-    if (masked) painter.PopClip();
+    if (parts.mask) painter.PopClip();
 }
 
 }  // namespace

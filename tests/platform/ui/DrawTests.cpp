@@ -92,6 +92,20 @@ TEST_F(Drawing, ParentsBeforeChildrenSiblingsInOrderRootsBySortOrder) {
     EXPECT_EQ(Calls(), "Back clip@600,600 Inner unclip After Top");
 }
 
+TEST_F(Drawing, AddedAndRemovedGraphicsShowAtOnce) {
+    Painted("Back", nullptr, {0, 0, 1080, 1920});
+    GameObject* holder = Box("Holder", nullptr, {0, 0, 100, 100}, false);
+    EXPECT_EQ(Calls(), "Back");
+    painter.names[50] = "Late";
+    auto* late = holder->AddComponent<Image>();
+    late->SetColor({50 / 255.0f, 0, 0, 1});
+    EXPECT_EQ(Calls(), "Back Late");
+    EXPECT_EQ(HitName({50, 50}), "Holder");
+    DestroyImmediate(late);
+    EXPECT_EQ(Calls(), "Back");
+    EXPECT_EQ(HitName({50, 50}), "Back");
+}
+
 TEST_F(Drawing, FocusRingIsDrawnLastWhileKeyboardFocused) {
     GameObject* o = Painted("Play", nullptr, {100, 100, 300, 100});
     auto* button = o->AddComponent<Button>();
