@@ -1,0 +1,19 @@
+#pragma once
+
+#include "services/toggles/ToggleExtensionBehaviour.h"
+
+namespace Game::Behaviours {
+
+// Shows the sound switch and changes it.
+// It shows the setting before the base subscribes, so setting the toggle
+// reaches the toggle's other parts but not this OnValueChanged, and the
+// setting is applied once, with its current value, on activation.
+class SoundToggleBehaviour : public Platform::Clonable<SoundToggleBehaviour, ToggleExtensionBehaviour> {
+public:
+    void OnValueChanged(bool value) override;
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace Game::Behaviours
