@@ -59,11 +59,7 @@ public:
     // Throws std::logic_error on a none handle instead of crashing.
     T* operator->() const { return Checked(); }
     T& operator*() const { return *Checked(); }
-    void Reset() {
-        Release();
-        _block = nullptr;
-        _ptr = nullptr;
-    }
+    void Reset() { Release(); }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
@@ -82,8 +78,11 @@ private:
     void Retain() {
         if (_block) ++_block->count;
     }
+    // Leaves the handle empty, so a later Attach of null cannot keep a released block.
     void Release() {
         if (_block && --_block->count == 0) delete _block;
+        _block = nullptr;
+        _ptr = nullptr;
     }
     T* Checked() const {
         T* p = Get();

@@ -138,6 +138,18 @@ TEST_F(Hierarchy, WeakRefsReadNoneAfterDestroy) {
     EXPECT_TRUE(refChild == nullptr);
 }
 
+TEST_F(Hierarchy, AssigningNullEmptiesAWeakRefWithoutReleasingTwice) {
+    GameObject* object = GameObject::Create("O");
+    Ref<GameObject> a = object;
+    Ref<GameObject> b = object;
+    a = static_cast<GameObject*>(nullptr);
+    EXPECT_FALSE(a);
+    a = static_cast<GameObject*>(nullptr);  // a second release must not touch the shared block
+    EXPECT_EQ(b.Get(), object);
+    DestroyImmediate(object);
+    EXPECT_FALSE(b);
+}
+
 TEST_F(Hierarchy, DontDestroyOnLoadNeedsARoot) {
     LogCapture log;
     GameObject* parent = GameObject::Create("P");
