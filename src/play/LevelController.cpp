@@ -1,0 +1,170 @@
+#include "play/LevelController.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "config/Config.h"
+#include "platform/log/Log.h"
+#include "platform/render/Display.h"
+#include "play/LevelEntity.h"
+#include "play/TileArithmetic.h"
+#include "progress/AppData.h"
+#include "progress/stars/StarController.h"
+
+namespace Game::Controllers {
+
+using Behaviours::GameMode;
+using Essentials::Controllers::AppData;
+using Models::Config;
+
+namespace {
+
+bool IsGameMode(GameMode mode) {
+    return mode == GameMode::Classic || mode == GameMode::Moves || mode == GameMode::Countdown;
+}
+
+bool IsPlayable(int chapter, int level) { return chapter >= 1 && level >= 1 && level <= Config::ChapterLevelCount; }
+
+std::string Position(int chapter, int level) { return std::to_string(chapter) + "-" + std::to_string(level); }
+
+}  // namespace
+
+bool LevelController::IsLastLevelOfAStage() const { return _levelNo == Config::ChapterLevelCount; }
+
+void LevelController::Start() {
+    if (_display) _display->SetKeepAwake(true);
+    AppData& data = AppData::Instance();
+    GameMode mode = data.Mode();
+    if (!IsGameMode(mode)) {
+        Platform::Log::Error("Stored mode " + std::to_string(static_cast<int>(mode)) + " is not a game mode; playing " +
+                             Behaviours::ToString(GameMode::Classic));
+        mode = GameMode::Classic;
+    }
+    int chapter = data.GetChapter(mode);
+    int level = data.GetLevel(mode);
+    if (!IsPlayable(chapter, level)) {
+        // A frontier no builder can make would leave the board empty for good;
+        // it is moved to the nearest playable level so play (and progress) goes on.
+        const int repairedChapter = chapter < 1 ? 1 : chapter;
+        const int repairedLevel = level < 1 || level > Config::ChapterLevelCount ? 1 : level;
+        Platform::Log::Error("Stored progress of " + Behaviours::ToString(mode) + " was " + Position(chapter, level) +
+                             "; playing " + Position(repairedChapter, repairedLevel));
+        chapter = repairedChapter;
+        level = repairedLevel;
+        data.SetChapter(mode, chapter);
+        data.SetLevel(mode, level);
+    }
+    LoadLevel(chapter, level, mode, false);
+    _initialized = true;
+    Initialized.Raise();
+}
+
+void LevelController::LoadLevel(int chapter, int level, GameMode mode, bool reload) {
+    if (!IsPlayable(chapter, level)) {
+        Platform::Log::Error("No level " + Position(chapter, level) + " to load");
+        return;
+    }
+    const auto builder = _levelBuilders.find(mode);
+    if (builder == _levelBuilders.end() || !builder->second) {
+        Platform::Log::Error("No level builder for " + Behaviours::ToString(mode));
+        return;
+    }
+    const int seed = Config::GetSeed(mode);
+    std::shared_ptr<Behaviours::LevelData> data;
+    try {
+        data = builder->second->Build(chapter, level, seed);
+    } catch (const std::exception& e) {
+        Platform::Log::Error("Level " + Position(chapter, level) + " of " + Behaviours::ToString(mode) +
+                             " could not be built: " + e.what());
+        return;
+    }
+    if (!data) return;
+    _levelLoadTime = std::chrono::system_clock::now();
+    _chapterNo = chapter;
+    _levelNo = level;
+    _mode = mode;
+    AppData::Instance().SetMode(mode);
+    data->Mode = mode;
+    if (Behaviours::LevelEntity* board = _level.Get()) board->Set(std::move(data), reload);
+}
+
+void LevelController::ReloadLevel() { LoadLevel(_chapterNo, _levelNo, _mode, true); }
+
+bool LevelController::IsFrontier(int chapter, int level, GameMode mode) {
+    const AppData& data = AppData::Instance();
+    return chapter == data.GetChapter(mode) && level == data.GetLevel(mode);
+}
+
+void LevelController::Pass(bool winState, int number) {
+    Completed.Raise();
+    const bool frontier = IsFrontier(_chapterNo, _levelNo, _mode);
+    const int stars = winState ? GetStarCount(number) : 0;
+    if (auto* starController = Behaviours::StarController::Instance())
+        starController->TrySetLevelStars({_chapterNo, _levelNo}, stars, _mode);
+    if (frontier) UpdateStreakState(_mode, stars);
+
+    ++_levelNo;
+    Platform::Log::Debug("<color=yellow>Chapter: " + std::to_string(_chapterNo) + ", Level: " +
+                         std::to_string(_levelNo) + "</color>");
+    AppData& data = AppData::Instance();
+    if (_levelNo > Config::ChapterLevelCount) {
+        ++_chapterNo;
+        _levelNo = 1;
+        if (frontier) {
+            data.SetChapter(_mode, _chapterNo);
+            data.SetLevel(_mode, _levelNo);
+        }
+        Platform::Log::Debug("<color=yellow>LevelUP Chapter: " + std::to_string(_chapterNo) +
+                             " Level: " + std::to_string(_levelNo) + "</color>");
+    } else if (frontier) {
+        data.SetLevel(_mode, _levelNo);
+    }
+    LoadLevel(_chapterNo, _levelNo, _mode, false);
+}
+
+int LevelController::StarCountForDistance(const std::vector<int>& offsets, std::int64_t distance) {
+    int stars = static_cast<int>(offsets.size());
+    for (const int threshold : offsets) {
+        if (threshold < distance) --stars;
+        else break;
+    }
+    return stars;
+}
+
+int LevelController::GetStarCount(int number) const {
+    const Behaviours::LevelEntity* board = _level.Get();
+    if (!_offsets || !board || !board->Data()) return 0;
+    return StarCountForDistance(_offsets->Offsets(),
+                                Behaviours::TileArithmetic::Distance(board->Data()->TargetNumber, number));
+}
+
+int LevelController::UpdateStreakState(GameMode mode, int starRating) {
+    AppData& data = AppData::Instance();
+    if (starRating != Config::LevelMaxStarCount) {
+        data.SetCurrentStreak(mode, 0);
+        Platform::Log::Debug("<color=orange>Streak Lost</color>");
+        return 0;
+    }
+    const int streak = data.GetCurrentStreak(mode) + 1;
+    data.SetCurrentStreak(mode, streak);
+    Platform::Log::Debug("<color=orange>Streak updated: " + Behaviours::ToString(mode) + ": " +
+                         std::to_string(streak) + "</color>");
+    if (data.GetLongestStreak(mode) < streak) data.SetLongestStreak(mode, streak);
+    return streak;
+}
+
+void LevelController::DoAfterInitialize(std::function<void()> onComplete) {
+    if (!onComplete) return;
+    if (_initialized) {
+        onComplete();
+        return;
+    }
+    auto connection = std::make_shared<Platform::Connection>();
+    *connection = Initialized.Subscribe([connection, action = std::move(onComplete)] {
+        connection->Disconnect();  // one-shot: gone before the action runs
+        action();
+    });
+}
+
+}  // namespace Game::Controllers

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "config/GameMode.h"
+#include "framework/utilities/SingletonBehaviour.h"
+#include "levels/LevelBuilderDictionary.h"
+#include "levels/PassOffsets.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+
+namespace Platform {
+class Display;
+}
+
+namespace Game::Behaviours {
+class LevelEntity;
+class LevelExtension_Input;
+}  // namespace Game::Behaviours
+
+namespace Game::Controllers {
+
+// Runs one level from loading to the next: builds it through the mode's
+// builder, places it on the board, counts stars by distance, and when a level
+// is passed moves the stored progress and the streak on (only for the
+// player's frontier level of the mode) and loads the next one.
+class LevelController : public Essentials::Utilities::SingletonBehaviour<LevelController> {
+public:
+    using GameMode = Behaviours::GameMode;
+
+    Platform::Event<> Completed;    // a level was passed
+    Platform::Event<> Initialized;  // the first level is loaded
+
+    // ---- set in the scene ----
+    Platform::Ref<Behaviours::LevelEntity> _level;
+    Platform::Ref<Behaviours::LevelExtension_Input> _input;
+    std::shared_ptr<Models::PassOffsets> _offsets;
+    Behaviours::LevelBuilderDictionary _levelBuilders;
+    Platform::Display* _display = nullptr;  // kept awake while playing; may be absent
+    // ----
+
+    int ChapterNo() const { return _chapterNo; }
+    int LevelNo() const { return _levelNo; }  // 1..6 within the chapter
+    GameMode Mode() const { return _mode; }
+    bool IsInitialized() const { return _initialized; }
+    bool IsLastLevelOfAStage() const;
+    std::chrono::system_clock::time_point LevelLoadTime() const { return _levelLoadTime; }
+
+    // Builds and places a level. A position no builder can make (a chapter
+    // below 1, a level outside 1..6, a mode without a builder) is logged and
+    // changes nothing.
+    void LoadLevel(int chapter, int level, GameMode mode, bool reload = false);
+    void ReloadLevel();
+    // The player moves on: with the submitted number after a success, with
+    // the selected number (0 for none) after a failure.
+    void Pass(bool winState, int number);
+    // 0..4 by the distance between number and the target on the board.
+    int GetStarCount(int number) const;
+    // Thresholds walked in order, one star less for each one below the
+    // distance; the distance is exact for every pair of ints.
+    static int StarCountForDistance(const std::vector<int>& offsets, std::int64_t distance);
+    int UpdateStreakState(GameMode mode, int starRating);
+    // At once when the first level is loaded, else once when it is.
+    void DoAfterInitialize(std::function<void()> onComplete);
+
+    // Whether chapter/level is the stored frontier of mode.
+    static bool IsFrontier(int chapter, int level, GameMode mode);
+
+protected:
+    void Start() override;
+
+private:
+    bool _initialized = false;
+    int _chapterNo = 1;
+    int _levelNo = 1;
+    GameMode _mode = GameMode::Classic;
+    std::chrono::system_clock::time_point _levelLoadTime{};
+};
+
+}  // namespace Game::Controllers

@@ -1,0 +1,24 @@
+#include "play/MoveCounterElementBehaviour.h"
+
+#include "play/MoveCounterBehaviour.h"
+#include "play/MultiDigitCalenderElementBehaviour.h"
+
+namespace Game::Behaviours {
+
+void MoveCounterElementBehaviour::OnEnable() {
+    MoveCounterBehaviour* counter = _moveCounter.Get();
+    if (!counter) return;
+    OnMoveCountChanged(counter->MoveCount());
+    counter->MoveCountChanged.Subscribe(this, &MoveCounterElementBehaviour::OnMoveCountChanged);
+}
+
+void MoveCounterElementBehaviour::OnDisable() {
+    if (MoveCounterBehaviour* counter = _moveCounter.Get())
+        counter->MoveCountChanged.Unsubscribe(this, &MoveCounterElementBehaviour::OnMoveCountChanged);
+}
+
+void MoveCounterElementBehaviour::OnMoveCountChanged(int count) {
+    if (MultiDigitCalenderElementBehaviour* display = _calenderElement.Get()) display->SwitchNumber(count);
+}
+
+}  // namespace Game::Behaviours

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+namespace Game::Behaviours {
+
+class MoveCounterBehaviour;
+class MultiDigitCalenderElementBehaviour;
+
+// Shows the remaining moves on the flip-digit display.
+class MoveCounterElementBehaviour : public Platform::Component {
+public:
+    // ---- set in the scene ----
+    Platform::Ref<MoveCounterBehaviour> _moveCounter;
+    Platform::Ref<MultiDigitCalenderElementBehaviour> _calenderElement;
+    // ----
+
+    void OnMoveCountChanged(int count);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Game::Behaviours

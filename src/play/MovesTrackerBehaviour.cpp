@@ -1,0 +1,26 @@
+#include "play/MovesTrackerBehaviour.h"
+
+#include "play/LevelController.h"
+#include "play/LevelExtension_Input.h"
+#include "progress/AppData.h"
+
+namespace Game::Behaviours {
+
+void MovesTrackerBehaviour::OnEnable() {
+    if (LevelExtension_Input* input = _levelInput.Get())
+        input->OperationMade.Subscribe(this, &MovesTrackerBehaviour::OnOperationMade);
+}
+
+void MovesTrackerBehaviour::OnDisable() {
+    if (LevelExtension_Input* input = _levelInput.Get())
+        input->OperationMade.Unsubscribe(this, &MovesTrackerBehaviour::OnOperationMade);
+}
+
+void MovesTrackerBehaviour::OnOperationMade() {
+    const auto* controller = Controllers::LevelController::Instance();
+    if (!controller || controller->Mode() != GameMode::Classic) return;
+    auto& data = Essentials::Controllers::AppData::Instance();
+    data.SetTotalMovesCount(data.TotalMovesCount() + 1);
+}
+
+}  // namespace Game::Behaviours
