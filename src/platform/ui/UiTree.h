@@ -10,8 +10,7 @@ namespace Platform {
 // Small helpers over the object tree shared by drawing, hit testing and dumps.
 namespace UiTree {
 
-// Points a handle at target (none for null). Goes through a fresh handle:
-// assigning a null pointer to a Ref directly leaves it on its old target.
+// Points a handle at target (none for null), through a fresh handle.
 template <class T, class U>
 void SetRef(Ref<T>& ref, U* target) {
     ref = Ref<T>(target);
