@@ -38,7 +38,8 @@ const std::vector<LevelKey>& ClassicLevels() {
 const std::vector<GeneratedLevel>& ClassicGenerated() {
     static const std::vector<GeneratedLevel> generated = [] {
         std::vector<GeneratedLevel> out;
-        for (const auto& key : ClassicLevels()) out.push_back(LevelGenerator::GenerateLevel(key.seed, key.difficulty));
+        for (const auto& key : ClassicLevels())
+            out.push_back(LevelGenerator::GenerateLevel(key.seed, key.difficulty));
         return out;
     }();
     return generated;
@@ -46,6 +47,10 @@ const std::vector<GeneratedLevel>& ClassicGenerated() {
 
 const std::vector<int> kUnreachableNumbers{1, 2, 3, 4, 5, 6};
 constexpr int kUnreachableTarget = 999999;
+// A level-like draw whose target lies among the values it reaches but is not
+// one of them (the best misses by 1): the whole tree, no bound to lean on.
+const std::vector<int> kMissNumbers{50, 1, 2, 25, 5, 75};
+constexpr int kMissTarget = 471;
 
 void SetPerItem(benchmark::State& state, size_t items) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * items));
@@ -74,19 +79,22 @@ void BM_LevelGeneration_Straightforward(benchmark::State& state) {
 void BM_Reachability_Ours(benchmark::State& state) {
     const auto& levels = ClassicGenerated();
     for (auto _ : state)
-        for (const auto& level : levels) benchmark::DoNotOptimize(ReachabilityChecker::IsReachable(level.target, level.numbers));
+        for (const auto& level : levels)
+            benchmark::DoNotOptimize(ReachabilityChecker::IsReachable(level.target, level.numbers));
     SetPerItem(state, levels.size());
 }
 
 void BM_Reachability_Straightforward(benchmark::State& state) {
     const auto& levels = ClassicGenerated();
     for (auto _ : state)
-        for (const auto& level : levels) benchmark::DoNotOptimize(Straightforward::IsReachable(level.target, level.numbers));
+        for (const auto& level : levels)
+            benchmark::DoNotOptimize(Straightforward::IsReachable(level.target, level.numbers));
     SetPerItem(state, levels.size());
 }
 
 void BM_UnreachableFullSearch_Ours(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(SolutionFinder::FindBest(kUnreachableTarget, kUnreachableNumbers));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SolutionFinder::FindBest(kUnreachableTarget, kUnreachableNumbers));
     SetPerItem(state, 1);
 }
 
@@ -96,8 +104,20 @@ void BM_UnreachableFullSearch_Straightforward(benchmark::State& state) {
     SetPerItem(state, 1);
 }
 
+void BM_NearMissFullSearch_Ours(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(SolutionFinder::FindBest(kMissTarget, kMissNumbers));
+    SetPerItem(state, 1);
+}
+
+void BM_NearMissFullSearch_Straightforward(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Straightforward::FindBestSolution(kMissTarget, kMissNumbers));
+    SetPerItem(state, 1);
+}
+
 void BM_UnreachableReachability_Ours(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(ReachabilityChecker::IsReachable(kUnreachableTarget, kUnreachableNumbers));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReachabilityChecker::IsReachable(kUnreachableTarget, kUnreachableNumbers));
     SetPerItem(state, 1);
 }
 
@@ -113,6 +133,8 @@ BENCHMARK(BM_Reachability_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reachability_Straightforward)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnreachableFullSearch_Ours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnreachableFullSearch_Straightforward)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearMissFullSearch_Ours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearMissFullSearch_Straightforward)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnreachableReachability_Ours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnreachableReachability_Straightforward)->Unit(benchmark::kMicrosecond);
 

@@ -14,10 +14,18 @@ namespace {
 
 // Wrapping 32-bit operations (the inputs timed here never overflow; this keeps
 // the yardstick free of undefined behaviour all the same).
-int Add(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b)); }
-int Sub(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b)); }
-int Mul(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) * static_cast<unsigned>(b)); }
-bool Divides(int b, int c) { return c != 0 && !(b == INT_MIN && c == -1) && (b / c) * c == b; }
+int Add(int a, int b) {
+    return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
+}
+int Sub(int a, int b) {
+    return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b));
+}
+int Mul(int a, int b) {
+    return static_cast<int>(static_cast<unsigned>(a) * static_cast<unsigned>(b));
+}
+bool Divides(int b, int c) {
+    return c != 0 && !(b == INT_MIN && c == -1) && (b / c) * c == b;
+}
 
 std::vector<int> WithoutPair(const std::vector<int>& numbers, size_t i, size_t j) {
     std::vector<int> next(numbers);
@@ -114,7 +122,8 @@ Game::PuzzleGenerator::GeneratedLevel GenerateLevel(int seed, int difficulty, in
                                 ? std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 25, 50, 75, 100}
                                 : std::vector<int>{2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 14, 15,
                                                    16, 20, 21, 22, 24, 25, 35, 36, 42, 50, 75};
-    static const int kRanges[7][2] = {{0, 0}, {20, 100}, {101, 150}, {151, 200}, {201, 300}, {301, 400}, {401, 500}};
+    static const int kRanges[7][2] = {{0, 0},     {20, 100},  {101, 150}, {151, 200},
+                                      {201, 300}, {301, 400}, {401, 500}};
     Game::PuzzleGenerator::SeededRandom rand(seed);
     const int target = rand.Next(kRanges[difficulty][0], kRanges[difficulty][1] + 1);
     while (true) {

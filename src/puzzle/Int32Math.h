@@ -8,12 +8,20 @@
 // and products wrap exactly like the reference hardware does.
 namespace Game::PuzzleGenerator::Int32Math {
 
-inline int32_t Add(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
-inline int32_t Sub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
-inline int32_t Mul(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
+inline int32_t Add(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+inline int32_t Sub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+inline int32_t Mul(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
 
 // The larger minus the smaller, wrapped.
-inline int32_t AbsDiff(int32_t b, int32_t c) { return b >= c ? Sub(b, c) : Sub(c, b); }
+inline int32_t AbsDiff(int32_t b, int32_t c) {
+    return b >= c ? Sub(b, c) : Sub(c, b);
+}
 
 // b / c when c divides b exactly. INT_MIN / -1 has no 32-bit quotient, so it is
 // not an exact division.

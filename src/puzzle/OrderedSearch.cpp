@@ -47,10 +47,14 @@ struct OrderedSearch::PairResults {
 
     Step StepOf(int op) const {
         switch (op) {
-            case 0: return {b, '+', c};
-            case 1: return b >= c ? Step{b, '-', c} : Step{c, '-', b};
-            case 2: return {b, 'x', c};
-            default: return {b, '/', c};
+            case 0:
+                return {b, '+', c};
+            case 1:
+                return b >= c ? Step{b, '-', c} : Step{c, '-', b};
+            case 2:
+                return {b, 'x', c};
+            default:
+                return {b, '/', c};
         }
     }
 };
@@ -116,7 +120,9 @@ struct OrderedSearch::FailTable {
 
 OrderedSearch::OrderedSearch() : _failed(new FailTable) {}
 
-OrderedSearch::~OrderedSearch() { delete _failed; }
+OrderedSearch::~OrderedSearch() {
+    delete _failed;
+}
 
 OrderedSearch& OrderedSearch::ForThisThread() {
     thread_local OrderedSearch search;
@@ -311,11 +317,16 @@ bool OrderedSearch::VisitMany(const int32_t* items, bool resume) {
 template <bool TwoGoals>
 bool OrderedSearch::Start(bool resume) {
     switch (_count) {
-        case 2: return Visit<2, TwoGoals>(_numbers, resume);
-        case 3: return Visit<3, TwoGoals>(_numbers, resume);
-        case 4: return Visit<4, TwoGoals>(_numbers, resume);
-        case 5: return Visit<5, TwoGoals>(_numbers, resume);
-        default: return Visit<6, TwoGoals>(_numbers, resume);
+        case 2:
+            return Visit<2, TwoGoals>(_numbers, resume);
+        case 3:
+            return Visit<3, TwoGoals>(_numbers, resume);
+        case 4:
+            return Visit<4, TwoGoals>(_numbers, resume);
+        case 5:
+            return Visit<5, TwoGoals>(_numbers, resume);
+        default:
+            return Visit<6, TwoGoals>(_numbers, resume);
     }
 }
 

@@ -32,6 +32,8 @@ public:
     // Searches numbers (1..MaxNumbers of them) for the first combination, in
     // search order, whose result equals goalA or goalB (values outside the
     // 32-bit range never match). budget bounds the states visited (0: no bound).
+    // Asked again what its last run found, it answers at once: a level is
+    // proved reachable and then asked for its solution, the same search twice.
     Outcome Run(const int32_t* numbers, int count, int64_t goalA, int64_t goalB, int64_t budget = 0);
 
     // Goes on with a run that ran out of budget, from where it stopped (the

@@ -23,9 +23,12 @@ bool ReachabilityChecker::IsReachable(int target, const std::vector<int>& number
     }
     OrderedSearch& search = OrderedSearch::ForThisThread();
     switch (search.Run(numbers.data(), count, target, target, kSearchBudget)) {
-        case OrderedSearch::Outcome::Found: return true;
-        case OrderedSearch::Outcome::NotFound: return false;
-        case OrderedSearch::Outcome::OutOfBudget: break;
+        case OrderedSearch::Outcome::Found:
+            return true;
+        case OrderedSearch::Outcome::NotFound:
+            return false;
+        case OrderedSearch::Outcome::OutOfBudget:
+            break;
     }
     SubsetOracle& oracle = SubsetOracle::ForThisThread();
     oracle.Reset(numbers.data(), count);

@@ -46,7 +46,9 @@ int SeededRandom::RawSample() {
     return r;
 }
 
-double SeededRandom::Sample() { return RawSample() * (1.0 / kBig); }
+double SeededRandom::Sample() {
+    return RawSample() * (1.0 / kBig);
+}
 
 int SeededRandom::Next(int maxValue) {
     if (maxValue < 0) throw std::invalid_argument("maxValue must not be negative");

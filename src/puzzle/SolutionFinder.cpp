@@ -11,11 +11,23 @@ namespace Game::PuzzleGenerator {
 
 namespace {
 
-std::string Step(int left, const char* sign, int right) {
-    return std::to_string(left) + " " + sign + " " + std::to_string(right) + "_";
+// The expression so far followed by one step "left sign right_".
+std::string Extended(const std::string& expression, int left, char sign, int right) {
+    std::string out;
+    out.reserve(expression.size() + 26);
+    out += expression;
+    out += std::to_string(left);
+    out += ' ';
+    out += sign;
+    out += ' ';
+    out += std::to_string(right);
+    out += '_';
+    return out;
 }
 
-int CapDistance(int64_t d) { return d > INT_MAX ? INT_MAX : static_cast<int>(d); }
+int CapDistance(int64_t d) {
+    return d > INT_MAX ? INT_MAX : static_cast<int>(d);
+}
 
 // Exact hits of generated levels come early; past this many states the subset
 // oracle settles whether one exists and how near the best combination gets.
@@ -93,24 +105,24 @@ void SolutionFinder::DfsFindSolution(std::vector<int>& numbers, int target, int6
 
             next.push_back(Add(b, c));
             DfsFindSolution(next, target, closestDifference, bestSolution,
-                            currentExpression + Step(b, "+", c));
+                            Extended(currentExpression, b, '+', c));
             next.pop_back();
 
             next.push_back(AbsDiff(b, c));
             DfsFindSolution(next, target, closestDifference, bestSolution,
-                            currentExpression + Step(b >= c ? b : c, "-", b >= c ? c : b));
+                            Extended(currentExpression, b >= c ? b : c, '-', b >= c ? c : b));
             next.pop_back();
 
             next.push_back(Mul(b, c));
             DfsFindSolution(next, target, closestDifference, bestSolution,
-                            currentExpression + Step(b, "x", c));
+                            Extended(currentExpression, b, 'x', c));
             next.pop_back();
 
             int q = 0;
             if (ExactQuotient(b, c, q)) {
                 next.push_back(q);
                 DfsFindSolution(next, target, closestDifference, bestSolution,
-                                currentExpression + Step(b, "/", c));
+                                Extended(currentExpression, b, '/', c));
                 next.pop_back();
             }
 

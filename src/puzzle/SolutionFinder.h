@@ -17,6 +17,9 @@ struct SolutionResult {
 
 class SolutionFinder {
 public:
+    // The first full combination, in search order, nearest the target: the
+    // first exact one when there is one. Exactly what the plain search below
+    // returns from a distance to beat above every possible one (NoDistance).
     static std::string FindBestSolution(int target, const std::vector<int>& numbers);
     static SolutionResult FindBest(int target, const std::vector<int>& numbers);
 

@@ -14,15 +14,24 @@ constexpr int32_t kFreeSlot = INT32_MIN;
 // Above this many solutions of a*b = t (mod 2^32) the other side is scanned instead.
 constexpr int kMaxEnumeratedTwos = 6;
 
-constexpr int kBits[64] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 1, 2, 2, 3, 2, 3, 3, 4, 2, 3, 3, 4, 3, 4, 4, 5,
-                           1, 2, 2, 3, 2, 3, 3, 4, 2, 3, 3, 4, 3, 4, 4, 5, 2, 3, 3, 4, 3, 4, 4, 5, 3, 4, 4, 5, 4, 5, 5, 6};
+constexpr int kBits[64] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 1, 2, 2, 3, 2, 3,
+                           3, 4, 2, 3, 3, 4, 3, 4, 4, 5, 1, 2, 2, 3, 2, 3, 3, 4, 2, 3, 3, 4,
+                           3, 4, 4, 5, 2, 3, 3, 4, 3, 4, 4, 5, 3, 4, 4, 5, 4, 5, 5, 6};
 
-bool Single(uint32_t mask) { return (mask & (mask - 1)) == 0; }
-int Lowest(uint32_t mask) { return __builtin_ctz(mask); }
+bool Single(uint32_t mask) {
+    return (mask & (mask - 1)) == 0;
+}
+int Lowest(uint32_t mask) {
+    return std::countr_zero(mask);
+}
 
-uint32_t Hash(int32_t v) { return (static_cast<uint32_t>(v) * 0x9E3779B1u) ^ (static_cast<uint32_t>(v) >> 15); }
+uint32_t Hash(int32_t v) {
+    return (static_cast<uint32_t>(v) * 0x9E3779B1u) ^ (static_cast<uint32_t>(v) >> 15);
+}
 
-bool Fits(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+bool Fits(int64_t v) {
+    return v >= INT32_MIN && v <= INT32_MAX;
+}
 
 // Inverse of an odd number modulo 2^32 (Newton's iteration doubles the good bits).
 uint32_t OddInverse(uint32_t odd) {
@@ -58,13 +67,16 @@ SubsetOracle& SubsetOracle::ForThisThread() {
 
 void SubsetOracle::Reset(const int32_t* numbers, int count) {
     _count = std::clamp(count, 0, MaxNumbers);
-    int64_t bound = 1;  // prod(|x| + 1) - 1 bounds every subset value while nothing wraps
+    // prod(|x| + 1) - 1 bounds the magnitude of every subset value as long as
+    // nothing wraps, so nothing does when it is at most INT32_MAX.
+    constexpr int64_t kLimit = int64_t{INT32_MAX} + 1;
+    int64_t bound = 1;
     for (int i = 0; i < _count; ++i) {
         _numbers[i] = numbers[i];
         const int64_t magnitude = numbers[i] < 0 ? -static_cast<int64_t>(numbers[i]) : numbers[i];
-        if (bound <= INT32_MAX) bound *= magnitude + 1;
+        bound = std::min(bound * (magnitude + 1), kLimit + 1);
     }
-    _noWrap = bound - 1 <= INT32_MAX;
+    _noWrap = bound <= kLimit;
     for (Range& r : _ranges) r = Range{};
     _values.clear();
     _slots.clear();
@@ -184,7 +196,7 @@ bool SubsetOracle::ReachesSplit(uint32_t small, uint32_t large, int32_t t) {
             // fixed in its low 32 - k bits.
             const auto ua = static_cast<uint32_t>(a);
             const auto ut = static_cast<uint32_t>(t);
-            const int k = __builtin_ctz(ua);
+            const int k = std::countr_zero(ua);
             if ((static_cast<uint64_t>(ut) & ((uint64_t{1} << k) - 1)) == 0) {
                 const uint64_t lowMask = (uint64_t{1} << (32 - k)) - 1;
                 const auto b0 = static_cast<uint32_t>(((ut >> k) * OddInverse(ua >> k)) & lowMask);

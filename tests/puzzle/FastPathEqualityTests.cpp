@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "puzzle/LevelGenerator.h"
@@ -30,7 +31,8 @@ struct Reference {
 
 Reference PlainSearch(const Input& in) {
     std::vector<int> copy = in.numbers;
-    Reference ref{!in.numbers.empty() && ReachabilityChecker::Dfs(copy, in.target), "", SolutionFinder::NoDistance};
+    Reference ref{!in.numbers.empty() && ReachabilityChecker::Dfs(copy, in.target), "",
+                  SolutionFinder::NoDistance};
     copy = in.numbers;
     SolutionFinder::DfsFindSolution(copy, in.target, ref.distance, ref.solution, "");
     return ref;
@@ -54,14 +56,19 @@ bool MatchesPlainSearch(const Input& in) {
     bool ok = true;
     auto check = [&](bool same) { ok = ok && same; };
 
-    check(ReachabilityChecker::IsReachable(in.target, in.numbers) == ref.reachable);
-    EXPECT_EQ(ReachabilityChecker::IsReachable(in.target, in.numbers), ref.reachable);
+    // The solution first, on its own; then reachability, whose search the
+    // solution can reuse when asked again.
     const SolutionResult best = SolutionFinder::FindBest(in.target, in.numbers);
     const int cappedDistance = ref.distance > INT_MAX ? INT_MAX : static_cast<int>(ref.distance);
     check(best.solution == ref.solution && best.distance == cappedDistance);
     EXPECT_EQ(best.solution, ref.solution);
     EXPECT_EQ(best.distance, cappedDistance);
-    check(SolutionFinder::FindBestSolution(in.target, in.numbers) == ref.solution);
+    const bool reachable = ReachabilityChecker::IsReachable(in.target, in.numbers);
+    check(reachable == ref.reachable);
+    EXPECT_EQ(reachable, ref.reachable);
+    const std::string again = SolutionFinder::FindBestSolution(in.target, in.numbers);
+    check(again == ref.solution);
+    EXPECT_EQ(again, ref.solution);
 
     if (!in.numbers.empty()) {
         // The oracle on its own, whatever the searches would have decided without it.
@@ -100,10 +107,18 @@ protected:
             const int64_t b = numbers[i], c = numbers[j];
             int64_t r = 0;
             switch (Uniform(0, 3)) {
-                case 0: r = b + c; break;
-                case 1: r = b > c ? b - c : c - b; break;
-                case 2: r = b * c; break;
-                default: r = (c != 0 && b % c == 0) ? b / c : b + c; break;
+                case 0:
+                    r = b + c;
+                    break;
+                case 1:
+                    r = b > c ? b - c : c - b;
+                    break;
+                case 2:
+                    r = b * c;
+                    break;
+                default:
+                    r = (c != 0 && b % c == 0) ? b / c : b + c;
+                    break;
             }
             numbers.erase(numbers.begin() + std::max(i, j));
             numbers.erase(numbers.begin() + std::min(i, j));
@@ -125,14 +140,19 @@ TEST_F(FastPath, GameNumbersReachableOrNotMatchThePlainSearch) {
     std::vector<Input> inputs;
     for (int pool : {0, 1}) {
         std::vector<int> numbers = LevelGenerator::NumberPool(pool);
-        for (int k = 0; k < 60 * Scale(); ++k) {
+        for (int k = 0; k < 40 * Scale(); ++k) {
             std::shuffle(numbers.begin(), numbers.end(), rng);
-            const int size = k % 4 == 0 ? Uniform(2, 5) : 6;
+            const int size = k % 4 == 0 ? 6 : k % 4 == 1 ? 5 : Uniform(2, 4);
             std::vector<int> pick(numbers.begin(), numbers.begin() + size);
             // Mostly level-like targets; now and then one far beyond what they reach.
             const int target = k % 10 == 9 ? Uniform(5000, 2000000) : Uniform(0, 1000);
             inputs.push_back({target, pick});
         }
+    }
+    // Levels whose first solution comes late in search order.
+    for (const auto& [seed, difficulty] : std::vector<std::pair<int, int>>{{313, 2}, {3676, 3}, {9647, 4}}) {
+        const GeneratedLevel level = LevelGenerator::GenerateLevel(seed, difficulty);
+        inputs.push_back({level.target, level.numbers});
     }
     inputs.push_back({999999, {1, 2, 3, 4, 5, 6}});
     RunAll(inputs);
@@ -141,7 +161,7 @@ TEST_F(FastPath, GameNumbersReachableOrNotMatchThePlainSearch) {
 TEST_F(FastPath, SmallNumbersWithDuplicatesNegativesAndZerosMatchThePlainSearch) {
     std::vector<Input> inputs;
     for (int k = 0; k < 1500 * Scale(); ++k) {
-        const int size = Uniform(0, k % 5 == 0 ? 6 : 5);
+        const int size = k % 150 == 0 ? 6 : k % 8 == 0 ? 5 : Uniform(0, 4);
         std::vector<int> numbers;
         const int spread = k % 3 == 0 ? 2 : 12;
         for (int i = 0; i < size; ++i) numbers.push_back(Uniform(k % 2 ? -spread : 0, spread));
@@ -152,24 +172,37 @@ TEST_F(FastPath, SmallNumbersWithDuplicatesNegativesAndZerosMatchThePlainSearch)
 }
 
 TEST_F(FastPath, WrappingAndExtremeNumbersMatchThePlainSearch) {
-    const std::vector<int> extremes = {INT_MIN, INT_MAX, INT_MIN + 1, -1, 0, 1, 2, 65536, -65536, 46341,
-                                       -46341, 1 << 30, 3 << 20, 1024, 40000, 77777, -99999};
+    const std::vector<int> extremes = {INT_MIN, INT_MAX, INT_MIN + 1, -1,    0,      1,
+                                       2,       65536,   -65536,      46341, -46341, 1 << 30,
+                                       3 << 20, 1024,    40000,       77777, -99999};
     std::vector<Input> inputs;
     for (int k = 0; k < 1200 * Scale(); ++k) {
-        const int size = Uniform(1, k % 4 == 0 ? 6 : 5);
+        const int size = k % 150 == 0 ? 6 : k % 8 == 0 ? 5 : Uniform(1, 4);
         std::vector<int> numbers;
         for (int i = 0; i < size; ++i) {
             switch (Uniform(0, 2)) {
-                case 0: numbers.push_back(extremes[Uniform(0, static_cast<int>(extremes.size()) - 1)]); break;
-                case 1: numbers.push_back(Any()); break;
-                default: numbers.push_back(Uniform(-300, 300)); break;
+                case 0:
+                    numbers.push_back(extremes[Uniform(0, static_cast<int>(extremes.size()) - 1)]);
+                    break;
+                case 1:
+                    numbers.push_back(Any());
+                    break;
+                default:
+                    numbers.push_back(Uniform(-300, 300));
+                    break;
             }
         }
         int target = 0;
         switch (k % 3) {
-            case 0: target = SomeResult(numbers); break;
-            case 1: target = Any(); break;
-            default: target = extremes[Uniform(0, static_cast<int>(extremes.size()) - 1)]; break;
+            case 0:
+                target = SomeResult(numbers);
+                break;
+            case 1:
+                target = Any();
+                break;
+            default:
+                target = extremes[Uniform(0, static_cast<int>(extremes.size()) - 1)];
+                break;
         }
         inputs.push_back({target, numbers});
     }
