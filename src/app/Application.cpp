@@ -9,6 +9,8 @@
 
 #include "app/FrameTimes.h"
 #include "app/SceneAssembly.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SynthClips.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
@@ -45,6 +47,7 @@ struct Application::Parts {
     std::unique_ptr<Platform::Offscreen> offscreen;
     std::unique_ptr<Platform::SdlInputSource> sdlInput;
     std::unique_ptr<Platform::ScriptRunner> script;
+    std::unique_ptr<Platform::AudioSystem> audio;
     std::unique_ptr<SceneAssembly> scenes;
 };
 
@@ -65,6 +68,7 @@ Application::~Application() {
     _parts->sdlInput.reset();
     _parts->window.reset();
     _parts->offscreen.reset();
+    _parts->audio.reset();
 }
 
 bool Application::ShouldStop(long framesRun) const {
@@ -167,7 +171,9 @@ int Application::Run() {
         p.ui->AddSource(p.script.get());
     }
 
-    p.scenes = std::make_unique<SceneAssembly>(_options, p.dataDir);
+    p.audio = std::make_unique<Platform::AudioSystem>(Platform::AudioSystem::Options{.headless = _options.headless});
+    if (!_options.headless) Platform::SynthClips::Preload();
+    p.scenes = std::make_unique<SceneAssembly>(_options, p.dataDir, p.audio.get());
     p.scenes->RegisterScenes();
     Platform::SceneManager::LoadScene(SceneAssembly::kFirstScene);
 

@@ -1,19 +1,49 @@
 #include "app/SceneAssembly.h"
 
 #include "app/assembly/Layout.h"
+#include "app/assembly/SettingsPanel.h"
 #include "framework/controllers/CoroutineController.h"
 #include "framework/poolsystem/PoolController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/render/Icon.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/UiRoot.h"
+#include "platform/ui/UiSystem.h"
+#include "presentation/themes/Palette.h"
+#include "presentation/themes/ThemeController.h"
+#include "presentation/themes/ThemeExtension_ColorSwitcher.h"
 #include "progress/AppData.h"
 #include "screens/GameController.h"
 #include "screens/PopupQueueController.h"
+#include "services/audio/SoundController.h"
+#include "services/haptics/VibrationController.h"
 
 namespace App {
+namespace {
 
-SceneAssembly::SceneAssembly(const Options& options, std::filesystem::path dataDir)
-    : _options(options), _dataDir(std::move(dataDir)) {}
+using Game::Presentation::Palette;
+using Game::Presentation::PaletteToken;
+using Platform::GameObject;
+
+// Paints a graphic with a palette role in the current mode and on every mode change.
+void Paint(Platform::Graphic& graphic, PaletteToken token) {
+    graphic.SetColor(Palette::Get(token, Game::Controllers::ThemeMode::Light));
+    auto* switcher = graphic.gameObject().AddComponent<Game::Behaviours::ThemeExtension_ColorSwitcher>();
+    switcher->SetThemes(Palette::Themes(token));
+    switcher->SetGraphic(&graphic);
+}
+
+constexpr float kTopBarHeight = 160.0f;
+
+}  // namespace
+
+SceneAssembly::SceneAssembly(const Options& options, std::filesystem::path dataDir, Platform::AudioSystem* audio)
+    : _options(options), _dataDir(std::move(dataDir)), _audio(audio) {}
+
+SceneAssembly::~SceneAssembly() = default;
 
 void SceneAssembly::RegisterScenes() {
     Platform::SceneManager::RegisterScene("Main", [this](Platform::Scene& scene) { BuildMain(scene); });
@@ -26,15 +56,43 @@ void SceneAssembly::RegisterScenes() {
 void SceneAssembly::BuildMain(Platform::Scene& scene) {
     // App-wide controllers first: the scheduler must be awake before the
     // player record starts its save loop.
-    Platform::GameObject* controllers = scene.CreateObject("Controllers");
+    GameObject* controllers = scene.CreateObject("Controllers");
     controllers->AddComponent<Essentials::PoolSystem::PoolController>();
     controllers->AddComponent<Essentials::Controllers::CoroutineController>();
     controllers->AddComponent<Game::Controllers::GameController>();
     controllers->AddComponent<Game::Controllers::PopupQueueController>();
+    controllers->AddComponent<Game::Controllers::ThemeController>();
+    controllers->AddComponent<Game::Controllers::SoundController>()->SetAudio(_audio);
+    controllers->AddComponent<Game::Controllers::VibrationController>();
 
-    Platform::GameObject* canvas = scene.CreateObject("Canvas");
+    GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<Platform::UiRoot>();
     Layout::Stretch(canvas);
+    Paint(*canvas->AddComponent<Platform::Image>(Platform::Sprite::Rectangle()), PaletteToken::Background);
+    BuildTopBar(*canvas);
+
+    GameObject* popups = scene.CreateObject("PopupLayer");
+    popups->AddComponent<Platform::UiRoot>()->SetSortOrder(10);
+    Layout::Stretch(popups);
+    _settings = std::make_unique<SettingsPanel>(SettingsPanel::Build(*popups));
+
+    if (auto* ui = Platform::UiSystem::Current()) {
+        _back = ui->BackPressed.Subscribe([this] {
+            if (_settings && _settings->IsOpen()) _settings->Close();
+        });
+    }
+}
+
+void SceneAssembly::BuildTopBar(GameObject& canvas) {
+    GameObject* bar = Layout::TopBand(Layout::Child(&canvas, "TopBar"), 0, kTopBarHeight);
+    GameObject* settings = Layout::Place(Layout::Child(bar, "SettingsButton"), {1, 0.5f}, {-100, 0}, {112, 112});
+    auto* icon = settings->AddComponent<Platform::Image>(Platform::Sprite::FromIcon(Platform::IconId::Gear));
+    Paint(*icon, PaletteToken::Ink);
+    auto* button = settings->AddComponent<Platform::Button>();
+    button->SetTargetGraphic(icon);
+    _openSettings = button->onClick.Subscribe([this] {
+        if (_settings) _settings->Open();
+    });
 }
 
 }  // namespace App
