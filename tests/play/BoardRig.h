@@ -78,7 +78,6 @@ public:
         Platform::TweenManager::KillAll();
         Platform::Time::SetTimeScale(1.0f);
         tweens.Disconnect();
-        Essentials::Controllers::AppData::ResetForTests();
     }
 
     BoardRig(const BoardRig&) = delete;
@@ -126,6 +125,10 @@ public:
         return -1;
     }
 
+    // The player record goes after the scene, which may hold on to its stats.
+    struct RecordReset {
+        ~RecordReset() { Essentials::Controllers::AppData::ResetForTests(); }
+    } recordReset;
     Platform::ScopedPlayerPrefs prefs{std::make_shared<Platform::MemoryPreferenceStore>()};
     Platform::EngineHarness h;
     Platform::ScopedConnection tweens;

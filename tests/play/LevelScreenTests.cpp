@@ -1,0 +1,134 @@
+#include "app/assembly/LevelScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/EngineHarness.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/render/Offscreen.h"
+#include "platform/store/MemoryPreferenceStore.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiRoot.h"
+#include "platform/ui/UiTree.h"
+#include "platform/ui/UiSystem.h"
+#include "play/DigitElement.h"
+#include "play/LevelController.h"
+#include "play/LevelEntity.h"
+#include "play/LevelExtension_Input.h"
+#include "presentation/themes/Palette.h"
+#include "progress/AppData.h"
+#include "screens/PopupQueueController.h"
+
+namespace {
+
+using Game::Behaviours::GameMode;
+using Platform::GameObject;
+using Platform::Key;
+
+// The screen as the game shows it: a canvas with the UI system routing keys
+// and drawing offscreen.
+class LevelScreenTest : public testing::Test {
+protected:
+    LevelScreenTest() {
+        Essentials::Controllers::AppData::ResetForTests();
+        canvas->AddComponent<Platform::UiRoot>();
+        Platform::UiLayout::Stretch(canvas->transform());
+        canvas->AddComponent<Game::Controllers::PopupQueueController>();
+    }
+    ~LevelScreenTest() override { Platform::TweenManager::KillAll(); }
+
+    void Open() {
+        screen = App::LevelScreen::Build(*canvas, nullptr);
+        h.Frames(1);
+    }
+    void Press(Key key, double settle = 0.5) {
+        ui.Push(Platform::InputEvent::KeyDown(key));
+        h.Advance(settle);
+    }
+    Platform::Color PixelAt(Platform::Vector2 design) {
+        h.Frames(1);
+        return display.ReadPixel(static_cast<int>(design.x / 2.0f), static_cast<int>(design.y / 2.0f));
+    }
+
+    // The player record goes after the scene: counters hold on to its stats.
+    struct RecordReset {
+        ~RecordReset() { Essentials::Controllers::AppData::ResetForTests(); }
+    } recordReset;
+    Platform::ScopedPlayerPrefs prefs{std::make_shared<Platform::MemoryPreferenceStore>()};
+    Platform::EngineHarness h;
+    Platform::ScopedConnection tweens = h.engine.AddPhaseHook(Platform::FramePhase::Tweens, [] {
+        Platform::TweenManager::Update(Platform::Time::deltaTime(), Platform::Time::unscaledDeltaTime());
+    });
+    Platform::UiSystem ui{h.engine};
+    Platform::Offscreen display;
+    GameObject* canvas = GameObject::Create("Canvas");
+    App::LevelScreen screen;
+};
+
+TEST_F(LevelScreenTest, OpensOnTheFrontierOfTheModePlayedLastWithTheNamesScriptsUse) {
+    auto& data = Essentials::Controllers::AppData::Instance();
+    data.SetMode(GameMode::Countdown);
+    data.SetChapter(GameMode::Countdown, 2);
+    data.SetLevel(GameMode::Countdown, 3);
+    Open();
+    EXPECT_EQ(screen.Controller->ChapterNo(), 2);
+    EXPECT_EQ(screen.Controller->LevelNo(), 3);
+    ASSERT_TRUE(screen.Board->Data());
+    EXPECT_EQ(screen.Board->Data()->Mode, GameMode::Countdown);
+    EXPECT_TRUE(GameObject::Find("CountdownDisplay"));
+    EXPECT_FALSE(GameObject::Find("MovesDisplay"));
+    for (const char* name : {"Digit0", "Digit1", "Digit2", "Digit3", "Digit4", "Digit5", "OperatorAdd",
+                             "OperatorSubtract", "OperatorMultiply", "OperatorDivide", "UndoButton", "SubmitButton",
+                             "HomeButton", "TargetText"})
+        EXPECT_TRUE(GameObject::Find(name)) << name;
+    const auto* target = GameObject::Find("TargetText")->GetComponent<Platform::Text>();
+    EXPECT_EQ(target->GetText(), std::to_string(screen.Board->Data()->TargetNumber));
+}
+
+TEST_F(LevelScreenTest, TheKeyboardPlaysTheFirstLevel) {
+    Open();
+    // 6 2 9 4 3 5 to 23: 9 + 6, 15 - 5, 10 x 4, 40 / 2, 20 + 3.
+    ASSERT_EQ(screen.Board->Data()->TargetNumber, 23);
+    Press(Key::Digit3);
+    Press(Key::Plus);
+    Press(Key::Digit1);
+    ASSERT_EQ(screen.Input->SelectedDigit()->Number(), 15);
+    Press(Key::Backspace);
+    EXPECT_EQ(screen.Input->SelectedDigit()->Number(), 9) << "undone, the first operand selected again";
+    Press(Key::Plus);  // the move had cleared the operator
+    Press(Key::Digit1);
+    const Key steps[][2] = {{Key::Minus, Key::Digit6}, {Key::Multiply, Key::Digit4}, {Key::Divide, Key::Digit2},
+                            {Key::Plus, Key::Digit5}};
+    for (const auto& step : steps) {
+        Press(step[0], 0.05);
+        Press(step[1]);
+    }
+    EXPECT_EQ(screen.Input->SelectedDigit()->Number(), 23);
+    h.Advance(1.0);
+    EXPECT_TRUE(screen.Board->CurrentSuccessState());
+    EXPECT_EQ(screen.Input->MoveCount(), 6);
+}
+
+TEST_F(LevelScreenTest, TheSelectedTileTakesTheAccentOfTheMode) {
+    auto& data = Essentials::Controllers::AppData::Instance();
+    data.SetMode(GameMode::Moves);
+    ui.SetDisplay(&display);
+    Open();
+    const Platform::Vector2 tileCorner{212.0f - 100.0f, 860.0f - 100.0f};  // slot 0, clear of its label
+    const Platform::Color surface =
+        Game::Presentation::Palette::Get(Game::Presentation::PaletteToken::Surface, Game::Controllers::ThemeMode::Light);
+    EXPECT_EQ(PixelAt(tileCorner).R8(), surface.R8());
+    Press(Key::Digit1, 0.2);
+    const Platform::Color accent = Game::Presentation::Palette::Get(Game::Presentation::PaletteToken::AccentMoves,
+                                                                    Game::Controllers::ThemeMode::Light);
+    const Platform::Color shown = PixelAt(tileCorner);
+    EXPECT_NEAR(shown.G8(), accent.G8(), 3);
+    EXPECT_NEAR(shown.R8(), accent.R8(), 3);
+}
+
+}  // namespace
