@@ -1,6 +1,8 @@
 #include "app/SceneAssembly.h"
 
 #include "app/assembly/Layout.h"
+#include "app/assembly/LevelScreen.h"
+#include "app/assembly/Popups.h"
 #include "app/assembly/SettingsPanel.h"
 #include "framework/controllers/CoroutineController.h"
 #include "framework/poolsystem/PoolController.h"
@@ -15,7 +17,11 @@
 #include "presentation/themes/Palette.h"
 #include "presentation/themes/ThemeController.h"
 #include "presentation/themes/ThemeExtension_ColorSwitcher.h"
+#include "play/LevelController.h"
 #include "progress/AppData.h"
+#include "progress/stars/StarController.h"
+#include "progress/streaks/StreakBreakPopup.h"
+#include "rewards/HomeButtonBehaviour.h"
 #include "screens/GameController.h"
 #include "screens/PopupQueueController.h"
 #include "services/audio/SoundController.h"
@@ -64,16 +70,26 @@ void SceneAssembly::BuildMain(Platform::Scene& scene) {
     controllers->AddComponent<Game::Controllers::ThemeController>();
     controllers->AddComponent<Game::Controllers::SoundController>()->SetAudio(_audio);
     controllers->AddComponent<Game::Controllers::VibrationController>();
+    controllers->AddComponent<Game::Behaviours::StarController>();
 
     GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<Platform::UiRoot>();
     Layout::Stretch(canvas);
     Paint(*canvas->AddComponent<Platform::Image>(Platform::Sprite::Rectangle()), PaletteToken::Background);
+    LevelScreen screen = LevelScreen::Build(*canvas, _audio);
     BuildTopBar(*canvas);
 
     GameObject* popups = scene.CreateObject("PopupLayer");
     popups->AddComponent<Platform::UiRoot>()->SetSortOrder(10);
     Layout::Stretch(popups);
+    Popups::Context context;
+    context.Level = screen.Board;
+    context.Input = screen.Input;
+    context.Offsets = screen.Controller->_offsets;
+    context.CoinTarget = screen.CoinCounter;
+    context.Audio = _audio;
+    const Popups endOfLevel = Popups::Build(*popups, context);
+    screen.Home->_streakBreakPopup = endOfLevel.StreakBreak;
     _settings = std::make_unique<SettingsPanel>(SettingsPanel::Build(*popups));
 
     if (auto* ui = Platform::UiSystem::Current()) {

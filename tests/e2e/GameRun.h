@@ -27,8 +27,10 @@ private:
     std::filesystem::path _path;
 };
 
-// Runs a built program of the project (e.g. "numora") with arguments, no shell involved.
-RunResult Run(const std::string& program, const std::vector<std::string>& args);
+// Runs a built program of the project (e.g. "numora") with arguments, no shell involved,
+// in `workingDir` when one is given.
+RunResult Run(const std::string& program, const std::vector<std::string>& args,
+              const std::filesystem::path& workingDir = {});
 // Writes a script file into dir and returns its path.
 std::filesystem::path WriteScript(const std::filesystem::path& dir, const std::string& name, const std::string& text);
 // The preference store of a data directory as it is on disk.

@@ -67,7 +67,9 @@ void Paint(Platform::Graphic& graphic, PaletteToken token) {
     switcher->SetGraphic(&graphic);
 }
 
-Platform::Color Light(PaletteToken token) { return Palette::Get(token, ThemeMode::Light); }
+Platform::Color Light(PaletteToken token) {
+    return Palette::Get(token, ThemeMode::Light);
+}
 
 // A child whose top edge sits `top` below the top of the card, centred across.
 GameObject* Row(GameObject& card, const std::string& name, float top, Vector2 size, float x = 0.0f) {
@@ -91,8 +93,8 @@ Platform::Text* TextRow(GameObject& card, const std::string& name, float top, fl
     return Label(*Row(card, name, top, {kCardWidth - 120.0f, height}), std::move(text), size, bold, token);
 }
 
-Platform::Image* Icon(GameObject& parent, const std::string& name, IconId icon, Vector2 anchor, Vector2 position,
-                      float size, PaletteToken token) {
+Platform::Image* Icon(GameObject& parent, const std::string& name, IconId icon, Vector2 anchor,
+                      Vector2 position, float size, PaletteToken token) {
     GameObject* object = GameObject::Create(name, &parent);
     Place(object->transform(), anchor, position, {size, size});
     auto* image = object->AddComponent<Platform::Image>(Sprite::FromIcon(icon));
@@ -102,8 +104,8 @@ Platform::Image* Icon(GameObject& parent, const std::string& name, IconId icon, 
 }
 
 // A wide rounded button with a centred caption; primary ones take the accent.
-Platform::Button* ActionButton(GameObject& card, const std::string& name, float top, const std::string& caption,
-                               PaletteToken fill, PaletteToken ink) {
+Platform::Button* ActionButton(GameObject& card, const std::string& name, float top,
+                               const std::string& caption, PaletteToken fill, PaletteToken ink) {
     GameObject* object = Row(card, name, top, kButtonSize);
     auto* background = object->AddComponent<Platform::Image>(Sprite::RoundedRect(kButtonSize.y / 2.0f));
     background->SetPreserveAspect(false);
@@ -122,7 +124,8 @@ Platform::Button* Primary(GameObject& card, const std::string& name, float top, 
     return ActionButton(card, name, top, caption, PaletteToken::AccentClassic, PaletteToken::InkOnAccent);
 }
 
-Platform::Button* Secondary(GameObject& card, const std::string& name, float top, const std::string& caption) {
+Platform::Button* Secondary(GameObject& card, const std::string& name, float top,
+                            const std::string& caption) {
     return ActionButton(card, name, top, caption, PaletteToken::SurfaceSunken, PaletteToken::Ink);
 }
 
@@ -200,17 +203,18 @@ LevelCompletePopup* BuildLevelComplete(GameObject& parent, const Popups::Context
     // The rim and badge tell Classic from the challenge modes.
     GameObject* frameObject = GameObject::Create("Frame", &card);
     Platform::UiLayout::Stretch(frameObject->transform());
-    auto* frameImage = frameObject->AddComponent<Platform::Image>(Sprite::RoundedRectOutline(kCardRadius, 10.0f));
+    auto* frameImage =
+        frameObject->AddComponent<Platform::Image>(Sprite::RoundedRectOutline(kCardRadius, 10.0f));
     frameImage->SetPreserveAspect(false);
     frameImage->SetRaycastTarget(false);
     GameObject* badge = GameObject::Create("Badge", &card);
     Place(badge->transform(), {0.5f, 0.0f}, {0.0f, 0.0f}, {150.0f, 150.0f});
     auto* badgeImage = badge->AddComponent<Platform::Image>(Sprite::Circle());
     badgeImage->SetRaycastTarget(false);
-    Platform::Image* normalIcon =
-        Icon(*badge, "ClassicIcon", IconId::Check, {0.5f, 0.5f}, {0.0f, 0.0f}, 84.0f, PaletteToken::InkOnAccent);
-    Platform::Image* challengeIcon =
-        Icon(*badge, "ChallengeIcon", IconId::Flame, {0.5f, 0.5f}, {0.0f, 0.0f}, 84.0f, PaletteToken::InkOnAccent);
+    Platform::Image* normalIcon = Icon(*badge, "ClassicIcon", IconId::Check, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                       84.0f, PaletteToken::InkOnAccent);
+    Platform::Image* challengeIcon = Icon(*badge, "ChallengeIcon", IconId::Flame, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                          84.0f, PaletteToken::InkOnAccent);
     frameObject->SetActive(false);
     auto* frame = frameObject->AddComponent<ResultPopupFrameModeSwitch_Challenge>();
     frame->_frame = frameImage;
@@ -229,7 +233,8 @@ LevelCompletePopup* BuildLevelComplete(GameObject& parent, const Popups::Context
     TextRow(card, "Title", 110.0f, 100.0f, "Level complete", 68.0f, true, PaletteToken::Ink);
     StarDisplayBehaviour* stars = StarRow(card, 250.0f, context);
     Platform::Text* score = TextRow(card, "YourScore", 420.0f, 170.0f, "0", 150.0f, true, PaletteToken::Ink);
-    Platform::Text* target = TextRow(card, "Target", 610.0f, 70.0f, "Target: 0", 50.0f, false, PaletteToken::Muted);
+    Platform::Text* target =
+        TextRow(card, "Target", 610.0f, 70.0f, "Target: 0", 50.0f, false, PaletteToken::Muted);
     Platform::Text* difference =
         TextRow(card, "Difference", 680.0f, 70.0f, "Difference: 0", 50.0f, false, PaletteToken::Muted);
 
@@ -245,9 +250,8 @@ LevelCompletePopup* BuildLevelComplete(GameObject& parent, const Popups::Context
     Platform::UiLayout::Stretch(classicLook->transform());
     Label(*classicLook, "Try again", 56.0f, true, PaletteToken::Ink);
     Platform::Image* keyIcon = nullptr;
-    GameObject* challengeLook =
-        IconCaption(*retryObject, "ChallengeLook", IconId::Key, PaletteToken::Gold, "Try again", PaletteToken::Ink,
-                    &keyIcon);
+    GameObject* challengeLook = IconCaption(*retryObject, "ChallengeLook", IconId::Key, PaletteToken::Gold,
+                                            "Try again", PaletteToken::Ink, &keyIcon);
     auto* retry = retryObject->AddComponent<TryAgainButton_LevelComplete>();
     retry->_button = retryButton;
     retry->_failPopup = p.Root;
@@ -272,7 +276,8 @@ ChapterEndController* BuildChapterEnd(GameObject& parent) {
     PopupParts p = MakePopup(parent, "ChapterEndPopup", 900.0f);
     GameObject& card = *p.Card;
     Icon(card, "Trophy", IconId::Star, {0.5f, 0.0f}, {0.0f, 190.0f}, 220.0f, PaletteToken::Gold);
-    Platform::Text* ending = TextRow(card, "EndingType", 340.0f, 110.0f, "Brilliant!", 76.0f, true, PaletteToken::Ink);
+    Platform::Text* ending =
+        TextRow(card, "EndingType", 340.0f, 110.0f, "Brilliant!", 76.0f, true, PaletteToken::Ink);
     Platform::Text* state =
         TextRow(card, "State", 460.0f, 120.0f, "Chapter complete", 52.0f, false, PaletteToken::Muted);
     Platform::Button* nextButton = Primary(card, "NextChapterButton", 660.0f, "Next chapter");
@@ -293,11 +298,13 @@ ChapterEndController* BuildChapterEnd(GameObject& parent) {
 }
 
 template <class Retry>
-Platform::Button* RetryButton(GameObject& card, const std::string& name, float top, GameObject& popup, bool key) {
+Platform::Button* RetryButton(GameObject& card, const std::string& name, float top, GameObject& popup,
+                              bool key) {
     Platform::Button* button = Primary(card, name, top, key ? "" : "Try again");
     GameObject* object = &button->gameObject();
     object->SetActive(false);
-    if (key) IconCaption(*object, "Look", IconId::Key, PaletteToken::Gold, "Try again", PaletteToken::InkOnAccent);
+    if (key)
+        IconCaption(*object, "Look", IconId::Key, PaletteToken::Gold, "Try again", PaletteToken::InkOnAccent);
     auto* retry = object->AddComponent<Retry>();
     retry->_button = button;
     retry->_failPopup = &popup;
@@ -320,11 +327,12 @@ FailPopup* BuildFail(GameObject& parent, const Popups::Context& context) {
     Place(coinTextObject->transform(), {0.5f, 0.5f}, {60.0f, 0.0f}, {160.0f, 100.0f});
     Platform::Text* coinText = Label(*coinTextObject, "+1", 64.0f, true, PaletteToken::Ink);
 
-    TextRow(card, "Message", 420.0f, 130.0f, "Try this level again, or move on to the next one.", 48.0f, false,
-            PaletteToken::Muted);
+    TextRow(card, "Message", 420.0f, 130.0f, "Try this level again, or move on to the next one.", 48.0f,
+            false, PaletteToken::Muted);
 
     Platform::Button* freeRetry = RetryButton<TryAgainButton>(card, "TryAgainButton", 610.0f, *p.Root, false);
-    Platform::Button* keyRetry = RetryButton<TryAgainButton_Key>(card, "KeyTryAgainButton", 610.0f, *p.Root, true);
+    Platform::Button* keyRetry =
+        RetryButton<TryAgainButton_Key>(card, "KeyTryAgainButton", 610.0f, *p.Root, true);
 
     Platform::Button* giveUpButton = Secondary(card, "NoThanksButton", 790.0f, "No thanks");
     auto* giveUp = giveUpButton->gameObject().AddComponent<NoThanksButtonBehaviour>();
@@ -343,15 +351,17 @@ FailPopup* BuildFail(GameObject& parent, const Popups::Context& context) {
     return popup;
 }
 
-StreakGiftPopup* BuildStreakGift(GameObject& parent, const Popups::Context& context, MovingParticleAnimator** flight) {
+StreakGiftPopup* BuildStreakGift(GameObject& parent, const Popups::Context& context,
+                                 MovingParticleAnimator** flight) {
     constexpr float kHeight = 1000.0f;
     constexpr float kCoinRowTop = 600.0f;
     PopupParts p = MakePopup(parent, "StreakGiftPopup", kHeight);
     GameObject& card = *p.Card;
     Icon(card, "Flame", IconId::Flame, {0.5f, 0.0f}, {0.0f, 160.0f}, 180.0f, PaletteToken::AccentCountdown);
-    Platform::Text* count = TextRow(card, "StreakCount", 260.0f, 160.0f, "0", 140.0f, true, PaletteToken::Ink);
-    Platform::Text* message = TextRow(card, "Message", 440.0f, 130.0f, "$Count perfect levels in a row!", 52.0f,
-                                      false, PaletteToken::Muted);
+    Platform::Text* count =
+        TextRow(card, "StreakCount", 260.0f, 160.0f, "0", 140.0f, true, PaletteToken::Ink);
+    Platform::Text* message = TextRow(card, "Message", 440.0f, 130.0f, "$Count perfect levels in a row!",
+                                      52.0f, false, PaletteToken::Muted);
     GameObject* coinRow = Row(card, "CoinRow", kCoinRowTop, {400.0f, 120.0f});
     Icon(*coinRow, "Coin", IconId::Coin, {0.5f, 0.5f}, {-70.0f, 0.0f}, 96.0f, PaletteToken::Gold);
     GameObject* amountObject = GameObject::Create("Amount", coinRow);
@@ -390,8 +400,8 @@ StreakOverPopup* BuildStreakOver(GameObject& parent, const Popups::Context& cont
     GameObject& card = *p.Card;
     Icon(card, "Flame", IconId::Flame, {0.5f, 0.0f}, {0.0f, 160.0f}, 170.0f, PaletteToken::Muted);
     TextRow(card, "Title", 270.0f, 100.0f, "Streak lost", 68.0f, true, PaletteToken::Ink);
-    TextRow(card, "Message", 390.0f, 130.0f, "Only a level with all four stars keeps a streak going.", 48.0f, false,
-            PaletteToken::Muted);
+    TextRow(card, "Message", 390.0f, 130.0f, "Only a level with all four stars keeps a streak going.", 48.0f,
+            false, PaletteToken::Muted);
     Platform::Button* button = Primary(card, "StreakOverContinueButton", 590.0f, "Continue");
     auto* popup = p.Root->AddComponent<StreakOverPopup>();
     popup->_level = context.Level;
@@ -403,24 +413,25 @@ StreakBreakPopup* BuildStreakBreak(GameObject& parent, const Popups::Context& co
     PopupParts p = MakePopup(parent, "StreakBreakPopup", 880.0f);
     GameObject& card = *p.Card;
     TextRow(card, "Title", 110.0f, 100.0f, "Your streak", 68.0f, true, PaletteToken::Ink);
-    Platform::Text* exitMessage = TextRow(card, "ExitMessage", 240.0f, 150.0f,
-                                          "Leaving this level now ends your streak.", 50.0f, false, PaletteToken::Muted);
-    Platform::Text* passMessage =
-        TextRow(card, "PassMessage", 240.0f, 150.0f, "Settle for this number? Your streak ends.", 50.0f, false,
+    Platform::Text* exitMessage =
+        TextRow(card, "ExitMessage", 240.0f, 150.0f, "Leaving this level now ends your streak.", 50.0f, false,
                 PaletteToken::Muted);
+    Platform::Text* passMessage =
+        TextRow(card, "PassMessage", 240.0f, 150.0f, "Settle for this number? Your streak ends.", 50.0f,
+                false, PaletteToken::Muted);
 
     // The streak is given up first, the warning closed last (closing it
     // would unbind the rest).
-    Platform::Button* exit =
-        ActionButton(card, "StreakBreakExitButton", 470.0f, "Leave", PaletteToken::Danger, PaletteToken::InkOnAccent);
+    Platform::Button* exit = ActionButton(card, "StreakBreakExitButton", 470.0f, "Leave",
+                                          PaletteToken::Danger, PaletteToken::InkOnAccent);
     exit->gameObject().AddComponent<StreakBreakButton>()->_button = exit;
     auto* leave = exit->gameObject().AddComponent<PopupButtonBehaviour>();
     leave->_button = exit;
     leave->_hint = context.Home;
     leave->_objectToClose = p.Root;
 
-    Platform::Button* pass = ActionButton(card, "StreakBreakContinueButton", 470.0f, "Take it", PaletteToken::Danger,
-                                          PaletteToken::InkOnAccent);
+    Platform::Button* pass = ActionButton(card, "StreakBreakContinueButton", 470.0f, "Take it",
+                                          PaletteToken::Danger, PaletteToken::InkOnAccent);
     auto* settle = pass->gameObject().AddComponent<StreakBreakLevelCompleteButton>();
     settle->_button = pass;
     settle->_level = context.Level;

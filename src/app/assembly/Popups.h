@@ -43,9 +43,9 @@ struct Popups {
         Game::Behaviours::LevelEntity* Level = nullptr;           // required
         Game::Behaviours::LevelExtension_Input* Input = nullptr;  // required
         std::shared_ptr<Game::Models::PassOffsets> Offsets;       // the level controller's thresholds
-        Platform::GameObject* CoinTarget = nullptr;  // where gift coins fly (the coin counter)
-        Platform::AudioSystem* Audio = nullptr;      // may be absent: silent
-        Platform::GameObject* Home = nullptr;        // opened when leaving a level; may be absent
+        Platform::GameObject* CoinTarget = nullptr;               // where gift coins fly (the coin counter)
+        Platform::AudioSystem* Audio = nullptr;                   // may be absent: silent
+        Platform::GameObject* Home = nullptr;  // opened when leaving a level; may be absent
     };
 
     Game::Behaviours::LevelCompletePopup* LevelComplete = nullptr;

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+#include "e2e/GameRun.h"
+#include "platform/store/SqlitePreferenceStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real game, headless, playing one of the scripts beside this file from a
+// data directory whose store holds only "Mode".
+class GameScript : public ::testing::Test {
+protected:
+    void Play(const std::string& script, int mode) {
+        {
+            auto store = Platform::SqlitePreferenceStore::OpenInDirectory(_dir.Path());
+            store->SetInt("Mode", mode);
+        }
+        const std::string path = std::string(NUMORA_SOURCE_DIR) + "/tests/e2e/" + script;
+        auto r = E2e::Run("numora", {"--headless", "--data-dir", _dir.Path().string(), "--script", path}, _dir.Path());
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        _store = E2e::ReadStore(_dir.Path());
+    }
+    int Int(const std::string& key) const { return _store->GetInt(key, -1); }
+    std::string String(const std::string& key) const { return _store->GetString(key, "<absent>"); }
+
+    nlohmann::json Dump(const std::string& file) const {
+        std::ifstream in(_dir.Path() / file);
+        EXPECT_TRUE(in.good()) << file;
+        return in.good() ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    }
+    static const nlohmann::json* Find(const nlohmann::json& node, const std::string& name) {
+        if (node.is_object() && node.value("name", "") == name) return &node;
+        for (const char* key : {"roots", "children"}) {
+            if (!node.is_object() || !node.contains(key)) continue;
+            for (const auto& child : node[key])
+                if (const auto* hit = Find(child, name)) return hit;
+        }
+        return nullptr;
+    }
+    std::string TextOf(const std::string& file, const std::string& name) const {
+        const auto dump = Dump(file);
+        const auto* node = Find(dump, name);
+        return node ? node->value("text", "<no text>") : "<absent>";
+    }
+    bool Shows(const std::string& file, const std::string& name) const { return Find(Dump(file), name) != nullptr; }
+
+    E2e::TempDir _dir;
+    std::shared_ptr<Platform::MemoryPreferenceStore> _store;
+};
+
+TEST_F(GameScript, ANewPlayerPlaysClassicChapterOneByItsSolutions) {
+    Play("progress-classic-chapter.txt", 0);
+    EXPECT_EQ(Int("Level"), 2);
+    EXPECT_EQ(Int("Stage"), 1);
+    EXPECT_EQ(String("ChapterStars_1"), R"({"Counts":[4,4,4,4,4,4]})");
+    EXPECT_EQ(Int("TotalStarCount"), 24);
+    EXPECT_EQ(Int("CurrentStreak"), 6);
+    EXPECT_EQ(Int("LongestStreak"), 6);
+    EXPECT_EQ(Int("Coin"), 255) << "250 to start and the streak gift";
+    EXPECT_EQ(TextOf("progress-classic-end.json", "CoinText"), "255");
+}
+
+TEST_F(GameScript, AMovesPlayerRunsOutOfMovesAndGivesUp) {
+    Play("progress-moves-fail.txt", 1);
+    EXPECT_FALSE(Shows("progress-moves-before-fail.json", "FailPopup"));
+    EXPECT_TRUE(Shows("progress-moves-fail.json", "FailPopup"));
+    EXPECT_EQ(TextOf("progress-moves-level2.json", "LevelText"), "Level 2");
+    EXPECT_EQ(Int("Coin"), 251) << "FailCoin";
+    EXPECT_EQ(Int("LevelMoves"), 2);
+    EXPECT_EQ(Int("ChapterMoves"), 1);
+    EXPECT_EQ(Int("CurrentStreakMove"), 0);
+}
+
+TEST_F(GameScript, ACountdownPlayerTimesOutAndRetriesWithAKey) {
+    Play("progress-countdown-timeout.txt", 2);
+    EXPECT_FALSE(Shows("progress-countdown-running.json", "FailPopup"));
+    EXPECT_TRUE(Shows("progress-countdown-fail.json", "FailPopup"));
+    EXPECT_FALSE(Shows("progress-countdown-retry.json", "FailPopup"));
+    EXPECT_EQ(TextOf("progress-countdown-retry.json", "CountdownText"), "30");
+    EXPECT_EQ(Int("KeyBooster"), 2);
+    EXPECT_EQ(Int("LevelCountdown"), 1);
+}
+
+}  // namespace
