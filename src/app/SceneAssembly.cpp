@@ -70,7 +70,6 @@ void SceneAssembly::BuildMain(Platform::Scene& scene) {
     controllers->AddComponent<Game::Controllers::ThemeController>();
     controllers->AddComponent<Game::Controllers::SoundController>()->SetAudio(_audio);
     controllers->AddComponent<Game::Controllers::VibrationController>();
-    controllers->AddComponent<Game::Behaviours::StarController>();
 
     GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<Platform::UiRoot>();
@@ -78,6 +77,8 @@ void SceneAssembly::BuildMain(Platform::Scene& scene) {
     Paint(*canvas->AddComponent<Platform::Image>(Platform::Sprite::Rectangle()), PaletteToken::Background);
     LevelScreen screen = LevelScreen::Build(*canvas, _audio);
     BuildTopBar(*canvas);
+    // After the screen: the star records wait for the level controller's start-up.
+    scene.CreateObject("Stars")->AddComponent<Game::Behaviours::StarController>();
 
     GameObject* popups = scene.CreateObject("PopupLayer");
     popups->AddComponent<Platform::UiRoot>()->SetSortOrder(10);
