@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "platform/automation/Script.h"
 #include "platform/engine/EngineHarness.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -129,6 +131,21 @@ TEST_F(LevelScreenTest, TheSelectedTileTakesTheAccentOfTheMode) {
     const Platform::Color shown = PixelAt(tileCorner);
     EXPECT_NEAR(shown.G8(), accent.G8(), 3);
     EXPECT_NEAR(shown.R8(), accent.R8(), 3);
+}
+
+// The play scripts of the end-to-end runs are read by the game's own parser.
+TEST(PlayScripts, Parse) {
+    const std::filesystem::path dir = std::filesystem::path(NUMORA_SOURCE_DIR) / "tests" / "e2e";
+    int found = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("play-", 0) != 0 || entry.path().extension() != ".txt") continue;
+        ++found;
+        const Platform::Script script = Platform::LoadScript(entry.path().string());
+        EXPECT_TRUE(script.Ok()) << script.error;
+        EXPECT_FALSE(script.commands.empty()) << name;
+    }
+    EXPECT_GT(found, 0);
 }
 
 }  // namespace
