@@ -8,7 +8,6 @@
 #include "play/MergeAnimationBehaviour.h"
 #include "play/MoveBehaviour.h"
 #include "play/OperatorElement.h"
-#include "play/RefAssign.h"
 #include "play/TileArithmetic.h"
 #include "play/WrongAnimationAnimationBehaviour.h"
 
@@ -49,7 +48,7 @@ bool LevelExtension_Input::InputBlocked() const {
 
 void LevelExtension_Input::Select(DigitElement* tile, bool byTap) {
     DetachCancel();
-    Point(_selectedDigit, tile);
+    _selectedDigit = tile;
     if (!tile) return;
     if (byTap) {
         // Only a tap-selected tile cancels by sliding off it; one selected by

@@ -4,7 +4,6 @@
 #include "play/DigitElement.h"
 #include "play/LevelEntity.h"
 #include "play/LevelExtension_Input.h"
-#include "play/RefAssign.h"
 #include "play/TileArithmetic.h"
 
 namespace Game::Behaviours {
@@ -15,7 +14,7 @@ void SubmitButtonBehaviour::Awake() {
 
 void SubmitButtonBehaviour::SetActiveButton(Platform::GameObject* look) {
     if (Platform::GameObject* shown = _currentButton.Get(); shown && shown != look) shown->SetActive(false);
-    Point(_currentButton, look);
+    _currentButton = look;
     if (look) look->SetActive(true);
 }
 
