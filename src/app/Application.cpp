@@ -87,6 +87,7 @@ bool Application::OpenDisplay() {
     }
     Platform::WindowOptions windowOptions;
     windowOptions.size = {_options.windowWidth, _options.windowHeight};
+    windowOptions.vsync = _options.vsync;
     p.window = Platform::Window::Create(windowOptions);
     if (!p.window) {
         std::cerr << "numora: no window could be opened (no display server?); try --headless\n";

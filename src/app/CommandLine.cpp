@@ -17,7 +17,8 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string Usage() {
     return "usage: numora [--data-dir DIR] [--headless] [--frames N | --seconds S] [--fixed-step S]\n"
-           "              [--script FILE] [--window WxH] [--frame-stats] [--help] [--version]\n";
+           "              [--script FILE] [--window WxH] [--frame-stats] [--no-vsync]\n"
+           "              [--help] [--version]\n";
 }
 
 const char* VersionText() { return "numora 0.1.0"; }
@@ -41,6 +42,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--version") {
             o.version = true;
+        } else if (arg == "--no-vsync") {
+            o.vsync = false;
         } else if (arg == "--frame-stats") {
             o.frameStats = true;
         } else if (arg == "--headless") {

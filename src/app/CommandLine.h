@@ -15,6 +15,7 @@ struct Options {
     std::string scriptPath;
     int windowWidth = 450;
     int windowHeight = 800;
+    bool vsync = true;          // --no-vsync: the loop paces itself, so frame stats show work time
     bool frameStats = false;    // log median and 99th percentile frame times at the end
     bool help = false;
     bool version = false;
