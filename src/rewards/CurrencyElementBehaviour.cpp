@@ -15,7 +15,9 @@ using Essentials::Controllers::AppData;
 using Essentials::Extensions::NumberExtensions;
 using Essentials::Utilities::IntStat;
 
-void CurrencyElementBehaviour::Awake() { Show(_currentNumber); }
+void CurrencyElementBehaviour::Awake() {
+    Show(_currentNumber);
+}
 
 void CurrencyElementBehaviour::OnEnable() {
     UpdateView(true);
@@ -26,17 +28,22 @@ void CurrencyElementBehaviour::OnEnable() {
 }
 
 void CurrencyElementBehaviour::OnDisable() {
-    if (_subscribed) _subscribed->Changed.Unsubscribe(this, &CurrencyElementBehaviour::OnCurrencyAmountChanged);
+    if (_subscribed)
+        _subscribed->Changed.Unsubscribe(this, &CurrencyElementBehaviour::OnCurrencyAmountChanged);
     _subscribed = nullptr;
     StopCount();
 }
 
-void CurrencyElementBehaviour::OnDestroy() { StopCount(); }
+void CurrencyElementBehaviour::OnDestroy() {
+    StopCount();
+}
 
 IntStat* CurrencyElementBehaviour::Stat() const {
     auto& stats = AppData::Stats();
-    IntStat* stat = stats.Contains(_currencyStatKey) ? dynamic_cast<IntStat*>(&stats[_currencyStatKey]) : nullptr;
-    if (stat == nullptr) Platform::Log::Error("The counter's stat " + _currencyStatKey + " is not an int stat");
+    IntStat* stat =
+        stats.Contains(_currencyStatKey) ? dynamic_cast<IntStat*>(&stats[_currencyStatKey]) : nullptr;
+    if (stat == nullptr)
+        Platform::Log::Error("The counter's stat " + _currencyStatKey + " is not an int stat");
     return stat;
 }
 

@@ -32,9 +32,11 @@ void LevelCompletePopup::Show(int selectedNumber) {
     const std::int64_t difference = StarLightingBehaviour::Distance(target, selectedNumber);
     if (Platform::Text* text = _targetText.Get()) text->SetText("Target: " + std::to_string(target));
     if (Platform::Text* text = _yourScoreText.Get()) text->SetText(std::to_string(selectedNumber));
-    if (Platform::Text* text = _diferenceText.Get()) text->SetText("Difference: " + std::to_string(difference));
+    if (Platform::Text* text = _diferenceText.Get())
+        text->SetText("Difference: " + std::to_string(difference));
     if (Platform::GameObject* key = _keyElement.Get()) key->SetActive(false);
-    if (Platform::GameObject* keepTrying = _keepTryButton.Get()) keepTrying->SetActive(selectedNumber != target);
+    if (Platform::GameObject* keepTrying = _keepTryButton.Get())
+        keepTrying->SetActive(selectedNumber != target);
     if (StarDisplayBehaviour* stars = _starsElement.Get()) stars->Set(selectedNumber);
     if (NextPuzzleButton* next = _continueButton.Get()) next->Set(selectedNumber);
     gameObject().SetActive(true);

@@ -25,7 +25,8 @@ void NoThanksButtonBehaviour::OnClick() {
     if (Platform::GameObject* popup = _failPopup.Get()) popup->SetActive(false);
     const LevelExtension_Input* input = _levelInput.Get();
     const DigitElement* selected = input ? input->SelectedDigit() : nullptr;
-    if (auto* controller = Controllers::LevelController::Instance()) controller->Pass(false, selected ? selected->Number() : 0);
+    if (auto* controller = Controllers::LevelController::Instance())
+        controller->Pass(false, selected ? selected->Number() : 0);
 }
 
 }  // namespace Game::Behaviours

@@ -14,7 +14,8 @@ void PopupButtonBehaviour::OnEnable() {
 void PopupButtonBehaviour::OnDisable() {
     if (!_bound) return;
     _bound = false;
-    if (Platform::Button* button = _button.Get()) button->onClick.Unsubscribe(this, &PopupButtonBehaviour::Clicked);
+    if (Platform::Button* button = _button.Get())
+        button->onClick.Unsubscribe(this, &PopupButtonBehaviour::Clicked);
 }
 
 void PopupButtonBehaviour::OnClick() {

@@ -9,11 +9,13 @@ namespace Game::Behaviours {
 
 bool ResultPopupFrameModeSwitchBehaviour::InChallengeMode() {
     const auto* controller = Controllers::LevelController::Instance();
-    return IsChallengeMode(controller ? controller->Mode() : Essentials::Controllers::AppData::Instance().Mode());
+    return IsChallengeMode(controller ? controller->Mode()
+                                      : Essentials::Controllers::AppData::Instance().Mode());
 }
 
 void ResultPopupFrameModeSwitchBehaviour::OnEnable() {
-    if (Platform::Image* frame = _frame.Get()) frame->SetColor(InChallengeMode() ? _challengeModeColor : _normalModeColor);
+    if (Platform::Image* frame = _frame.Get())
+        frame->SetColor(InChallengeMode() ? _challengeModeColor : _normalModeColor);
 }
 
 void ResultPopupFrameModeSwitch_Challenge::OnEnable() {

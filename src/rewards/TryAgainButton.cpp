@@ -26,6 +26,8 @@ void TryAgainButton::TryAgain() {
         controller->LoadLevel(controller->ChapterNo(), controller->LevelNo(), controller->Mode(), true);
 }
 
-void TryAgainButton::OnClick() { TryAgain(); }
+void TryAgainButton::OnClick() {
+    TryAgain();
+}
 
 }  // namespace Game::Behaviours

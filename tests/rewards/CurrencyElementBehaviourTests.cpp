@@ -62,7 +62,8 @@ TEST_F(CoinCounterTest, CountsUpForTheIncreaseDurationAndDownForTheDecreaseOne) 
         EXPECT_EQ(_text->GetText(), std::to_string(c.to));
         // One frame to start, then the duration; the ease is out-cubic, fast first.
         const double frames = static_cast<double>(seen.size());
-        EXPECT_NEAR(frames * _env.harness.frameSeconds, c.duration, 2.5 * _env.harness.frameSeconds) << c.from;
+        EXPECT_NEAR(frames * _env.harness.frameSeconds, c.duration, 2.5 * _env.harness.frameSeconds)
+            << c.from;
         const int quarter = seen[seen.size() / 4];
         EXPECT_GT(std::abs(quarter - c.from), std::abs(c.to - c.from) / 2) << "eases out";
         for (size_t i = 1; i < seen.size(); ++i)

@@ -44,7 +44,9 @@ protected:
         EXPECT_EQ(_screen->ActiveSelf(), _warning->ActiveSelf());
         return _warning->ActiveSelf();
     }
-    void FirstMove() { ASSERT_TRUE(_scene.Move(_scene.tiles[0]->Number(), OperationMode::Add, _scene.tiles[1]->Number())); }
+    void FirstMove() {
+        ASSERT_TRUE(_scene.Move(_scene.tiles[0]->Number(), OperationMode::Add, _scene.tiles[1]->Number()));
+    }
 
     TestSupport::LevelScene _scene;
     Platform::GameObject* _menu = nullptr;

@@ -80,8 +80,8 @@ TEST_F(PopupsAssemblyTest, TheBoardIsWiredToEveryPopup) {
     EXPECT_EQ(_scene->board->_chapterEndController.Get(), _popups.ChapterEnd);
     EXPECT_EQ(_scene->board->_streakGiftPopup.Get(), _popups.StreakGift);
     EXPECT_EQ(_scene->board->_streakOverPopup.Get(), _popups.StreakOver);
-    for (const char* id : {"LevelCompletePopup", "ChapterEndPopup", "FailPopup", "StreakGiftPopup", "StreakOverPopup",
-                           "StreakBreakPopup"})
+    for (const char* id : {"LevelCompletePopup", "ChapterEndPopup", "FailPopup", "StreakGiftPopup",
+                           "StreakOverPopup", "StreakBreakPopup"})
         EXPECT_FALSE(Open(id)) << id;
 }
 
@@ -128,8 +128,10 @@ TEST_F(PopupsAssemblyTest, AFailedLevelCanBeGivenUpOrRetried) {
         int levelAfter;
         int keysAfter;
     };
-    for (const Case& c : {Case{GameMode::Moves, "NoThanksButton", 2, 3}, {GameMode::Moves, "KeyTryAgainButton", 1, 2},
-                          {GameMode::Countdown, "KeyTryAgainButton", 1, 2}, {GameMode::Classic, "TryAgainButton", 1, 3}}) {
+    for (const Case& c : {Case{GameMode::Moves, "NoThanksButton", 2, 3},
+                          {GameMode::Moves, "KeyTryAgainButton", 1, 2},
+                          {GameMode::Countdown, "KeyTryAgainButton", 1, 2},
+                          {GameMode::Classic, "TryAgainButton", 1, 3}}) {
         Build(c.mode);
         Data().SetKeyBooster(3);
         const int coins = Data().Coin();
@@ -162,7 +164,8 @@ TEST_F(PopupsAssemblyTest, TheStreakWarningLeavesSettlesOrStays) {
         int streakAfter;
         bool completes;
     };
-    for (const Case& c : {Case{true, "StreakBreakCloseButton", 4, false}, {true, "StreakBreakExitButton", 0, false},
+    for (const Case& c : {Case{true, "StreakBreakCloseButton", 4, false},
+                          {true, "StreakBreakExitButton", 0, false},
                           {false, "StreakBreakContinueButton", 0, true}}) {
         Data().SetCurrentStreak(GameMode::Moves, 4);
         _scene->Select(_scene->tiles[0]);

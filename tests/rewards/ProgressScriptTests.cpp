@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <unistd.h>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -20,11 +20,11 @@
 #include "platform/ui/UiTree.h"
 #include "play/LevelController.h"
 #include "presentation/themes/ThemeController.h"
-#include "services/haptics/VibrationController.h"
+#include "progress/stars/StarController.h"
 #include "progress/streaks/StreakBreakPopup.h"
 #include "rewards/HomeButtonBehaviour.h"
-#include "progress/stars/StarController.h"
 #include "rewards/support/LevelScene.h"
+#include "services/haptics/VibrationController.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ const nlohmann::json* FindNode(const nlohmann::json& node, const std::string& na
 
 class ProgressScriptTest : public testing::Test {
 protected:
-    ProgressScriptTest() : _dumps(fs::temp_directory_path() / ("numora-progress-" + std::to_string(::getpid()))) {
+    ProgressScriptTest()
+        : _dumps(fs::temp_directory_path() / ("numora-progress-" + std::to_string(::getpid()))) {
         fs::create_directories(_dumps);
         _cwd = fs::current_path();
         fs::current_path(_dumps);
@@ -82,8 +83,8 @@ protected:
         screen.Home->_streakBreakPopup = popups.StreakBreak;
 
         std::string error;
-        auto runner = Platform::ScriptRunner::FromFile(std::string(NUMORA_SOURCE_DIR) + "/tests/e2e/" + script, *_ui,
-                                                       _env->harness.engine, error);
+        auto runner = Platform::ScriptRunner::FromFile(
+            std::string(NUMORA_SOURCE_DIR) + "/tests/e2e/" + script, *_ui, _env->harness.engine, error);
         ASSERT_TRUE(runner) << error;
         runner->SetQuitWhenDone(false);
         for (int frame = 0; frame < 60 * 120 && !runner->Finished(); ++frame) _env->Frames(1);

@@ -123,8 +123,9 @@ TEST_F(ResultPopupTest, TheResultShowsTargetNumberAndDifference) {
         std::string difference;
         bool keepTrying;
     };
-    for (const Case& c : {Case{48, "Difference: 2", true}, {50, "Difference: 0", false},
-                         {-2147483647 - 1, "Difference: 2147483698", true}}) {
+    for (const Case& c : {Case{48, "Difference: 2", true},
+                          {50, "Difference: 0", false},
+                          {-2147483647 - 1, "Difference: 2147483698", true}}) {
         _scene->board->Data()->TargetNumber = 50;
         _complete->gameObject().SetActive(false);
         _complete->Show(c.number);
@@ -149,7 +150,8 @@ TEST_F(ResultPopupTest, ContinuePassesTheLevelAndClosesThePopup) {
     EXPECT_EQ(_scene->queue->QueuedCount(), 0u);
     EXPECT_EQ(_scene->controller->LevelNo(), 2);
     EXPECT_EQ(_scene->Data().GetLevel(GameMode::Classic), 2);
-    EXPECT_EQ(_scene->stars->GetLevelStarCount({1, 1}, GameMode::Classic), _scene->controller->GetStarCount(9));
+    EXPECT_EQ(_scene->stars->GetLevelStarCount({1, 1}, GameMode::Classic),
+              _scene->controller->GetStarCount(9));
 }
 
 TEST_F(ResultPopupTest, TryingAgainAfterAResultIsFreeInClassicAndAKeyInTheChallengeModes) {
@@ -159,8 +161,9 @@ TEST_F(ResultPopupTest, TryingAgainAfterAResultIsFreeInClassicAndAKeyInTheChalle
         int keysAfter;
         bool reloads;
     };
-    for (const Case& c : {Case{GameMode::Classic, 0, 0, true}, {GameMode::Countdown, 1, 0, true},
-                         {GameMode::Moves, 0, 0, false}}) {
+    for (const Case& c : {Case{GameMode::Classic, 0, 0, true},
+                          {GameMode::Countdown, 1, 0, true},
+                          {GameMode::Moves, 0, 0, false}}) {
         Build(c.mode);
         _scene->Data().SetKeyBooster(c.keys);
         CountReloads();
@@ -213,7 +216,8 @@ TEST_F(ResultPopupTest, GivingUpPassesTheLevelWithTheSelectedNumberOrZero) {
         EXPECT_FALSE(_fail->gameObject().ActiveSelf());
         EXPECT_EQ(_scene->controller->LevelNo(), level + 1);
         EXPECT_EQ(_scene->stars->GetLevelStarCount({1, level}, GameMode::Classic), 0);
-        EXPECT_EQ(_scene->stars->GetChapterStarCounts(1, GameMode::Classic).Counts.size(), static_cast<size_t>(level));
+        EXPECT_EQ(_scene->stars->GetChapterStarCounts(1, GameMode::Classic).Counts.size(),
+                  static_cast<size_t>(level));
         EXPECT_EQ(_scene->Data().GetCurrentStreak(GameMode::Classic), 0);
     }
 }
@@ -225,8 +229,10 @@ TEST_F(ResultPopupTest, RetryingAFailedLevelReloadsIt) {
         int keysAfter;
         bool reloads;
     };
-    for (const Case& c : {Case{GameMode::Classic, 0, 0, true}, {GameMode::Countdown, 1, 0, true},
-                         {GameMode::Countdown, 0, 0, false}, {GameMode::Moves, 3, 2, true}}) {
+    for (const Case& c : {Case{GameMode::Classic, 0, 0, true},
+                          {GameMode::Countdown, 1, 0, true},
+                          {GameMode::Countdown, 0, 0, false},
+                          {GameMode::Moves, 3, 2, true}}) {
         Build(c.mode);
         _scene->Data().SetKeyBooster(c.keys);
         CountReloads();
@@ -257,7 +263,8 @@ TEST_F(ResultPopupTest, TheFrameTakesTheColourOfTheKindOfMode) {
         _scene->controller->LoadLevel(1, 1, mode);
         go->SetActive(true);
         const bool inChallenge = IsChallengeMode(mode);
-        EXPECT_EQ(frame->_frame->GetColor(), inChallenge ? frame->_challengeModeColor : frame->_normalModeColor);
+        EXPECT_EQ(frame->_frame->GetColor(),
+                  inChallenge ? frame->_challengeModeColor : frame->_normalModeColor);
         EXPECT_EQ(normal->ActiveSelf(), !inChallenge);
         EXPECT_EQ(challenge->ActiveSelf(), inChallenge);
         go->SetActive(false);

@@ -15,11 +15,14 @@ void LevelCaptionBehaviour::OnEnable() {
 }
 
 void LevelCaptionBehaviour::OnDisable() {
-    if (LevelEntity* level = _subscribed.Get()) level->Updated.Unsubscribe(this, &LevelCaptionBehaviour::OnLevelUpdated);
+    if (LevelEntity* level = _subscribed.Get())
+        level->Updated.Unsubscribe(this, &LevelCaptionBehaviour::OnLevelUpdated);
     _subscribed.Reset();
 }
 
-void LevelCaptionBehaviour::OnLevelUpdated(bool) { Refresh(); }
+void LevelCaptionBehaviour::OnLevelUpdated(bool) {
+    Refresh();
+}
 
 void LevelCaptionBehaviour::Refresh() {
     Platform::Text* text = _text.Get();

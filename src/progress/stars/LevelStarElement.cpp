@@ -30,7 +30,8 @@ void LevelStarElement::OnEnable() {
 }
 
 void LevelStarElement::OnDisable() {
-    if (LevelEntity* level = _subscribedLevel.Get()) level->Updated.Unsubscribe(this, &LevelStarElement::OnLevelUpdated);
+    if (LevelEntity* level = _subscribedLevel.Get())
+        level->Updated.Unsubscribe(this, &LevelStarElement::OnLevelUpdated);
     if (StarController* stars = _subscribedStars.Get())
         stars->CountChanged.Unsubscribe(this, &LevelStarElement::OnCountChanged);
     _subscribedLevel.Reset();
@@ -44,7 +45,9 @@ void LevelStarElement::Refresh() {
     Show(_text.Get(), stars ? stars->GetStarCount(level->Data()->Mode) : 0);
 }
 
-void LevelStarElement::OnLevelUpdated(bool) { Refresh(); }
+void LevelStarElement::OnLevelUpdated(bool) {
+    Refresh();
+}
 
 void LevelStarElement::OnCountChanged(int total, int, GameMode mode) {
     const LevelEntity* level = _level.Get();

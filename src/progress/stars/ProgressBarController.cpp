@@ -23,7 +23,8 @@ void ProgressBarController::Start() {
 void ProgressBarController::OnEnable() {
     _maximum = Config::LevelMaxStarCount * Config::ChapterLevelCount;
     if (ThemeController* themes = ThemeController::Instance()) {
-        _themeConnection = themes->Updated.Subscribe([this](int theme, ThemeMode mode) { OnThemeUpdated(theme, mode); });
+        _themeConnection =
+            themes->Updated.Subscribe([this](int theme, ThemeMode mode) { OnThemeUpdated(theme, mode); });
         SetTheme(themes->Theme(), themes->Mode());
     }
     ComponentExtensions::DoAfterTime(this, 0.0f, [this] { SpawnSeparators(); });

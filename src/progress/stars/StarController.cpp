@@ -197,7 +197,8 @@ void StarController::FixTotalStars() {
             for (const int count : GetChapterStarCounts(n, mode).Counts) sum += count;
         const int total = static_cast<int>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
         PlayerPrefs::SetInt(GetKey(mode), total);
-        Platform::Log::Info("<color=green>" + ToString(mode) + " stars fixed: " + std::to_string(total) + "</color>");
+        Platform::Log::Info("<color=green>" + ToString(mode) + " stars fixed: " + std::to_string(total) +
+                            "</color>");
     }
     PlayerPrefs::SetInt(kFixedKey, 1);
 }

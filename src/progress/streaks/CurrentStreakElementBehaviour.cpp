@@ -24,7 +24,9 @@ void CurrentStreakElementBehaviour::OnDisable() {
     _subscribed.Reset();
 }
 
-void CurrentStreakElementBehaviour::OnLevelUpdated(bool) { UpdateElementState(); }
+void CurrentStreakElementBehaviour::OnLevelUpdated(bool) {
+    UpdateElementState();
+}
 
 void CurrentStreakElementBehaviour::UpdateElementState() {
     const LevelEntity* level = _level.Get();

@@ -21,7 +21,8 @@ void StreakBreakButton::OnEnable() {
 void StreakBreakButton::OnDisable() {
     if (!_bound) return;
     _bound = false;
-    if (Platform::Button* button = _button.Get()) button->onClick.Unsubscribe(this, &StreakBreakButton::Clicked);
+    if (Platform::Button* button = _button.Get())
+        button->onClick.Unsubscribe(this, &StreakBreakButton::Clicked);
 }
 
 void StreakBreakButton::OnClick() {

@@ -23,7 +23,8 @@ using Essentials::Controllers::AppData;
 using Models::Config;
 
 int StreakGiftPopup::Reward(int streak, int base, int multiplier, int cap) {
-    const std::int64_t reward = static_cast<std::int64_t>(base) + static_cast<std::int64_t>(multiplier) * (streak / 5);
+    const std::int64_t reward =
+        static_cast<std::int64_t>(base) + static_cast<std::int64_t>(multiplier) * (streak / 5);
     const std::int64_t capped = std::min<std::int64_t>(reward, cap);
     return static_cast<int>(std::max<std::int64_t>(capped, std::numeric_limits<int>::min()));
 }
@@ -44,7 +45,9 @@ void StreakGiftPopup::Awake() {
     if (const Platform::Text* message = _messageText.Get()) _messageTextDefault = message->GetText();
 }
 
-void StreakGiftPopup::OnEnable() { _pendingInitialize = StartRoutine(InitializeAfterFixedStep()); }
+void StreakGiftPopup::OnEnable() {
+    _pendingInitialize = StartRoutine(InitializeAfterFixedStep());
+}
 
 void StreakGiftPopup::OnDisable() {
     StopRoutine(_pendingInitialize);
@@ -52,7 +55,9 @@ void StreakGiftPopup::OnDisable() {
     Unbind();
 }
 
-bool StreakGiftPopup::IsInitializePending() const { return IsRoutineRunning(_pendingInitialize); }
+bool StreakGiftPopup::IsInitializePending() const {
+    return IsRoutineRunning(_pendingInitialize);
+}
 
 Platform::Routine StreakGiftPopup::InitializeAfterFixedStep() {
     const float fixedAtStart = Platform::Time::fixedTime();
@@ -69,7 +74,8 @@ void StreakGiftPopup::Initialize() {
     const int streak = AppData::Instance().GetCurrentStreak(mode);
     if (Platform::Text* text = _streakCountText.Get()) text->SetText(std::to_string(streak));
     if (Platform::Text* text = _messageText.Get()) text->SetText(FormatMessage(_messageTextDefault, streak));
-    _coinReward = Reward(streak, Config::StreakRewardBase(), Config::StreakRewardMultiplier(), Config::StreakRewardCap());
+    _coinReward = Reward(streak, Config::StreakRewardBase(), Config::StreakRewardMultiplier(),
+                         Config::StreakRewardCap());
     if (Platform::Text* text = _coinCountText.Get()) text->SetText("+" + std::to_string(_coinReward));
     Unbind();
     if (Platform::Button* button = _button.Get()) {
@@ -97,7 +103,8 @@ void StreakGiftPopup::OnContinueButtonClick() {
     };
     if (auto* coins = _coinParticle.Get()) {
         coins->Animate(nullptr, 1, pay, nullptr, [] {
-            if (VibrationController* haptics = VibrationController::Instance()) haptics->PlaySelectionHaptic();
+            if (VibrationController* haptics = VibrationController::Instance())
+                haptics->PlaySelectionHaptic();
         });
     } else {
         pay();

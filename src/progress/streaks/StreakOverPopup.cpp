@@ -19,7 +19,9 @@ void StreakOverPopup::OnEnable() {
     }
 }
 
-void StreakOverPopup::OnDisable() { Unbind(); }
+void StreakOverPopup::OnDisable() {
+    Unbind();
+}
 
 void StreakOverPopup::Unbind() {
     if (!_bound) return;

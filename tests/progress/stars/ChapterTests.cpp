@@ -72,7 +72,8 @@ TEST_F(ChapterEndTest, ALastLevelWonOpensItThroughThePopupQueue) {
     EXPECT_EQ(_chapterEnd->Number(), number);
     _next->Press();
     EXPECT_EQ(_scene.queue->QueuedCount(), 0u);
-    EXPECT_EQ(_scene.stars->GetLevelStarCount({1, 6}, GameMode::Classic), _scene.controller->GetStarCount(number));
+    EXPECT_EQ(_scene.stars->GetLevelStarCount({1, 6}, GameMode::Classic),
+              _scene.controller->GetStarCount(number));
 }
 
 class ProgressBarTest : public testing::Test {
@@ -84,7 +85,8 @@ protected:
         _count = go->AddComponent<Platform::Text>();
         _background = Platform::GameObject::Create("Background", go)->AddComponent<Platform::Image>();
         _background->transform().SetSizeDelta({600.0f, 40.0f});
-        _inner = Platform::GameObject::Create("Inner", &_background->gameObject())->AddComponent<Platform::Image>();
+        _inner = Platform::GameObject::Create("Inner", &_background->gameObject())
+                     ->AddComponent<Platform::Image>();
         _inner->transform().SetSizeDelta({600.0f, 40.0f});
         _inner->SetFillMethod(Platform::FillMethod::Horizontal);
         _inner->SetFillAmount(0.0f);
@@ -164,7 +166,8 @@ TEST_F(ProgressBarTest, FillsOutsideZeroToOneAreIgnoredAndANewFillReplacesARunni
 TEST_F(ProgressBarTest, SeparatorsAreSpacedEvenlyAndNotStackedOnReactivation) {
     ASSERT_EQ(_bar->Separators().size(), 5u);
     for (int i = 0; i < 5; ++i)
-        EXPECT_FLOAT_EQ(_bar->Separators()[static_cast<size_t>(i)]->transform().AnchoredPosition().x, 100.0f * (i + 1));
+        EXPECT_FLOAT_EQ(_bar->Separators()[static_cast<size_t>(i)]->transform().AnchoredPosition().x,
+                        100.0f * (i + 1));
     _bar->gameObject().SetActive(false);
     _bar->gameObject().SetActive(true);
     _env.Frames(2);
@@ -178,7 +181,8 @@ TEST(StageElementTest, ShowsALevelOrAChapter) {
     auto* stage = go->AddComponent<StageElement>();
     Platform::GameObject* chapter = Platform::GameObject::Create("Chapter", go);
     stage->_chapterContainer = chapter;
-    stage->_chapterText = Platform::GameObject::Create("ChapterText", chapter)->AddComponent<Platform::Text>();
+    stage->_chapterText =
+        Platform::GameObject::Create("ChapterText", chapter)->AddComponent<Platform::Text>();
     stage->_levelText = Platform::GameObject::Create("Level", go)->AddComponent<Platform::Text>();
     stage->_targetText = Platform::GameObject::Create("Target", go)->AddComponent<Platform::Text>();
     std::vector<Platform::Image*> stars;

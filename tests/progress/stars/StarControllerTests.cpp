@@ -35,9 +35,8 @@ protected:
         Platform::GameObject* go = Platform::GameObject::Create("Stars");
         go->SetActive(false);
         StarController* stars = go->AddComponent<StarController>();
-        stars->CountChanged.Subscribe([this](int total, int delta, GameMode mode) {
-            _changes.emplace_back(total, delta, mode);
-        });
+        stars->CountChanged.Subscribe(
+            [this](int total, int delta, GameMode mode) { _changes.emplace_back(total, delta, mode); });
         go->SetActive(true);
         return stars;
     }
@@ -54,8 +53,9 @@ TEST_F(StarControllerTest, FirstRunMarksTheRepairsDoneAndAnnouncesZeroTotals) {
     StarController* stars = Start();
     EXPECT_EQ(PlayerPrefs::GetInt(StarController::kFixedKey, 0), 1);
     EXPECT_EQ(PlayerPrefs::GetInt(StarController::kMigrationKey, 0), 1);
-    EXPECT_EQ(_changes, (std::vector<Change>{{0, 0, GameMode::Classic}, {0, 0, GameMode::Moves},
-                                            {0, 0, GameMode::Countdown}}));
+    EXPECT_EQ(_changes,
+              (std::vector<Change>{
+                  {0, 0, GameMode::Classic}, {0, 0, GameMode::Moves}, {0, 0, GameMode::Countdown}}));
     EXPECT_EQ(stars->GetStarCount(GameMode::Classic), 0);
 }
 
@@ -70,7 +70,8 @@ TEST_F(StarControllerTest, RecordingKeepsOnlyImprovements) {
     EXPECT_EQ(_changes, (std::vector<Change>{{2, 2, GameMode::Moves}}));
     EXPECT_TRUE(_log.Contains("Stars registered: 2"));
 
-    for (const int fewer : {1, 2}) EXPECT_FALSE(stars->TrySetLevelStars(level, fewer, GameMode::Moves)) << fewer;
+    for (const int fewer : {1, 2})
+        EXPECT_FALSE(stars->TrySetLevelStars(level, fewer, GameMode::Moves)) << fewer;
     EXPECT_EQ(_changes.size(), 1u);
 
     EXPECT_TRUE(stars->TrySetLevelStars(level, 4, GameMode::Moves));

@@ -21,7 +21,8 @@ const Platform::Sprite kDark = Platform::Sprite::Circle();
 
 // n star images on an object, set up as a scene would.
 template <class T>
-T* MakeStars(const char* name, std::vector<int> offsets, std::vector<Platform::Image*>& images, bool active = true) {
+T* MakeStars(const char* name, std::vector<int> offsets, std::vector<Platform::Image*>& images,
+             bool active = true) {
     Platform::GameObject* go = Platform::GameObject::Create(name);
     go->SetActive(false);
     T* stars = go->AddComponent<T>();
@@ -56,8 +57,16 @@ TEST(StarLightingTest, LightsTheStarsTheDistanceEarns) {
         std::int64_t distance;
         int lit;
     };
-    for (const Case c : {Case{0, 4}, {1, 3}, {2, 3}, {3, 2}, {5, 2}, {6, 1}, {10, 1}, {11, 0},
-                         {StarLightingBehaviour::kNoDistance, 0}, {4294967295LL, 0}}) {
+    for (const Case c : {Case{0, 4},
+                         {1, 3},
+                         {2, 3},
+                         {3, 2},
+                         {5, 2},
+                         {6, 1},
+                         {10, 1},
+                         {11, 0},
+                         {StarLightingBehaviour::kNoDistance, 0},
+                         {4294967295LL, 0}}) {
         stars->UpdateStars(c.distance);
         EXPECT_EQ(LitCount(images), c.lit) << c.distance;
     }
@@ -102,7 +111,7 @@ TEST_F(StarsOnTheBoardTest, ThePreviewFollowsTheSelection) {
     ASSERT_TRUE(_scene.Move(9, OperationMode::Add, 6));
     EXPECT_EQ(LitCount(images), 1);  // 15: 8 away
     ASSERT_TRUE(_scene.Move(15, OperationMode::Add, 5));
-    EXPECT_EQ(LitCount(images), 3);  // 20: 3 away
+    EXPECT_EQ(LitCount(images), 3);      // 20: 3 away
     _scene.Select(_scene.TileWith(20));  // the same tile again: nothing selected
     EXPECT_EQ(LitCount(images), 0);
 

@@ -29,9 +29,11 @@ TEST(StreakRewardTest, GrowsEveryFiveUpToTheCap) {
     struct Case {
         int streak, reward;
     };
-    for (const Case c : {Case{3, 5}, {4, 5}, {9, 6}, {10, 7}, {15, 8}, {20, 9}, {224, 49}, {225, 50}, {1000, 50}})
+    for (const Case c :
+         {Case{3, 5}, {4, 5}, {9, 6}, {10, 7}, {15, 8}, {20, 9}, {224, 49}, {225, 50}, {1000, 50}})
         EXPECT_EQ(StreakGiftPopup::Reward(c.streak, 5, 1, 50), c.reward) << c.streak;
-    for (const int streak : {3, 10, 500}) EXPECT_EQ(StreakGiftPopup::Reward(streak, 5, 1, 2), 2) << "cap below base";
+    for (const int streak : {3, 10, 500})
+        EXPECT_EQ(StreakGiftPopup::Reward(streak, 5, 1, 2), 2) << "cap below base";
     EXPECT_EQ(StreakGiftPopup::Reward(2147483647, 5, 2147483647, 2147483647), 2147483647);
 }
 

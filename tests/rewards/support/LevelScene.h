@@ -93,7 +93,7 @@ public:
             board->_digitEntities.emplace_back(tiles.back());
         }
         const Game::Behaviours::OperationMode modes[] = {OperationMode::Add, OperationMode::Substract,
-                                                          OperationMode::Multiply, OperationMode::Divide};
+                                                         OperationMode::Multiply, OperationMode::Divide};
         for (const auto mode : modes) {
             Platform::GameObject* go = Platform::GameObject::Create("Operator", root);
             operators.push_back(go->AddComponent<OperatorElement>());
