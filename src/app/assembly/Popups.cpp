@@ -197,7 +197,7 @@ StarDisplayBehaviour* StarRow(GameObject& card, float top, const Popups::Context
 }
 
 LevelCompletePopup* BuildLevelComplete(GameObject& parent, const Popups::Context& context) {
-    PopupParts p = MakePopup(parent, "LevelCompletePopup", 1180.0f);
+    PopupParts p = MakePopup(parent, "LevelCompletePopup", 1010.0f);
     GameObject& card = *p.Card;
 
     // The rim and badge tell Classic from the challenge modes.
@@ -243,7 +243,11 @@ LevelCompletePopup* BuildLevelComplete(GameObject& parent, const Popups::Context
     next->_nextPuzzleButton = nextButton;
     next->_popup = p.Root;
 
-    Platform::Button* retryButton = Secondary(card, "LevelCompleteTryAgainButton", 990.0f, "");
+    // Only a near miss offers it: it hangs under the card, so the card keeps
+    // its shape either way.
+    Platform::Button* retryButton =
+        ActionButton(card, "LevelCompleteTryAgainButton", 0.0f, "", PaletteToken::Surface, PaletteToken::Ink);
+    Place(retryButton->transform(), {0.5f, 1.0f}, {0.0f, 40.0f}, kButtonSize, {0.5f, 0.0f});
     GameObject* retryObject = &retryButton->gameObject();
     retryObject->SetActive(false);
     GameObject* classicLook = GameObject::Create("ClassicLook", retryObject);
