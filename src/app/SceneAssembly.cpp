@@ -76,6 +76,7 @@ void SceneAssembly::BuildMain(Platform::Scene& scene) {
     Layout::Stretch(canvas);
     Paint(*canvas->AddComponent<Platform::Image>(Platform::Sprite::Rectangle()), PaletteToken::Background);
     LevelScreen screen = LevelScreen::Build(*canvas, _audio);
+    if (auto* ui = Platform::UiSystem::Current()) screen.Controller->_display = ui->GetDisplay();
     BuildTopBar(*canvas);
     // After the screen: the star records wait for the level controller's start-up.
     scene.CreateObject("Stars")->AddComponent<Game::Behaviours::StarController>();
