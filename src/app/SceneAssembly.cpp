@@ -1,6 +1,6 @@
 #include "app/SceneAssembly.h"
 
-#include "app/assembly/Layout.h"
+#include "app/assembly/Paint.h"
 #include "app/assembly/LevelScreen.h"
 #include "app/assembly/Popups.h"
 #include "app/assembly/SettingsPanel.h"
@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiRoot.h"
+#include "platform/ui/UiTree.h"
 #include "platform/ui/UiSystem.h"
 #include "presentation/themes/Palette.h"
 #include "presentation/themes/ThemeController.h"
@@ -33,14 +34,6 @@ namespace {
 using Game::Presentation::Palette;
 using Game::Presentation::PaletteToken;
 using Platform::GameObject;
-
-// Paints a graphic with a palette role in the current mode and on every mode change.
-void Paint(Platform::Graphic& graphic, PaletteToken token) {
-    graphic.SetColor(Palette::Get(token, Game::Controllers::ThemeMode::Light));
-    auto* switcher = graphic.gameObject().AddComponent<Game::Behaviours::ThemeExtension_ColorSwitcher>();
-    switcher->SetThemes(Palette::Themes(token));
-    switcher->SetGraphic(&graphic);
-}
 
 constexpr float kTopBarHeight = 160.0f;
 
@@ -73,7 +66,7 @@ void SceneAssembly::BuildMain(Platform::Scene& scene) {
 
     GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<Platform::UiRoot>();
-    Layout::Stretch(canvas);
+    Platform::UiLayout::Stretch(canvas->transform());
     Paint(*canvas->AddComponent<Platform::Image>(Platform::Sprite::Rectangle()), PaletteToken::Background);
     LevelScreen screen = LevelScreen::Build(*canvas, _audio);
     if (auto* ui = Platform::UiSystem::Current()) screen.Controller->_display = ui->GetDisplay();
@@ -83,7 +76,7 @@ void SceneAssembly::BuildMain(Platform::Scene& scene) {
 
     GameObject* popups = scene.CreateObject("PopupLayer");
     popups->AddComponent<Platform::UiRoot>()->SetSortOrder(10);
-    Layout::Stretch(popups);
+    Platform::UiLayout::Stretch(popups->transform());
     Popups::Context context;
     context.Level = screen.Board;
     context.Input = screen.Input;
@@ -102,8 +95,13 @@ void SceneAssembly::BuildMain(Platform::Scene& scene) {
 }
 
 void SceneAssembly::BuildTopBar(GameObject& canvas) {
-    GameObject* bar = Layout::TopBand(Layout::Child(&canvas, "TopBar"), 0, kTopBarHeight);
-    GameObject* settings = Layout::Place(Layout::Child(bar, "SettingsButton"), {1, 0.5f}, {-100, 0}, {112, 112});
+    // A full-width band along the top edge.
+    GameObject* bar = GameObject::Create("TopBar", &canvas);
+    Platform::UiLayout::Stretch(bar->transform());
+    bar->transform().SetAnchorMax({1, 0});
+    bar->transform().SetOffsetMax({0, kTopBarHeight});
+    GameObject* settings = GameObject::Create("SettingsButton", bar);
+    Platform::UiLayout::Place(settings->transform(), {1, 0.5f}, {-100, 0}, {112, 112});
     auto* icon = settings->AddComponent<Platform::Image>(Platform::Sprite::FromIcon(Platform::IconId::Gear));
     Paint(*icon, PaletteToken::Ink);
     auto* button = settings->AddComponent<Platform::Button>();

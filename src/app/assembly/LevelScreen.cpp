@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/assembly/Paint.h"
 #include "levels/LevelSceneDefaults.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
@@ -88,15 +89,6 @@ constexpr float kSlideSeconds = 0.18f;
 constexpr float kMergePeak = 1.14f;
 constexpr float kMergeSeconds = 0.09f;
 constexpr Vector2 kPressedScale{0.92f, 0.92f};
-
-// Paints a graphic with a palette role, now in the light look and from then
-// on in whatever mode the theme controller announces.
-void Paint(Platform::Graphic& graphic, PaletteToken token) {
-    graphic.SetColor(Palette::Get(token, ThemeMode::Light));
-    auto* switcher = graphic.gameObject().AddComponent<ThemeExtension_ColorSwitcher>();
-    switcher->SetThemes(Palette::Themes(token));
-    switcher->SetGraphic(&graphic);
-}
 
 GameObject* Child(GameObject* parent, const std::string& name) { return GameObject::Create(name, parent); }
 

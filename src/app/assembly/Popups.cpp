@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/assembly/Paint.h"
 #include "levels/PassOffsets.h"
 #include "platform/audio/SynthClips.h"
 #include "platform/engine/GameObject.h"
@@ -57,15 +58,6 @@ constexpr float kCardRadius = 56.0f;
 constexpr Vector2 kButtonSize{640.0f, 150.0f};
 constexpr float kStarSize = 128.0f;
 constexpr float kStarPitch = 150.0f;
-
-// Paints a graphic with a palette role, now in the light look and from then
-// on in whatever mode the theme controller announces.
-void Paint(Platform::Graphic& graphic, PaletteToken token) {
-    graphic.SetColor(Palette::Get(token, ThemeMode::Light));
-    auto* switcher = graphic.gameObject().AddComponent<ThemeExtension_ColorSwitcher>();
-    switcher->SetThemes(Palette::Themes(token));
-    switcher->SetGraphic(&graphic);
-}
 
 Platform::Color Light(PaletteToken token) {
     return Palette::Get(token, ThemeMode::Light);

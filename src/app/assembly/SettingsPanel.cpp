@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/assembly/Paint.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Icon.h"
 #include "platform/render/Sprite.h"
@@ -48,15 +49,6 @@ constexpr float kRowRadius = 40.0f;
 constexpr Vector2 kTrackSize{168.0f, 96.0f};
 constexpr float kHandleSize = 76.0f;
 constexpr float kHandleTravel = 36.0f;
-
-// Paints a graphic with a palette role, now in the light look and from then
-// on in whatever mode the controller announces.
-void Paint(Platform::Graphic& graphic, PaletteToken token) {
-    graphic.SetColor(Palette::Get(token, ThemeMode::Light));
-    auto* switcher = graphic.gameObject().AddComponent<Game::Behaviours::ThemeExtension_ColorSwitcher>();
-    switcher->SetThemes(Palette::Themes(token));
-    switcher->SetGraphic(&graphic);
-}
 
 Platform::Image* AddImage(GameObject& object, Sprite sprite, PaletteToken token) {
     auto* image = object.AddComponent<Platform::Image>(sprite);
