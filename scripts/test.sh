@@ -9,6 +9,14 @@ echo "== release build"
 scripts/setup.sh build -DNUMORA_WERROR=ON
 (cd build && ctest --output-on-failure -j "$jobs")
 
+echo "== format"
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+else
+  find src tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror
+fi
+echo "formatted as .clang-format asks"
+
 echo "== sanitizer build"
 scripts/setup.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMORA_SANITIZE=ON \
   -DNUMORA_WERROR=ON -DNUMORA_BENCH=OFF

@@ -23,11 +23,21 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+    return ::operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -37,9 +47,8 @@ struct Host : Component {};
 
 void BM_FrameWithTweensAndRoutines(benchmark::State& state) {
     EngineHarness h;
-    ScopedConnection tweens = h.engine.AddPhaseHook(FramePhase::Tweens, [] {
-        TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime());
-    });
+    ScopedConnection tweens = h.engine.AddPhaseHook(
+        FramePhase::Tweens, [] { TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
     auto* host = GameObject::Create("Host")->AddComponent<Host>();
     auto waiter = []() -> Routine { co_await WaitForSecondsRealtime(1e9); };
     for (int i = 0; i < 1000; ++i) host->StartRoutine(waiter());

@@ -26,8 +26,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 using namespace Platform;
@@ -51,18 +55,22 @@ void StartEndless(Targets& t) {
         Tween::To(&t.floats[made], &t.floats[made], 1.0f, 0.5f + 0.001f * i).SetLoops(-1, LoopType::Yoyo);
     for (int i = 0; i < 200; ++i, ++made) {
         Vector2* p = &t.points[made];
-        Tweens::Move(p, [p] { return *p; }, [p](Vector2 v) { *p = v; }, Vector2(10, 20), 0.7f)
+        Tweens::Move(
+            p, [p] { return *p; }, [p](Vector2 v) { *p = v; }, Vector2(10, 20), 0.7f)
             .SetEase(Ease::OutBack)
             .SetLoops(-1, LoopType::Restart);
     }
     for (int i = 0; i < 200; ++i, ++made) {
         Color* c = &t.colours[made];
-        Tweens::Fade(c, [c] { return *c; }, [c](Color v) { *c = v; }, 0.2f, 0.9f).SetLoops(-1, LoopType::Yoyo);
+        Tweens::Fade(
+            c, [c] { return *c; }, [c](Color v) { *c = v; }, 0.2f, 0.9f)
+            .SetLoops(-1, LoopType::Yoyo);
     }
     for (int i = 0; i < 200; ++i, ++made) {
         Vector2* p = &t.points[made];
-        Tweens::Shake(p, [p] { return *p; }, [p](Vector2 v) { *p = v; }, 0.4f, Vector2(5, 5),
-                      ShakeOptions{.seed = static_cast<std::uint32_t>(i + 1)})
+        Tweens::Shake(
+            p, [p] { return *p; }, [p](Vector2 v) { *p = v; }, 0.4f, Vector2(5, 5),
+            ShakeOptions{.seed = static_cast<std::uint32_t>(i + 1)})
             .SetLoops(-1);
     }
     while (made < kLive) {
@@ -74,8 +82,8 @@ void StartEndless(Targets& t) {
 }
 
 void ReportAllocations(benchmark::State& state, long long allocations) {
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) /
-                                                        static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.counters["tweens"] = TweenManager::ActiveCount();
 }
 
@@ -109,7 +117,8 @@ void BM_ChurnShortTweens(benchmark::State& state) {
         for (int i = 0; i < kLive; ++i) {
             if (handles[i].IsActive()) continue;
             const float duration = 0.05f + 0.01f * static_cast<float>(made++ % 30);
-            handles[i] = Tween::To(&targets.floats[i], &targets.floats[i], targets.floats[i] + 1.0f, duration);
+            handles[i] =
+                Tween::To(&targets.floats[i], &targets.floats[i], targets.floats[i] + 1.0f, duration);
         }
     };
     for (int i = 0; i < 60; ++i) {  // warm-up

@@ -32,7 +32,9 @@ namespace {
 
 volatile std::sig_atomic_t g_stopSignal = 0;
 
-void OnStopSignal(int signal) { g_stopSignal = signal; }
+void OnStopSignal(int signal) {
+    g_stopSignal = signal;
+}
 
 }  // namespace
 
@@ -101,9 +103,8 @@ bool Application::OpenDisplay() {
             Platform::Vector2Int size = window->Size();
             return Platform::Vector2(static_cast<float>(size.x), static_cast<float>(size.y));
         });
-    p.sdlInput = std::make_unique<Platform::SdlInputSource>(std::move(translator), [this](const SDL_Event& e) {
-        OnSystemEvent(&e);
-    });
+    p.sdlInput = std::make_unique<Platform::SdlInputSource>(
+        std::move(translator), [this](const SDL_Event& e) { OnSystemEvent(&e); });
     p.ui->AddSource(p.sdlInput.get());
     return true;
 }
@@ -115,11 +116,20 @@ void Application::OnSystemEvent(const void* sdlEvent) {
         engine.Quit();
     } else if (e.type == SDL_WINDOWEVENT) {
         switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_GAINED: engine.NotifyFocus(true); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: engine.NotifyFocus(false); break;
-            case SDL_WINDOWEVENT_MINIMIZED: engine.NotifyPause(true); break;
-            case SDL_WINDOWEVENT_RESTORED: engine.NotifyPause(false); break;
-            default: break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                engine.NotifyFocus(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                engine.NotifyFocus(false);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                engine.NotifyPause(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                engine.NotifyPause(false);
+                break;
+            default:
+                break;
         }
     }
 }
@@ -163,8 +173,9 @@ int Application::Run() {
 
     if (!_options.scriptPath.empty()) {
         std::string error;
-        p.script = Platform::ScriptRunner::FromFile(_options.scriptPath, *p.ui, *p.engine, error,
-                                                    [this](const std::string& path) { return Screenshot(path); });
+        p.script =
+            Platform::ScriptRunner::FromFile(_options.scriptPath, *p.ui, *p.engine, error,
+                                             [this](const std::string& path) { return Screenshot(path); });
         if (!p.script) {
             std::cerr << "numora: " << error << "\n";
             return 2;
@@ -172,7 +183,8 @@ int Application::Run() {
         p.ui->AddSource(p.script.get());
     }
 
-    p.audio = std::make_unique<Platform::AudioSystem>(Platform::AudioSystem::Options{.headless = _options.headless});
+    p.audio = std::make_unique<Platform::AudioSystem>(
+        Platform::AudioSystem::Options{.headless = _options.headless});
     if (!_options.headless) Platform::SynthClips::Preload();
     p.scenes = std::make_unique<SceneAssembly>(_options, p.dataDir, p.audio.get());
     p.scenes->RegisterScenes();
@@ -190,7 +202,8 @@ int Application::Run() {
         if (p.manualClock) p.manualClock->Advance(_options.fixedStep);
         auto started = std::chrono::steady_clock::now();
         p.engine->Tick();
-        frameTimes.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        frameTimes.Add(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
         ++frames;
         if (paceByHand) {
             nextFrame += std::chrono::microseconds(16667);

@@ -21,7 +21,9 @@ std::string Usage() {
            "              [--help] [--version]\n";
 }
 
-const char* VersionText() { return "numora 0.1.0"; }
+const char* VersionText() {
+    return "numora 0.1.0";
+}
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
@@ -53,7 +55,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.dataDir = v;
         } else if (arg == "--frames") {
             long n = 0;
-            if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--frames needs a whole number of frames, 0 or more");
+            if (!value(v) || !ParseNumber(v, n) || n < 0)
+                return fail("--frames needs a whole number of frames, 0 or more");
             o.frames = n;
         } else if (arg == "--seconds") {
             double s = 0;

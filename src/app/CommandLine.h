@@ -7,16 +7,16 @@
 namespace App {
 
 struct Options {
-    std::string dataDir;        // empty: the default data directory
-    bool headless = false;      // no display server, no audio device
+    std::string dataDir;    // empty: the default data directory
+    bool headless = false;  // no display server, no audio device
     std::optional<long> frames;
     std::optional<double> seconds;
     double fixedStep = 1.0 / 60.0;
     std::string scriptPath;
     int windowWidth = 450;
     int windowHeight = 800;
-    bool vsync = true;          // --no-vsync: the loop paces itself, so frame stats show work time
-    bool frameStats = false;    // log median and 99th percentile frame times at the end
+    bool vsync = true;        // --no-vsync: the loop paces itself, so frame stats show work time
+    bool frameStats = false;  // log median and 99th percentile frame times at the end
     bool help = false;
     bool version = false;
 };

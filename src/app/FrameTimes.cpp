@@ -16,7 +16,8 @@ double FrameTimes::Percentile(double fraction) const {
 
 std::string FrameTimes::Summary() const {
     char line[160];
-    std::snprintf(line, sizeof line, "Frame time over %zu frames: median %.3f ms, 99th percentile %.3f ms, worst %.3f ms",
+    std::snprintf(line, sizeof line,
+                  "Frame time over %zu frames: median %.3f ms, 99th percentile %.3f ms, worst %.3f ms",
                   _samples.size(), Percentile(0.5), Percentile(0.99), Percentile(1.0));
     return line;
 }

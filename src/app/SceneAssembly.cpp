@@ -1,7 +1,7 @@
 #include "app/SceneAssembly.h"
 
-#include "app/assembly/Paint.h"
 #include "app/assembly/LevelScreen.h"
+#include "app/assembly/Paint.h"
 #include "app/assembly/Popups.h"
 #include "app/assembly/SettingsPanel.h"
 #include "framework/controllers/CoroutineController.h"
@@ -13,12 +13,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiRoot.h"
-#include "platform/ui/UiTree.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/UiTree.h"
+#include "play/LevelController.h"
 #include "presentation/themes/Palette.h"
 #include "presentation/themes/ThemeController.h"
 #include "presentation/themes/ThemeExtension_ColorSwitcher.h"
-#include "play/LevelController.h"
 #include "progress/AppData.h"
 #include "progress/stars/StarController.h"
 #include "progress/streaks/StreakBreakPopup.h"
@@ -39,7 +39,8 @@ constexpr float kTopBarHeight = 160.0f;
 
 }  // namespace
 
-SceneAssembly::SceneAssembly(const Options& options, std::filesystem::path dataDir, Platform::AudioSystem* audio)
+SceneAssembly::SceneAssembly(const Options& options, std::filesystem::path dataDir,
+                             Platform::AudioSystem* audio)
     : _options(options), _dataDir(std::move(dataDir)), _audio(audio) {}
 
 SceneAssembly::~SceneAssembly() = default;
@@ -47,9 +48,10 @@ SceneAssembly::~SceneAssembly() = default;
 void SceneAssembly::RegisterScenes() {
     Platform::SceneManager::RegisterScene("Main", [this](Platform::Scene& scene) { BuildMain(scene); });
     // The player record counts the run as soon as the scheduler is awake.
-    _sceneLoaded = Platform::SceneManager::SceneLoaded().Subscribe([](Platform::Scene& scene, Platform::LoadSceneMode) {
-        if (scene.Name() == "Main") Essentials::Controllers::AppData::Instance();
-    });
+    _sceneLoaded =
+        Platform::SceneManager::SceneLoaded().Subscribe([](Platform::Scene& scene, Platform::LoadSceneMode) {
+            if (scene.Name() == "Main") Essentials::Controllers::AppData::Instance();
+        });
 }
 
 void SceneAssembly::BuildMain(Platform::Scene& scene) {

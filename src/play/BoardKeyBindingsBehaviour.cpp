@@ -18,19 +18,25 @@ void BoardKeyBindingsBehaviour::OnEnable() {
     auto& keys = ui->Keys();
     const Key digits[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5, Key::Digit6};
     for (int slot = 0; slot < 6; ++slot)
-        _bindings.push_back(keys.Bind(digits[slot], [this, slot] { TapDigit(slot); }, scope));
+        _bindings.push_back(keys.Bind(
+            digits[slot], [this, slot] { TapDigit(slot); }, scope));
     const std::pair<Key, OperationMode> operators[] = {{Key::Plus, OperationMode::Add},
                                                        {Key::Minus, OperationMode::Substract},
                                                        {Key::Multiply, OperationMode::Multiply},
                                                        {Key::X, OperationMode::Multiply},
                                                        {Key::Divide, OperationMode::Divide}};
     for (const auto& [key, mode] : operators)
-        _bindings.push_back(keys.Bind(key, [this, mode] { TapOperator(static_cast<int>(mode)); }, scope));
-    _bindings.push_back(keys.Bind(Key::Backspace, [this] { Undo(); }, scope));
-    _bindings.push_back(keys.Bind(Key::Enter, [this] { Submit(); }, scope));
+        _bindings.push_back(keys.Bind(
+            key, [this, mode] { TapOperator(static_cast<int>(mode)); }, scope));
+    _bindings.push_back(keys.Bind(
+        Key::Backspace, [this] { Undo(); }, scope));
+    _bindings.push_back(keys.Bind(
+        Key::Enter, [this] { Submit(); }, scope));
 }
 
-void BoardKeyBindingsBehaviour::OnDisable() { _bindings.clear(); }
+void BoardKeyBindingsBehaviour::OnDisable() {
+    _bindings.clear();
+}
 
 bool BoardKeyBindingsBehaviour::Blocked() const {
     const LevelExtension_Input* input = _input.Get();

@@ -28,10 +28,18 @@ void ButtonElement::Tap() {
     Selected.Raise(this);
 }
 
-void ButtonElement::OnPointerDown(Platform::PointerEventData&) { Pressed(); }
-void ButtonElement::OnPointerUp(Platform::PointerEventData&) { Released(); }
-void ButtonElement::OnPointerClick(Platform::PointerEventData&) { Tap(); }
-void ButtonElement::OnPointerExit(Platform::PointerEventData&) { Left(); }
+void ButtonElement::OnPointerDown(Platform::PointerEventData&) {
+    Pressed();
+}
+void ButtonElement::OnPointerUp(Platform::PointerEventData&) {
+    Released();
+}
+void ButtonElement::OnPointerClick(Platform::PointerEventData&) {
+    Tap();
+}
+void ButtonElement::OnPointerExit(Platform::PointerEventData&) {
+    Left();
+}
 
 void ButtonElement::Pressed() {
     if (!_interactable) return;
@@ -61,7 +69,9 @@ ButtonElement::ButtonElement() {
     _locker.StatusChanged.Subscribe(this, &ButtonElement::OnLockStateChanged);
 }
 
-ButtonElement::~ButtonElement() { _locker.StatusChanged.Unsubscribe(this, &ButtonElement::OnLockStateChanged); }
+ButtonElement::~ButtonElement() {
+    _locker.StatusChanged.Unsubscribe(this, &ButtonElement::OnLockStateChanged);
+}
 
 void ButtonElement::OnLockStateChanged(bool locked) {
     _interactable = !locked;

@@ -5,8 +5,8 @@
 #include "framework/lock/Locker.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Ref.h"
 #include "platform/ui/PointerEventData.h"
 #include "play/AudioCue.h"
 
@@ -34,10 +34,10 @@ public:
     Platform::Event<ButtonElement*> Exit;      // a press slid off the element
 
     // ---- set in the scene ----
-    Platform::Ref<HighlightBehaviour> _highlight;                          // may be absent
-    Platform::Ref<ClickAnimationBehaviour> _clickAnimation;                // may be absent
+    Platform::Ref<HighlightBehaviour> _highlight;                              // may be absent
+    Platform::Ref<ClickAnimationBehaviour> _clickAnimation;                    // may be absent
     Platform::Ref<WrongAnimationAnimationBehaviour> _wrongOperationAnimation;  // may be absent
-    AudioCue _pressSound;                                                 // silent without an output
+    AudioCue _pressSound;                                                      // silent without an output
     // ----
 
     Platform::RectTransform& Rect() const { return transform(); }

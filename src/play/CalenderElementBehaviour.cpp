@@ -21,10 +21,14 @@ void Show(const Platform::Ref<Platform::Image>& image, bool shown, float scaleY 
     i->gameObject().SetActive(shown);
 }
 
-Platform::Tween ScaleY(Platform::Image& image, float to, float duration, Platform::Ease ease, const void* owner) {
+Platform::Tween ScaleY(Platform::Image& image, float to, float duration, Platform::Ease ease,
+                       const void* owner) {
     Platform::RectTransform* rect = &image.transform();
     return Platform::Tween::To([rect] { return rect->LocalScale().y; },
-                               [rect](float y) { rect->SetLocalScale({rect->LocalScale().x, y}); }, to, duration)
+                               [rect](float y) {
+                                   rect->SetLocalScale({rect->LocalScale().x, y});
+                               },
+                               to, duration)
         .SetTarget(owner)
         .SetEase(ease);
 }

@@ -17,7 +17,9 @@ constexpr const char* kInitialDelay = "InitialDelay";
 constexpr const char* kGameOver = "GameOver";
 constexpr const char* kAd = "Ad";
 
-int WholeSeconds(float seconds) { return static_cast<int>(std::floor(std::max(seconds, 0.0f))); }
+int WholeSeconds(float seconds) {
+    return static_cast<int>(std::floor(std::max(seconds, 0.0f)));
+}
 }  // namespace
 
 void CountdownBehaviour::OnEnable() {
@@ -60,7 +62,8 @@ void CountdownBehaviour::Update() {
 }
 
 bool CountdownBehaviour::Exempt(const std::string& id) const {
-    return std::find(_nonInteraptorPanels.begin(), _nonInteraptorPanels.end(), id) != _nonInteraptorPanels.end();
+    return std::find(_nonInteraptorPanels.begin(), _nonInteraptorPanels.end(), id) !=
+           _nonInteraptorPanels.end();
 }
 
 void CountdownBehaviour::OnPanelOpen(const std::string& id) {
@@ -71,9 +74,15 @@ void CountdownBehaviour::OnPanelClose(const std::string& id) {
     if (!Exempt(id)) _locker.Lock(false, id);
 }
 
-void CountdownBehaviour::OnAdStarted() { _locker.Lock(true, kAd); }
-void CountdownBehaviour::OnAdCompleted() { _locker.Lock(false, kAd); }
+void CountdownBehaviour::OnAdStarted() {
+    _locker.Lock(true, kAd);
+}
+void CountdownBehaviour::OnAdCompleted() {
+    _locker.Lock(false, kAd);
+}
 
-void CountdownBehaviour::OnLockStatusChanged(bool locked) { _updateTimer = !locked; }
+void CountdownBehaviour::OnLockStatusChanged(bool locked) {
+    _updateTimer = !locked;
+}
 
 }  // namespace Game::Behaviours

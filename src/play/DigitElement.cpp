@@ -21,6 +21,8 @@ void DigitElement::Set(int number) {
     if (Platform::Text* text = _text.Get()) text->SetText(std::to_string(number));
 }
 
-void DigitElement::Awake() { DefaultPoint(); }
+void DigitElement::Awake() {
+    DefaultPoint();
+}
 
 }  // namespace Game::Behaviours

@@ -24,21 +24,27 @@ bool IsGameMode(GameMode mode) {
     return mode == GameMode::Classic || mode == GameMode::Moves || mode == GameMode::Countdown;
 }
 
-bool IsPlayable(int chapter, int level) { return chapter >= 1 && level >= 1 && level <= Config::ChapterLevelCount; }
+bool IsPlayable(int chapter, int level) {
+    return chapter >= 1 && level >= 1 && level <= Config::ChapterLevelCount;
+}
 
-std::string Position(int chapter, int level) { return std::to_string(chapter) + "-" + std::to_string(level); }
+std::string Position(int chapter, int level) {
+    return std::to_string(chapter) + "-" + std::to_string(level);
+}
 
 }  // namespace
 
-bool LevelController::IsLastLevelOfAStage() const { return _levelNo == Config::ChapterLevelCount; }
+bool LevelController::IsLastLevelOfAStage() const {
+    return _levelNo == Config::ChapterLevelCount;
+}
 
 void LevelController::Start() {
     if (_display) _display->SetKeepAwake(true);
     AppData& data = AppData::Instance();
     GameMode mode = data.Mode();
     if (!IsGameMode(mode)) {
-        Platform::Log::Error("Stored mode " + std::to_string(static_cast<int>(mode)) + " is not a game mode; playing " +
-                             Behaviours::ToString(GameMode::Classic));
+        Platform::Log::Error("Stored mode " + std::to_string(static_cast<int>(mode)) +
+                             " is not a game mode; playing " + Behaviours::ToString(GameMode::Classic));
         mode = GameMode::Classic;
     }
     int chapter = data.GetChapter(mode);
@@ -48,8 +54,9 @@ void LevelController::Start() {
         // it is moved to the nearest playable level so play (and progress) goes on.
         const int repairedChapter = chapter < 1 ? 1 : chapter;
         const int repairedLevel = level < 1 || level > Config::ChapterLevelCount ? 1 : level;
-        Platform::Log::Error("Stored progress of " + Behaviours::ToString(mode) + " was " + Position(chapter, level) +
-                             "; playing " + Position(repairedChapter, repairedLevel));
+        Platform::Log::Error("Stored progress of " + Behaviours::ToString(mode) + " was " +
+                             Position(chapter, level) + "; playing " +
+                             Position(repairedChapter, repairedLevel));
         chapter = repairedChapter;
         level = repairedLevel;
         data.SetChapter(mode, chapter);
@@ -89,7 +96,9 @@ void LevelController::LoadLevel(int chapter, int level, GameMode mode, bool relo
     if (Behaviours::LevelEntity* board = _level.Get()) board->Set(std::move(data), reload);
 }
 
-void LevelController::ReloadLevel() { LoadLevel(_chapterNo, _levelNo, _mode, true); }
+void LevelController::ReloadLevel() {
+    LoadLevel(_chapterNo, _levelNo, _mode, true);
+}
 
 bool LevelController::IsFrontier(int chapter, int level, GameMode mode) {
     const AppData& data = AppData::Instance();
@@ -105,8 +114,8 @@ void LevelController::Pass(bool winState, int number) {
     if (frontier) UpdateStreakState(_mode, stars);
 
     ++_levelNo;
-    Platform::Log::Debug("<color=yellow>Chapter: " + std::to_string(_chapterNo) + ", Level: " +
-                         std::to_string(_levelNo) + "</color>");
+    Platform::Log::Debug("<color=yellow>Chapter: " + std::to_string(_chapterNo) +
+                         ", Level: " + std::to_string(_levelNo) + "</color>");
     AppData& data = AppData::Instance();
     if (_levelNo > Config::ChapterLevelCount) {
         ++_chapterNo;
@@ -126,8 +135,10 @@ void LevelController::Pass(bool winState, int number) {
 int LevelController::StarCountForDistance(const std::vector<int>& offsets, std::int64_t distance) {
     int stars = static_cast<int>(offsets.size());
     for (const int threshold : offsets) {
-        if (threshold < distance) --stars;
-        else break;
+        if (threshold < distance)
+            --stars;
+        else
+            break;
     }
     return stars;
 }

@@ -28,14 +28,18 @@ using Controllers::PopupQueueController;
 using Essentials::Controllers::AppData;
 using Models::Config;
 
-void LevelEntity::Awake() { ClearModes(); }
+void LevelEntity::Awake() {
+    ClearModes();
+}
 
 void LevelEntity::ToggleMode(GameMode mode, bool value) {
     const auto it = _modeLayoutUpdaters.find(mode);
     if (it == _modeLayoutUpdaters.end()) return;
     if (ModeLayoutUpdater* layout = it->second.Get()) {
-        if (value) layout->Enter();
-        else layout->Exit();
+        if (value)
+            layout->Enter();
+        else
+            layout->Exit();
     }
 }
 

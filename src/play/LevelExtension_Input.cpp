@@ -36,7 +36,8 @@ void LevelExtension_Input::OnDisable() {
             e->Selected.Unsubscribe(this, &LevelExtension_Input::OnOperatorSelected);
         }
     _subscribed.clear();
-    if (LevelEntity* level = _level.Get()) level->Updated.Unsubscribe(this, &LevelExtension_Input::OnLevelInitialize);
+    if (LevelEntity* level = _level.Get())
+        level->Updated.Unsubscribe(this, &LevelExtension_Input::OnLevelInitialize);
 }
 
 bool LevelExtension_Input::InputBlocked() const {
@@ -155,7 +156,8 @@ bool LevelExtension_Input::Operate(DigitElement* one, DigitElement* two) {
     return true;
 }
 
-void LevelExtension_Input::Arrive(Platform::Ref<DigitElement> one, Platform::Ref<DigitElement> two, int result) {
+void LevelExtension_Input::Arrive(Platform::Ref<DigitElement> one, Platform::Ref<DigitElement> two,
+                                  int result) {
     ToggleOperators(true);
     DigitElement* target = two.Get();
     if (DigitElement* mover = one.Get()) mover->gameObject().SetActive(false);

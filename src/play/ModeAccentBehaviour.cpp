@@ -14,8 +14,8 @@ void ModeAccentBehaviour::OnEnable() {
     if (LevelEntity* level = _level.Get())
         _levelUpdated = level->Updated.Subscribe([this](bool reload) { OnLevelUpdated(reload); });
     if (auto* theme = Controllers::ThemeController::Instance())
-        _themeUpdated =
-            theme->Updated.Subscribe([this](int index, Controllers::ThemeMode mode) { OnThemeUpdated(index, mode); });
+        _themeUpdated = theme->Updated.Subscribe(
+            [this](int index, Controllers::ThemeMode mode) { OnThemeUpdated(index, mode); });
     Apply();
 }
 
@@ -24,8 +24,12 @@ void ModeAccentBehaviour::OnDisable() {
     _themeUpdated.Disconnect();
 }
 
-void ModeAccentBehaviour::OnLevelUpdated(bool) { Apply(); }
-void ModeAccentBehaviour::OnThemeUpdated(int, Controllers::ThemeMode) { Apply(); }
+void ModeAccentBehaviour::OnLevelUpdated(bool) {
+    Apply();
+}
+void ModeAccentBehaviour::OnThemeUpdated(int, Controllers::ThemeMode) {
+    Apply();
+}
 
 void ModeAccentBehaviour::Apply() {
     const LevelEntity* level = _level.Get();

@@ -15,14 +15,15 @@ Platform::RectTransform& MoveBehaviour::Moved() const {
 void MoveBehaviour::Move(Platform::Vector2 point, std::function<void()> onComplete) {
     Stop();
     Platform::RectTransform* rect = &Moved();
-    _tween = Platform::Tween::To([rect] { return rect->AnchoredPosition(); },
-                                 [rect](Platform::Vector2 v) { rect->SetAnchoredPosition(v); }, point, _duration)
-                 .SetTarget(this)
-                 .SetEase(_ease)
-                 .OnComplete([this, done = std::move(onComplete)] {
-                     _tween = {};
-                     if (done) done();
-                 });
+    _tween =
+        Platform::Tween::To([rect] { return rect->AnchoredPosition(); },
+                            [rect](Platform::Vector2 v) { rect->SetAnchoredPosition(v); }, point, _duration)
+            .SetTarget(this)
+            .SetEase(_ease)
+            .OnComplete([this, done = std::move(onComplete)] {
+                _tween = {};
+                if (done) done();
+            });
 }
 
 void MoveBehaviour::Stop() {

@@ -5,11 +5,13 @@
 namespace Game::Behaviours {
 
 void MovesButtonBehaviour::OnEnable() {
-    if (Platform::Button* button = _button.Get()) button->onClick.Subscribe(this, &MovesButtonBehaviour::OnClick);
+    if (Platform::Button* button = _button.Get())
+        button->onClick.Subscribe(this, &MovesButtonBehaviour::OnClick);
 }
 
 void MovesButtonBehaviour::OnDisable() {
-    if (Platform::Button* button = _button.Get()) button->onClick.Unsubscribe(this, &MovesButtonBehaviour::OnClick);
+    if (Platform::Button* button = _button.Get())
+        button->onClick.Unsubscribe(this, &MovesButtonBehaviour::OnClick);
 }
 
 void MovesButtonBehaviour::OnClick() {

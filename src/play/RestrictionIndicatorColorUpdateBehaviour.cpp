@@ -16,7 +16,9 @@ void RestrictionIndicatorColorUpdateBehaviour::OnEnable() {
     ChangeColor(0, true);
 }
 
-void RestrictionIndicatorColorUpdateBehaviour::OnDisable() { _tweens.Kill(); }
+void RestrictionIndicatorColorUpdateBehaviour::OnDisable() {
+    _tweens.Kill();
+}
 
 void RestrictionIndicatorColorUpdateBehaviour::UpdateRate(float rate) {
     const int n = StageCount();
@@ -34,9 +36,9 @@ void RestrictionIndicatorColorUpdateBehaviour::ChangeColor(int index, bool updat
     Paint(_texts, _textColors, index, updateDirectly);
 }
 
-void RestrictionIndicatorColorUpdateBehaviour::Paint(const std::vector<Platform::Ref<Platform::Graphic>>& graphics,
-                                                     const std::vector<Platform::Color>& colors, int index,
-                                                     bool updateDirectly) {
+void RestrictionIndicatorColorUpdateBehaviour::Paint(
+    const std::vector<Platform::Ref<Platform::Graphic>>& graphics, const std::vector<Platform::Color>& colors,
+    int index, bool updateDirectly) {
     if (index < 0 || static_cast<size_t>(index) >= colors.size()) return;
     const Platform::Color color = colors[static_cast<size_t>(index)];
     for (const auto& ref : graphics) {

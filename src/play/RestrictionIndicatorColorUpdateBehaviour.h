@@ -44,8 +44,8 @@ protected:
     int StageCount() const { return static_cast<int>(_colors.size()); }
 
 private:
-    void Paint(const std::vector<Platform::Ref<Platform::Graphic>>& graphics, const std::vector<Platform::Color>& colors,
-               int index, bool updateDirectly);
+    void Paint(const std::vector<Platform::Ref<Platform::Graphic>>& graphics,
+               const std::vector<Platform::Color>& colors, int index, bool updateDirectly);
 
     int _currentIndex = 0;
     float _interval = 1.0f;

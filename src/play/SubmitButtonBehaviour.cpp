@@ -18,7 +18,9 @@ void SubmitButtonBehaviour::SetActiveButton(Platform::GameObject* look) {
     if (look) look->SetActive(true);
 }
 
-bool SubmitButtonBehaviour::IsActive() const { return _currentButton && _currentButton == _activeButton; }
+bool SubmitButtonBehaviour::IsActive() const {
+    return _currentButton && _currentButton == _activeButton;
+}
 
 void SubmitButtonBehaviour::Toggle(bool value) {
     if (Platform::Button* button = _button.Get()) button->SetInteractable(value);
@@ -28,20 +30,23 @@ void SubmitButtonBehaviour::OnEnable() {
     LevelExtension_Input* input = _levelInput.Get();
     OnActiveDigitChanged(input ? input->SelectedDigit() : nullptr);
     if (input) input->ActiveDigitChanged.Subscribe(this, &SubmitButtonBehaviour::OnActiveDigitChanged);
-    if (Platform::Button* button = _button.Get()) button->onClick.Subscribe(this, &SubmitButtonBehaviour::OnClick);
+    if (Platform::Button* button = _button.Get())
+        button->onClick.Subscribe(this, &SubmitButtonBehaviour::OnClick);
 }
 
 void SubmitButtonBehaviour::OnDisable() {
     if (LevelExtension_Input* input = _levelInput.Get())
         input->ActiveDigitChanged.Unsubscribe(this, &SubmitButtonBehaviour::OnActiveDigitChanged);
-    if (Platform::Button* button = _button.Get()) button->onClick.Unsubscribe(this, &SubmitButtonBehaviour::OnClick);
+    if (Platform::Button* button = _button.Get())
+        button->onClick.Unsubscribe(this, &SubmitButtonBehaviour::OnClick);
 }
 
 void SubmitButtonBehaviour::OnActiveDigitChanged(DigitElement* selected) {
     const LevelEntity* level = _level.Get();
     bool close = false;
     if (selected && level && level->Data() && _offsets && !_offsets->Offsets().empty()) {
-        const std::int64_t distance = TileArithmetic::Distance(level->Data()->TargetNumber, selected->Number());
+        const std::int64_t distance =
+            TileArithmetic::Distance(level->Data()->TargetNumber, selected->Number());
         close = distance < _offsets->Offsets().back();
     }
     SetActiveButton(close ? _activeButton.Get() : _deactiveButton.Get());

@@ -9,7 +9,8 @@ namespace Game::Behaviours {
 
 void TargetDigitElementBehaviour::OnEnable() {
     Show();
-    if (LevelEntity* level = _level.Get()) level->Updated.Subscribe(this, &TargetDigitElementBehaviour::OnLevelUpdated);
+    if (LevelEntity* level = _level.Get())
+        level->Updated.Subscribe(this, &TargetDigitElementBehaviour::OnLevelUpdated);
 }
 
 void TargetDigitElementBehaviour::OnDisable() {
@@ -17,7 +18,9 @@ void TargetDigitElementBehaviour::OnDisable() {
         level->Updated.Unsubscribe(this, &TargetDigitElementBehaviour::OnLevelUpdated);
 }
 
-void TargetDigitElementBehaviour::OnLevelUpdated(bool) { Show(); }
+void TargetDigitElementBehaviour::OnLevelUpdated(bool) {
+    Show();
+}
 
 void TargetDigitElementBehaviour::Show() {
     const LevelEntity* level = _level.Get();

@@ -9,10 +9,12 @@ Platform::RectTransform& WrongAnimationAnimationBehaviour::Shaken() const {
     return transform();
 }
 
-Platform::Tween WrongAnimationAnimationBehaviour::Nudge(Platform::Vector2 offset, float duration, Platform::Ease ease) {
+Platform::Tween WrongAnimationAnimationBehaviour::Nudge(Platform::Vector2 offset, float duration,
+                                                        Platform::Ease ease) {
     Platform::RectTransform* rect = &Shaken();
     return Platform::Tween::To([rect] { return rect->AnchoredPosition(); },
-                               [rect](Platform::Vector2 v) { rect->SetAnchoredPosition(v); }, offset, duration)
+                               [rect](Platform::Vector2 v) { rect->SetAnchoredPosition(v); }, offset,
+                               duration)
         .SetTarget(this)
         .SetRelative(true)
         .SetEase(ease)
@@ -23,11 +25,12 @@ void WrongAnimationAnimationBehaviour::Animate(std::function<void()> onComplete)
     Stop();
     _origin = Shaken().AnchoredPosition();
     _tween = Nudge(_movement, _duration, _ease).OnComplete([this, done = std::move(onComplete)]() mutable {
-        _tween = Nudge(_movementSecondary, _durationReturn, _easeReturn).OnComplete([this, done = std::move(done)] {
-            _tween = {};
-            Shaken().SetAnchoredPosition(_origin);
-            if (done) done();
-        });
+        _tween = Nudge(_movementSecondary, _durationReturn, _easeReturn)
+                     .OnComplete([this, done = std::move(done)] {
+                         _tween = {};
+                         Shaken().SetAnchoredPosition(_origin);
+                         if (done) done();
+                     });
     });
 }
 

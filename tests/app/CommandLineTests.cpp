@@ -6,8 +6,8 @@
 using App::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
-    auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--frames", "120", "--fixed-step", "0.02",
-                               "--script", "s.txt", "--window", "540x960"});
+    auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--frames", "120", "--fixed-step",
+                               "0.02", "--script", "s.txt", "--window", "540x960"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
@@ -21,9 +21,17 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, RejectsBadInputWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},          {"--frames"},          {"--frames", "-1"},       {"--frames", "3x"},
-        {"--seconds", "nan"}, {"--fixed-step", "0"}, {"--window", "450"},      {"--window", "10x10"},
-        {"--data-dir"},       {"--script", ""},      {"--frames", "1", "--seconds", "1"},
+        {"--bogus"},
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "3x"},
+        {"--seconds", "nan"},
+        {"--fixed-step", "0"},
+        {"--window", "450"},
+        {"--window", "10x10"},
+        {"--data-dir"},
+        {"--script", ""},
+        {"--frames", "1", "--seconds", "1"},
     };
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);

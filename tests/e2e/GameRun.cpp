@@ -17,8 +17,8 @@ namespace E2e {
 
 TempDir::TempDir() {
     std::random_device rd;
-    _path = std::filesystem::temp_directory_path() / ("numora-e2e-" + std::to_string(getpid()) + "-" +
-                                                      std::to_string(rd()));
+    _path = std::filesystem::temp_directory_path() /
+            ("numora-e2e-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
     std::filesystem::create_directories(_path);
 }
 
@@ -55,7 +55,8 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
     }
     char buffer[4096];
     ssize_t n = 0;
-    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, static_cast<size_t>(n));
+    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+        result.output.append(buffer, static_cast<size_t>(n));
     close(pipeFds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -63,7 +64,8 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
     return result;
 }
 
-std::filesystem::path WriteScript(const std::filesystem::path& dir, const std::string& name, const std::string& text) {
+std::filesystem::path WriteScript(const std::filesystem::path& dir, const std::string& name,
+                                  const std::string& text) {
     auto path = dir / name;
     std::ofstream(path) << text;
     return path;

@@ -32,7 +32,8 @@ private:
 RunResult Run(const std::string& program, const std::vector<std::string>& args,
               const std::filesystem::path& workingDir = {});
 // Writes a script file into dir and returns its path.
-std::filesystem::path WriteScript(const std::filesystem::path& dir, const std::string& name, const std::string& text);
+std::filesystem::path WriteScript(const std::filesystem::path& dir, const std::string& name,
+                                  const std::string& text);
 // The preference store of a data directory as it is on disk.
 std::shared_ptr<Platform::MemoryPreferenceStore> ReadStore(const std::filesystem::path& dataDir);
 

@@ -21,7 +21,8 @@ protected:
             store->SetInt("Mode", mode);
         }
         const std::string path = std::string(NUMORA_SOURCE_DIR) + "/tests/e2e/" + script;
-        auto r = E2e::Run("numora", {"--headless", "--data-dir", _dir.Path().string(), "--script", path}, _dir.Path());
+        auto r = E2e::Run("numora", {"--headless", "--data-dir", _dir.Path().string(), "--script", path},
+                          _dir.Path());
         ASSERT_EQ(r.exitCode, 0) << r.output;
         _store = E2e::ReadStore(_dir.Path());
     }
@@ -47,7 +48,9 @@ protected:
         const auto* node = Find(dump, name);
         return node ? node->value("text", "<no text>") : "<absent>";
     }
-    bool Shows(const std::string& file, const std::string& name) const { return Find(Dump(file), name) != nullptr; }
+    bool Shows(const std::string& file, const std::string& name) const {
+        return Find(Dump(file), name) != nullptr;
+    }
 
     E2e::TempDir _dir;
     std::shared_ptr<Platform::MemoryPreferenceStore> _store;

@@ -28,10 +28,12 @@ TEST(PlayerRecordRun, TwoHeadlessRunsLeaveTheWholeRecordInTheStore) {
     EXPECT_EQ(store->GetInt("SessionCount", -1), 2);
     EXPECT_EQ(store->GetInt("Age", -1), 1);
     EXPECT_EQ(store->GetInt("LastSessionDay", -1), UtcDayOfYear());
-    for (const char* key : {"Level", "Stage", "LevelMoves", "ChapterMoves", "LevelCountdown", "ChapterCountdown"})
+    for (const char* key :
+         {"Level", "Stage", "LevelMoves", "ChapterMoves", "LevelCountdown", "ChapterCountdown"})
         EXPECT_EQ(store->GetInt(key, -1), 1) << key;
     EXPECT_EQ(store->GetInt("Coin", -1), 250);
-    for (const char* key : {"HintBooster", "SkipBooster", "KeyBooster"}) EXPECT_EQ(store->GetInt(key, -1), 3) << key;
+    for (const char* key : {"HintBooster", "SkipBooster", "KeyBooster"})
+        EXPECT_EQ(store->GetInt(key, -1), 3) << key;
     EXPECT_EQ(store->GetInt("Mode", -1), 0);
     EXPECT_EQ(store->GetString("HintStateClassic", ""), R"({"Level":{"x":0,"y":0},"UnlockedSteps":2})");
     EXPECT_EQ(store->GetString("DailyCoinClaimDay", ""), "01/01/0001 00:00:00");
@@ -42,7 +44,8 @@ TEST(PlayerRecordRun, TwoHeadlessRunsLeaveTheWholeRecordInTheStore) {
 
 TEST(PlayerRecordRun, ADamagedStoreIsMovedAsideAndTheRunStillSucceeds) {
     E2e::TempDir dir;
-    std::ofstream(dir.Path() / "prefs.sqlite3") << "this is not a database, just some bytes that are not sqlite";
+    std::ofstream(dir.Path() / "prefs.sqlite3")
+        << "this is not a database, just some bytes that are not sqlite";
     auto r = E2e::Run("numora", {"--headless", "--data-dir", dir.Path().string(), "--frames", "10"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     bool movedAside = false;

@@ -35,7 +35,8 @@ TEST(SettingsScript, SwitchingTheLookRestylesTheScreenAndIsStored) {
         E2e::TempDir dir;
         setenv("NUMORA_APPEARANCE", appearance, 1);
         const std::string script = std::string(NUMORA_SOURCE_DIR) + "/tests/e2e/settings-theme.txt";
-        auto r = E2e::Run("numora", {"--headless", "--data-dir", dir.Path().string(), "--script", script}, dir.Path());
+        auto r = E2e::Run("numora", {"--headless", "--data-dir", dir.Path().string(), "--script", script},
+                          dir.Path());
         unsetenv("NUMORA_APPEARANCE");
         ASSERT_EQ(r.exitCode, 0) << r.output;
         const Picture before = Load(dir.Path() / "settings-before.png");
@@ -45,8 +46,10 @@ TEST(SettingsScript, SwitchingTheLookRestylesTheScreenAndIsStored) {
         EXPECT_EQ(before.height, after.height);
         EXPECT_EQ(before.height * 9, before.width * 16) << "portrait, in the design's proportions";
         const bool startedDark = std::string(appearance) == "dark";
-        if (startedDark) EXPECT_GT(after.brightness, before.brightness * 2);
-        else EXPECT_GT(before.brightness, after.brightness * 2);
+        if (startedDark)
+            EXPECT_GT(after.brightness, before.brightness * 2);
+        else
+            EXPECT_GT(before.brightness, after.brightness * 2);
         // Light is 0, dark 1: the switch stored the other mode.
         EXPECT_EQ(E2e::ReadStore(dir.Path())->GetInt("ThemeMode", -1), startedDark ? 0 : 1);
     }

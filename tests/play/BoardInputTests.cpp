@@ -15,9 +15,8 @@ protected:
     void SetUp() override {
         rig.Start();
         rig.Place(81, {25, 2, 3, 7, 5, 8});
-        changes = rig.input->ActiveDigitChanged.Subscribe([this](DigitElement* d) {
-            changed.push_back(d ? std::to_string(d->Number()) : "none");
-        });
+        changes = rig.input->ActiveDigitChanged.Subscribe(
+            [this](DigitElement* d) { changed.push_back(d ? std::to_string(d->Number()) : "none"); });
         moves = rig.input->OperationMade.Subscribe([this] { changed.push_back("move"); });
     }
 
@@ -53,7 +52,8 @@ TEST_F(BoardInput, SelectionStates) {
     for (const Case& c : cases) {
         rig.Place(81, {25, 2, 3, 7, 5, 8});
         changed.clear();
-        for (const Tap& t : c.taps) rig.Tap(t.slot < 0 ? static_cast<ButtonElement*>(rig.Op(t.op)) : rig.Tile(t.slot));
+        for (const Tap& t : c.taps)
+            rig.Tap(t.slot < 0 ? static_cast<ButtonElement*>(rig.Op(t.op)) : rig.Tile(t.slot));
         EXPECT_EQ(rig.SelectedSlot(), c.selected) << c.name;
         EXPECT_EQ(rig.input->ChosenOperator() != nullptr, c.armed) << c.name;
         EXPECT_EQ(changed, c.events) << c.name;
@@ -102,9 +102,9 @@ TEST_F(BoardInput, WrongAttemptShakesAndChangesNothing) {
 
 TEST_F(BoardInput, UndoRestoresEachBoardWithItsFirstOperandSelected) {
     EXPECT_FALSE(rig.input->Rollback()) << "nothing to undo";
-    rig.Move(0, Op::Add, 1);       // 27 in slot 1
-    rig.Move(1, Op::Multiply, 2);  // 81 in slot 2
-    rig.Move(3, Op::Substract, 4); // 2 in slot 4
+    rig.Move(0, Op::Add, 1);        // 27 in slot 1
+    rig.Move(1, Op::Multiply, 2);   // 81 in slot 2
+    rig.Move(3, Op::Substract, 4);  // 2 in slot 4
     ASSERT_EQ(rig.Numbers(), (std::vector<int>{-1, -1, 81, -1, 2, 8}));
 
     const std::vector<std::vector<int>> boards = {

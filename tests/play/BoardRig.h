@@ -45,7 +45,8 @@ public:
         input = root->AddComponent<LevelExtension_Input>();
         for (int i = 0; i < 6; ++i) {
             GameObject* go = GameObject::Create("Digit" + std::to_string(i), root);
-            go->transform().SetAnchoredPosition({300.0f * static_cast<float>(i % 3), 300.0f * static_cast<float>(i / 3)});
+            go->transform().SetAnchoredPosition(
+                {300.0f * static_cast<float>(i % 3), 300.0f * static_cast<float>(i / 3)});
             go->AddComponent<Platform::Image>();
             DigitElement* tile = go->AddComponent<DigitElement>();
             GameObject* label = GameObject::Create("Label", go);

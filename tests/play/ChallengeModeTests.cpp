@@ -81,7 +81,7 @@ TEST_F(MoveBudget, FailsAfterADelayWhenTheLastResultMissesTheTarget) {
     rig.Move(2, Op::Substract, 4, false);  // 3 - 5: wrong, costs nothing
     rig.h.Advance(1.0);
     EXPECT_EQ(rig.counter->MoveCount(), 2);
-    rig.Move(2, Op::Add, 3);  // 10 (still armed? no: the shake kept the operator; re-arm with +)
+    rig.Move(2, Op::Add, 3);         // 10 (still armed? no: the shake kept the operator; re-arm with +)
     rig.Move(3, Op::Add, 4, false);  // 15: the last move
     EXPECT_EQ(rig.counter->MoveCount(), 0);
     EXPECT_TRUE(rig.blocker->ActiveSelf()) << "blocked from the tap of the last move";
@@ -176,7 +176,8 @@ TEST_F(Countdown, AReloadRestartsTheClock) {
     rig.PlaceTimed(50, {25, 2, 3, 7, 5, 8}, 3.0f);
     EXPECT_FLOAT_EQ(rig.countdown->RemainingTime(), 3.0f);
     rig.h.Advance(0.9);
-    EXPECT_FLOAT_EQ(rig.countdown->RemainingTime(), 3.0f) << "the old level's start delay does not cut the new one";
+    EXPECT_FLOAT_EQ(rig.countdown->RemainingTime(), 3.0f)
+        << "the old level's start delay does not cut the new one";
     rig.h.Advance(2.5);
     EXPECT_TRUE(rig.panels.empty());
 }
@@ -236,7 +237,9 @@ protected:
         for (int i = 0; i < 2; ++i) {
             GameObject* go = GameObject::Create("Digit" + std::to_string(i), root);
             auto* digit = go->AddComponent<CalenderElementBehaviour>();
-            auto text = [go](const char* name) { return GameObject::Create(name, go)->AddComponent<Platform::Text>("0"); };
+            auto text = [go](const char* name) {
+                return GameObject::Create(name, go)->AddComponent<Platform::Text>("0");
+            };
             auto flap = [go](const char* name) {
                 GameObject* f = GameObject::Create(name, go);
                 f->SetActive(false);
@@ -258,8 +261,9 @@ protected:
     ~FlipCounter() override { Platform::TweenManager::KillAll(); }
 
     std::string Shown(int i) const {
-        return digits[static_cast<size_t>(i)]->gameObject().ActiveSelf() ? digits[static_cast<size_t>(i)]->_belowText->GetText()
-                                                                          : "-";
+        return digits[static_cast<size_t>(i)]->gameObject().ActiveSelf()
+                   ? digits[static_cast<size_t>(i)]->_belowText->GetText()
+                   : "-";
     }
 
     Platform::EngineHarness h;

@@ -16,8 +16,8 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiRoot.h"
-#include "platform/ui/UiTree.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/UiTree.h"
 #include "play/DigitElement.h"
 #include "play/LevelController.h"
 #include "play/LevelEntity.h"
@@ -84,9 +84,9 @@ TEST_F(LevelScreenTest, OpensOnTheFrontierOfTheModePlayedLastWithTheNamesScripts
     EXPECT_EQ(screen.Board->Data()->Mode, GameMode::Countdown);
     EXPECT_TRUE(GameObject::Find("CountdownDisplay"));
     EXPECT_FALSE(GameObject::Find("MovesDisplay"));
-    for (const char* name : {"Digit0", "Digit1", "Digit2", "Digit3", "Digit4", "Digit5", "OperatorAdd",
-                             "OperatorSubtract", "OperatorMultiply", "OperatorDivide", "UndoButton", "SubmitButton",
-                             "HomeButton", "TargetText"})
+    for (const char* name :
+         {"Digit0", "Digit1", "Digit2", "Digit3", "Digit4", "Digit5", "OperatorAdd", "OperatorSubtract",
+          "OperatorMultiply", "OperatorDivide", "UndoButton", "SubmitButton", "HomeButton", "TargetText"})
         EXPECT_TRUE(GameObject::Find(name)) << name;
     const auto* target = GameObject::Find("TargetText")->GetComponent<Platform::Text>();
     EXPECT_EQ(target->GetText(), std::to_string(screen.Board->Data()->TargetNumber));
@@ -104,7 +104,9 @@ TEST_F(LevelScreenTest, TheKeyboardPlaysTheFirstLevel) {
     EXPECT_EQ(screen.Input->SelectedDigit()->Number(), 9) << "undone, the first operand selected again";
     Press(Key::Plus);  // the move had cleared the operator
     Press(Key::Digit1);
-    const Key steps[][2] = {{Key::Minus, Key::Digit6}, {Key::Multiply, Key::Digit4}, {Key::Divide, Key::Digit2},
+    const Key steps[][2] = {{Key::Minus, Key::Digit6},
+                            {Key::Multiply, Key::Digit4},
+                            {Key::Divide, Key::Digit2},
                             {Key::Plus, Key::Digit5}};
     for (const auto& step : steps) {
         Press(step[0], 0.05);
@@ -122,12 +124,12 @@ TEST_F(LevelScreenTest, TheSelectedTileTakesTheAccentOfTheMode) {
     ui.SetDisplay(&display);
     Open();
     const Platform::Vector2 tileCorner{212.0f - 100.0f, 860.0f - 100.0f};  // slot 0, clear of its label
-    const Platform::Color surface =
-        Game::Presentation::Palette::Get(Game::Presentation::PaletteToken::Surface, Game::Controllers::ThemeMode::Light);
+    const Platform::Color surface = Game::Presentation::Palette::Get(
+        Game::Presentation::PaletteToken::Surface, Game::Controllers::ThemeMode::Light);
     EXPECT_EQ(PixelAt(tileCorner).R8(), surface.R8());
     Press(Key::Digit1, 0.2);
-    const Platform::Color accent = Game::Presentation::Palette::Get(Game::Presentation::PaletteToken::AccentMoves,
-                                                                    Game::Controllers::ThemeMode::Light);
+    const Platform::Color accent = Game::Presentation::Palette::Get(
+        Game::Presentation::PaletteToken::AccentMoves, Game::Controllers::ThemeMode::Light);
     const Platform::Color shown = PixelAt(tileCorner);
     EXPECT_NEAR(shown.G8(), accent.G8(), 3);
     EXPECT_NEAR(shown.R8(), accent.R8(), 3);

@@ -108,8 +108,8 @@ protected:
     void Play(const std::string& script) {
         _run = std::make_unique<Run>();
         std::string error;
-        auto runner = Platform::ScriptRunner::FromFile(std::string(NUMORA_SOURCE_DIR) + "/tests/e2e/" + script,
-                                                       _run->ui, _run->h.engine, error);
+        auto runner = Platform::ScriptRunner::FromFile(
+            std::string(NUMORA_SOURCE_DIR) + "/tests/e2e/" + script, _run->ui, _run->h.engine, error);
         ASSERT_TRUE(runner) << error;
         runner->SetQuitWhenDone(false);
         for (int frame = 0; frame < 60 * 60 && !runner->Finished(); ++frame) _run->h.Frames(1);
@@ -143,7 +143,8 @@ TEST_F(PlayScriptTest, FirstLevelByTaps) {
 TEST_F(PlayScriptTest, FirstLevelByKeys) {
     Play("play-keyboard.txt");
     EXPECT_NE(FindNode(Dump("play-keyboard-result.json"), "LevelCompletePopup"), nullptr);
-    EXPECT_EQ(Game::Controllers::LevelController::Instance()->LevelNo(), 1) << "not passed until the popup is left";
+    EXPECT_EQ(Game::Controllers::LevelController::Instance()->LevelNo(), 1)
+        << "not passed until the popup is left";
 }
 
 TEST_F(PlayScriptTest, Looks) {

@@ -6,10 +6,10 @@
 
 #include "BoardRig.h"
 #include "levels/LevelSceneDefaults.h"
+#include "platform/ui/Button.h"
 #include "play/LevelController.h"
 #include "play/LevelExtension_CompleteOnReach.h"
 #include "play/SubmitButtonBehaviour.h"
-#include "platform/ui/Button.h"
 #include "progress/stars/ChapterEndController.h"
 #include "progress/streaks/StreakGiftPopup.h"
 #include "progress/streaks/StreakOverPopup.h"

@@ -20,7 +20,8 @@ TEST(StarCount, ThresholdsWalkedInOrderWithoutOverflow) {
         std::int64_t distance;
         int stars;
     };
-    const Case cases[] = {{0, 4}, {2, 3}, {5, 3}, {6, 2}, {10, 2}, {11, 1}, {20, 1}, {21, 0}, {4294967295LL, 0}};
+    const Case cases[] = {{0, 4},  {2, 3},  {5, 3},  {6, 2},           {10, 2},
+                          {11, 1}, {20, 1}, {21, 0}, {4294967295LL, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(LevelController::StarCountForDistance(offsets, c.distance), c.stars) << c.distance;
     EXPECT_EQ(LevelController::StarCountForDistance({0, 0, 0, INT_MAX}, 4294967295LL), 0);
@@ -29,7 +30,8 @@ TEST(StarCount, ThresholdsWalkedInOrderWithoutOverflow) {
     SessionRig rig;
     rig.StartSession();
     rig.Place(INT_MAX, {1, 2, 3, 4, 5, 6});
-    EXPECT_EQ(rig.controller->GetStarCount(INT_MIN), 0) << "the widest distance is no star, not a wrapped one";
+    EXPECT_EQ(rig.controller->GetStarCount(INT_MIN), 0)
+        << "the widest distance is no star, not a wrapped one";
     rig.Place(50, {1, 2, 3, 4, 5, 6});
     EXPECT_EQ(rig.controller->GetStarCount(52), 3);
     EXPECT_EQ(rig.controller->GetStarCount(70), 1);
@@ -147,9 +149,11 @@ TEST(Session, CompletionChoosesThePopups) {
         rig.board->Complete(c.selected >= 0);
         EXPECT_EQ(rig.panels, c.opened) << c.name;
         auto* queue = Game::Controllers::PopupQueueController::Instance();
-        const size_t queued = c.opened.front() == "LevelCompletePopup" || c.opened.front() == "ChapterEndPopup" ? 1u : 0u;
+        const size_t queued =
+            c.opened.front() == "LevelCompletePopup" || c.opened.front() == "ChapterEndPopup" ? 1u : 0u;
         EXPECT_EQ(queue->QueuedCount(), queued + (c.gift ? 1u : 0u)) << c.name;
-        EXPECT_EQ(rig.Data().GetCurrentStreak(GameMode::Classic), c.streak) << c.name << ": only passing changes it";
+        EXPECT_EQ(rig.Data().GetCurrentStreak(GameMode::Classic), c.streak)
+            << c.name << ": only passing changes it";
     }
 }
 

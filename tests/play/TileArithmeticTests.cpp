@@ -20,8 +20,8 @@ TEST(TileArithmetic, FollowsTheBoardRules) {
     const Case cases[] = {
         {OperationMode::Add, 25, 2, 27},
         {OperationMode::Substract, 5, 3, 2},
-        {OperationMode::Substract, 5, 5, 0},              // zero is a result
-        {OperationMode::Substract, 3, 5, std::nullopt},   // the left operand is the first tile
+        {OperationMode::Substract, 5, 5, 0},             // zero is a result
+        {OperationMode::Substract, 3, 5, std::nullopt},  // the left operand is the first tile
         {OperationMode::Multiply, 27, 3, 81},
         {OperationMode::Divide, 8, 2, 4},
         {OperationMode::Divide, 0, 5, 0},

@@ -90,10 +90,12 @@ constexpr float kMergePeak = 1.14f;
 constexpr float kMergeSeconds = 0.09f;
 constexpr Vector2 kPressedScale{0.92f, 0.92f};
 
-GameObject* Child(GameObject* parent, const std::string& name) { return GameObject::Create(name, parent); }
+GameObject* Child(GameObject* parent, const std::string& name) {
+    return GameObject::Create(name, parent);
+}
 
-GameObject* Placed(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
-                   Vector2 pivot = {0.5f, 0.5f}) {
+GameObject* Placed(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 position,
+                   Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
     GameObject* go = Child(parent, name);
     Place(go->transform(), anchor, position, size, pivot);
     return go;
@@ -108,8 +110,8 @@ Platform::Image* AddImage(GameObject& object, Sprite sprite, PaletteToken token,
     return image;
 }
 
-Platform::Image* AddIcon(GameObject* parent, const std::string& name, IconId icon, Vector2 position, float size,
-                         PaletteToken token, Vector2 anchor = {0.5f, 0.5f}) {
+Platform::Image* AddIcon(GameObject* parent, const std::string& name, IconId icon, Vector2 position,
+                         float size, PaletteToken token, Vector2 anchor = {0.5f, 0.5f}) {
     GameObject* go = Placed(parent, name, anchor, position, {size, size});
     return AddImage(*go, Sprite::FromIcon(icon), token);
 }
@@ -120,12 +122,16 @@ Platform::Text* AddText(GameObject& object, std::string text, float size, bool b
     label->SetBold(bold);
     label->SetAlignment(align);
     label->SetAutoSize(true, size * 0.4f, size);
-    if (painted) Paint(*label, token);
-    else label->SetColor(Palette::Get(token, ThemeMode::Light));
+    if (painted)
+        Paint(*label, token);
+    else
+        label->SetColor(Palette::Get(token, ThemeMode::Light));
     return label;
 }
 
-AudioCue Cue(Platform::AudioSystem* audio, Platform::ClipId clip, float volume = 1.0f) { return {audio, clip, volume}; }
+AudioCue Cue(Platform::AudioSystem* audio, Platform::ClipId clip, float volume = 1.0f) {
+    return {audio, clip, volume};
+}
 
 // The look of a pressable board element: its picture in each mode, and the
 // accent picture (repainted per game mode) when selected, with numerals in
@@ -138,7 +144,8 @@ Highlight_Digit* AddHighlight(GameObject& object, Platform::Image& image, Platfo
         HighlightableThemeIconData look;
         look.LightIcon = ThemeSprite(shape, Palette::Get(normal, ThemeMode::Light, theme));
         look.DarkIcon = ThemeSprite(shape, Palette::Get(normal, ThemeMode::Dark, theme));
-        look.HighlightedIcon = ThemeSprite(shape, Palette::Get(PaletteToken::AccentClassic, ThemeMode::Light, theme));
+        look.HighlightedIcon =
+            ThemeSprite(shape, Palette::Get(PaletteToken::AccentClassic, ThemeMode::Light, theme));
         looks.push_back(look);
     }
     highlight->SetImage(&image);
@@ -176,8 +183,8 @@ DigitElement* BuildTile(GameObject* board, int slot, Platform::AudioSystem* audi
     AddImage(*rim, Sprite::RoundedRectOutline(kTileRadius, 4.0f), PaletteToken::Outline);
     GameObject* labelObject = Child(go, "Label");
     Platform::UiLayout::Stretch(labelObject->transform(), 24.0f, 24.0f, 24.0f, 24.0f);
-    Platform::Text* label = AddText(*labelObject, "", 128.0f, true, PaletteToken::Ink,
-                                    Platform::TextAlign::Center, false);
+    Platform::Text* label =
+        AddText(*labelObject, "", 128.0f, true, PaletteToken::Ink, Platform::TextAlign::Center, false);
 
     auto* tile = go->AddComponent<DigitElement>();
     tile->_text = label;
@@ -203,8 +210,8 @@ OperatorElement* BuildOperator(GameObject* board, int index, OperationMode mode,
     auto* face = go->AddComponent<Platform::Image>(shape);
     GameObject* labelObject = Child(go, "Sign");
     Platform::UiLayout::Stretch(labelObject->transform(), 20.0f, 10.0f, 20.0f, 20.0f);
-    Platform::Text* label = AddText(*labelObject, glyph, 112.0f, true, PaletteToken::Ink,
-                                    Platform::TextAlign::Center, false);
+    Platform::Text* label =
+        AddText(*labelObject, glyph, 112.0f, true, PaletteToken::Ink, Platform::TextAlign::Center, false);
     auto* op = go->AddComponent<OperatorElement>();
     op->_operationMode = mode;
     op->_highlight = AddHighlight(*go, *face, *label, shape, PaletteToken::SurfaceSunken);
@@ -219,7 +226,8 @@ CalenderElementBehaviour* BuildFlipDigit(GameObject* parent, int index, Vector2 
                                          std::vector<Platform::Ref<Platform::Graphic>>& texts) {
     constexpr Vector2 kSize{72.0f, 96.0f};
     const float half = kSize.y / 2.0f;
-    GameObject* digitObject = Placed(parent, "FlipDigit" + std::to_string(index), {1.0f, 0.5f}, position, kSize);
+    GameObject* digitObject =
+        Placed(parent, "FlipDigit" + std::to_string(index), {1.0f, 0.5f}, position, kSize);
     auto* digit = digitObject->AddComponent<CalenderElementBehaviour>();
     struct Half {
         Platform::Image* frame;
@@ -232,12 +240,14 @@ CalenderElementBehaviour* BuildFlipDigit(GameObject* parent, int index, Vector2 
         if (!upper) go->transform().SetAnchoredPosition({0.0f, half + 2.0f});
         go->AddComponent<Platform::RectMask>();
         const float r = 14.0f;
-        auto* frame = AddImage(*go, Sprite::RoundedRect(upper ? Platform::CornerRadii(r, r, 0, 0)
-                                                              : Platform::CornerRadii(0, 0, r, r)),
+        auto* frame = AddImage(*go,
+                               Sprite::RoundedRect(upper ? Platform::CornerRadii(r, r, 0, 0)
+                                                         : Platform::CornerRadii(0, 0, r, r)),
                                PaletteToken::SurfaceSunken);
-        GameObject* textObject = Placed(go, "Digit", {0.5f, upper ? 1.0f : 0.0f}, {0.0f, upper ? 1.0f : -1.0f},
-                                        kSize);
-        auto* text = AddText(*textObject, "0", 76.0f, true, PaletteToken::Ink, Platform::TextAlign::Center, false);
+        GameObject* textObject =
+            Placed(go, "Digit", {0.5f, upper ? 1.0f : 0.0f}, {0.0f, upper ? 1.0f : -1.0f}, kSize);
+        auto* text =
+            AddText(*textObject, "0", 76.0f, true, PaletteToken::Ink, Platform::TextAlign::Center, false);
         texts.emplace_back(text);
         if (flap) go->SetActive(false);
         return Half{frame, text};
@@ -296,8 +306,8 @@ LevelScreen LevelScreen::Build(GameObject& parent, Platform::AudioSystem* audio)
                                       {OperationMode::Multiply, "OperatorMultiply", "\xC3\x97"},
                                       {OperationMode::Divide, "OperatorDivide", "\xC3\xB7"}};
     for (int i = 0; i < 4; ++i) {
-        OperatorElement* op = BuildOperator(boardObject, i, operators[i].mode, operators[i].name,
-                                            operators[i].glyph, audio);
+        OperatorElement* op =
+            BuildOperator(boardObject, i, operators[i].mode, operators[i].name, operators[i].glyph, audio);
         board->_operators.emplace_back(op);
         highlights.emplace_back(op->HighlightExtension());
     }
@@ -305,7 +315,8 @@ LevelScreen LevelScreen::Build(GameObject& parent, Platform::AudioSystem* audio)
     screen.Input = input;
 
     // ---- the target card and its star preview ----
-    GameObject* card = Placed(root, "TargetCard", {0.5f, 0.0f}, {0.0f, kTargetTop}, kTargetSize, {0.5f, 0.0f});
+    GameObject* card =
+        Placed(root, "TargetCard", {0.5f, 0.0f}, {0.0f, kTargetTop}, kTargetSize, {0.5f, 0.0f});
     AddImage(*card, Sprite::RoundedRect(64.0f), PaletteToken::Surface);
     GameObject* rimObject = Child(card, "TargetRim");
     Platform::UiLayout::Stretch(rimObject->transform());
@@ -313,27 +324,30 @@ LevelScreen LevelScreen::Build(GameObject& parent, Platform::AudioSystem* audio)
     rim->SetPreserveAspect(false);
     rim->SetRaycastTarget(false);
     rim->SetColor(Palette::Get(PaletteToken::AccentClassic, ThemeMode::Light));
-    AddText(*Placed(card, "TargetCaption", {0.5f, 0.0f}, {0.0f, 62.0f}, {600.0f, 56.0f}), "TARGET", 40.0f, true,
-            PaletteToken::Muted);
+    AddText(*Placed(card, "TargetCaption", {0.5f, 0.0f}, {0.0f, 62.0f}, {600.0f, 56.0f}), "TARGET", 40.0f,
+            true, PaletteToken::Muted);
     GameObject* targetObject = Placed(card, "TargetText", {0.5f, 0.0f}, {0.0f, 180.0f}, {860.0f, 180.0f});
     auto* target = targetObject->AddComponent<TargetDigitElementBehaviour>();
     target->_level = board;
     target->_text = AddText(*targetObject, "", 168.0f, true, PaletteToken::Ink);
 
     auto offsets = LevelSceneDefaults::StarThresholds();
-    GameObject* starsObject = Placed(root, "StarPreview", {0.5f, 0.0f}, {0.0f, kStarsCentre}, {440.0f, 88.0f});
+    GameObject* starsObject =
+        Placed(root, "StarPreview", {0.5f, 0.0f}, {0.0f, kStarsCentre}, {440.0f, 88.0f});
     auto* stars = starsObject->AddComponent<CurrentStarsElementBehaviour>();
     const Sprite starShape = Sprite::StarShape();
     for (int i = 0; i < 4; ++i) {
-        GameObject* star = Placed(starsObject, "Star" + std::to_string(i), {0.5f, 0.5f},
-                                  {(kStarSize + 24.0f) * (static_cast<float>(i) - 1.5f), 0.0f}, {kStarSize, kStarSize});
+        GameObject* star =
+            Placed(starsObject, "Star" + std::to_string(i), {0.5f, 0.5f},
+                   {(kStarSize + 24.0f) * (static_cast<float>(i) - 1.5f), 0.0f}, {kStarSize, kStarSize});
         auto* image = star->AddComponent<Platform::Image>(starShape);
         image->SetRaycastTarget(false);
         stars->_stars.emplace_back(image);
     }
     stars->_activeSprite = ThemeSprite(starShape, Palette::Get(PaletteToken::Gold, ThemeMode::Light));
     // A faint muted star reads as unlit on the light and the dark background alike.
-    stars->_inactiveSprite = ThemeSprite(starShape, Palette::Get(PaletteToken::Muted, ThemeMode::Light).WithAlpha(0.3f));
+    stars->_inactiveSprite =
+        ThemeSprite(starShape, Palette::Get(PaletteToken::Muted, ThemeMode::Light).WithAlpha(0.3f));
     stars->_offsets = offsets;
     stars->_level = board;
     stars->_levelInput = input;
@@ -359,14 +373,15 @@ LevelScreen LevelScreen::Build(GameObject& parent, Platform::AudioSystem* audio)
     screen.Home = home;
 
     // Where the player is, read left to right after the way home.
-    GameObject* caption = Placed(bar, "LevelCaption", {0.0f, 0.5f}, {188.0f, 0.0f}, {420.0f, 124.0f}, {0.0f, 0.5f});
-    GameObject* chapterObject = Placed(caption, "ChapterText", {0.0f, 0.0f}, {0.0f, 36.0f}, {420.0f, 64.0f},
-                                       {0.0f, 0.5f});
+    GameObject* caption =
+        Placed(bar, "LevelCaption", {0.0f, 0.5f}, {188.0f, 0.0f}, {420.0f, 124.0f}, {0.0f, 0.5f});
+    GameObject* chapterObject =
+        Placed(caption, "ChapterText", {0.0f, 0.0f}, {0.0f, 36.0f}, {420.0f, 64.0f}, {0.0f, 0.5f});
     auto* chapter = chapterObject->AddComponent<ChapterTextElementBehaviour>();
     chapter->_level = board;
     chapter->_text = AddText(*chapterObject, "", 50.0f, true, PaletteToken::Ink, Platform::TextAlign::Left);
-    GameObject* levelObject = Placed(caption, "LevelText", {0.0f, 0.0f}, {0.0f, 94.0f}, {420.0f, 48.0f},
-                                     {0.0f, 0.5f});
+    GameObject* levelObject =
+        Placed(caption, "LevelText", {0.0f, 0.0f}, {0.0f, 94.0f}, {420.0f, 48.0f}, {0.0f, 0.5f});
     auto* level = levelObject->AddComponent<LevelTextElementBehaviour>();
     level->_level = board;
     level->_text = AddText(*levelObject, "", 36.0f, false, PaletteToken::Muted, Platform::TextAlign::Left);
@@ -375,9 +390,11 @@ LevelScreen LevelScreen::Build(GameObject& parent, Platform::AudioSystem* audio)
     GameObject* coins = Placed(bar, "CoinCounter", {1.0f, 0.5f}, {-300.0f, 0.0f}, {220.0f, 92.0f});
     AddImage(*coins, Sprite::RoundedRect(46.0f), PaletteToken::Surface);
     AddIcon(coins, "CoinIcon", IconId::Coin, {46.0f, 0.0f}, 60.0f, PaletteToken::Gold, {0.0f, 0.5f});
-    GameObject* coinTextObject = Placed(coins, "CoinText", {0.0f, 0.5f}, {88.0f, 0.0f}, {116.0f, 64.0f}, {0.0f, 0.5f});
+    GameObject* coinTextObject =
+        Placed(coins, "CoinText", {0.0f, 0.5f}, {88.0f, 0.0f}, {116.0f, 64.0f}, {0.0f, 0.5f});
     auto* coinCounter = coinTextObject->AddComponent<CurrencyElementBehaviour>();
-    coinCounter->_text = AddText(*coinTextObject, "0", 44.0f, true, PaletteToken::Ink, Platform::TextAlign::Left);
+    coinCounter->_text =
+        AddText(*coinTextObject, "0", 44.0f, true, PaletteToken::Ink, Platform::TextAlign::Left);
     screen.CoinCounter = coins;
 
     // ---- mode strip: the limit of the mode and the streak ----
@@ -396,11 +413,11 @@ LevelScreen LevelScreen::Build(GameObject& parent, Platform::AudioSystem* audio)
     moveCounter->_levelInput = input;
     GameObject* movesDisplay = Placed(strip, "MovesDisplay", {0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 100.0f});
     // The digits grow to the left of a fixed point, the caption reads after them: "12 MOVES", "7 MOVES".
-    GameObject* flip = Placed(movesDisplay, "MoveCounter", {0.0f, 0.5f}, {210.0f, 0.0f}, {170.0f, 100.0f},
-                              {1.0f, 0.5f});
-    Platform::Text* movesLabel = AddText(*Placed(movesDisplay, "MovesLabel", {0.0f, 0.5f}, {226.0f, 0.0f},
-                                                 {190.0f, 56.0f}, {0.0f, 0.5f}),
-                                         "MOVES", 40.0f, true, PaletteToken::Muted, Platform::TextAlign::Left, false);
+    GameObject* flip =
+        Placed(movesDisplay, "MoveCounter", {0.0f, 0.5f}, {210.0f, 0.0f}, {170.0f, 100.0f}, {1.0f, 0.5f});
+    Platform::Text* movesLabel = AddText(
+        *Placed(movesDisplay, "MovesLabel", {0.0f, 0.5f}, {226.0f, 0.0f}, {190.0f, 56.0f}, {0.0f, 0.5f}),
+        "MOVES", 40.0f, true, PaletteToken::Muted, Platform::TextAlign::Left, false);
     auto* flipCounter = flip->AddComponent<MultiDigitCalenderElementBehaviour>();
     auto* movesColours = movesDisplay->AddComponent<MovesColorUpdateBehaviour>();
     std::vector<Platform::Ref<Platform::Graphic>> flipTexts;
@@ -411,7 +428,8 @@ LevelScreen LevelScreen::Build(GameObject& parent, Platform::AudioSystem* audio)
     movesElement->_moveCounter = moveCounter;
     movesElement->_calenderElement = flipCounter;
     movesColours->_movesCounterBehaviour = moveCounter;
-    movesColours->_colors = Stages({PaletteToken::AccentMoves, PaletteToken::AccentCountdown, PaletteToken::Danger});
+    movesColours->_colors =
+        Stages({PaletteToken::AccentMoves, PaletteToken::AccentCountdown, PaletteToken::Danger});
     movesColours->_textColors = movesColours->_colors;
     movesColours->_primaryImages.emplace_back(movesLabel);
     movesColours->_texts = flipTexts;
@@ -419,12 +437,14 @@ LevelScreen LevelScreen::Build(GameObject& parent, Platform::AudioSystem* audio)
     GameObject* clockLogic = Child(root, "Clock");
     auto* countdown = clockLogic->AddComponent<CountdownBehaviour>();
     countdown->_level = board;
-    GameObject* countdownDisplay = Placed(strip, "CountdownDisplay", {0.5f, 0.5f}, {0.0f, 0.0f}, {320.0f, 100.0f});
-    GameObject* timerIcon = Placed(countdownDisplay, "TimerIcon", {0.0f, 0.5f}, {40.0f, 0.0f}, {68.0f, 68.0f});
+    GameObject* countdownDisplay =
+        Placed(strip, "CountdownDisplay", {0.5f, 0.5f}, {0.0f, 0.0f}, {320.0f, 100.0f});
+    GameObject* timerIcon =
+        Placed(countdownDisplay, "TimerIcon", {0.0f, 0.5f}, {40.0f, 0.0f}, {68.0f, 68.0f});
     auto* timerImage = timerIcon->AddComponent<Platform::Image>(Sprite::FromIcon(IconId::Timer));
     timerImage->SetRaycastTarget(false);
-    GameObject* secondsObject = Placed(countdownDisplay, "CountdownText", {0.0f, 0.5f}, {96.0f, 0.0f},
-                                      {200.0f, 84.0f}, {0.0f, 0.5f});
+    GameObject* secondsObject =
+        Placed(countdownDisplay, "CountdownText", {0.0f, 0.5f}, {96.0f, 0.0f}, {200.0f, 84.0f}, {0.0f, 0.5f});
     Platform::Text* seconds =
         AddText(*secondsObject, "0", 68.0f, true, PaletteToken::Ink, Platform::TextAlign::Left, false);
     auto* countdownElement = countdownDisplay->AddComponent<CountdownElementBehaviour>();
@@ -454,11 +474,13 @@ LevelScreen LevelScreen::Build(GameObject& parent, Platform::AudioSystem* audio)
     Platform::UiLayout::Stretch(pill->transform());
     AddImage(*pill, Sprite::RoundedRect(38.0f), PaletteToken::SurfaceSunken);
     AddIcon(pill, "Flame", IconId::Flame, {40.0f, 0.0f}, 52.0f, PaletteToken::AccentCountdown, {0.0f, 0.5f});
-    GameObject* streakText = Placed(pill, "StreakCount", {0.0f, 0.5f}, {76.0f, 0.0f}, {96.0f, 56.0f}, {0.0f, 0.5f});
+    GameObject* streakText =
+        Placed(pill, "StreakCount", {0.0f, 0.5f}, {76.0f, 0.0f}, {96.0f, 56.0f}, {0.0f, 0.5f});
     auto* streak = streakObject->AddComponent<CurrentStreakElementBehaviour>();
     streak->_level = board;
     streak->_container = pill;
-    streak->_streakCountText = AddText(*streakText, "0", 42.0f, true, PaletteToken::Ink, Platform::TextAlign::Left);
+    streak->_streakCountText =
+        AddText(*streakText, "0", 42.0f, true, PaletteToken::Ink, Platform::TextAlign::Left);
 
     // ---- actions: undo and submit ----
     GameObject* undoObject = Placed(root, "UndoButton", {0.5f, 0.0f},
@@ -470,7 +492,8 @@ LevelScreen LevelScreen::Build(GameObject& parent, Platform::AudioSystem* audio)
     AddPressLook(*undo, audio);
     screen.Undo = undo;
 
-    GameObject* submitObject = Placed(root, "SubmitButton", {0.5f, 0.0f}, {118.0f, kActionCentre}, kSubmitSize);
+    GameObject* submitObject =
+        Placed(root, "SubmitButton", {0.5f, 0.0f}, {118.0f, kActionCentre}, kSubmitSize);
     auto* submitHit = submitObject->AddComponent<Platform::Image>(Sprite::RoundedRect(kSubmitSize.y / 2.0f));
     submitHit->SetPreserveAspect(false);
     submitHit->SetColor(Color::Clear());
@@ -486,8 +509,10 @@ LevelScreen LevelScreen::Build(GameObject& parent, Platform::AudioSystem* audio)
         look->SetActive(false);
         return std::pair{look, face};
     };
-    auto [inactiveLook, inactiveFace] = makeLook("SubmitInactive", PaletteToken::SurfaceSunken, PaletteToken::Muted);
-    auto [activeLook, activeFace] = makeLook("SubmitActive", PaletteToken::AccentClassic, PaletteToken::InkOnAccent);
+    auto [inactiveLook, inactiveFace] =
+        makeLook("SubmitInactive", PaletteToken::SurfaceSunken, PaletteToken::Muted);
+    auto [activeLook, activeFace] =
+        makeLook("SubmitActive", PaletteToken::AccentClassic, PaletteToken::InkOnAccent);
     (void)inactiveFace;
     auto* submit = submitObject->AddComponent<SubmitButtonBehaviour>();
     submit->_offsets = offsets;

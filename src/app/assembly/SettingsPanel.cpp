@@ -43,7 +43,7 @@ constexpr float kFirstRowTop = 250.0f;
 constexpr float kRowPitch = 190.0f;
 constexpr Vector2 kRowSize{784.0f, 160.0f};
 constexpr int kRowCount = 3;
-constexpr Vector2 kCardSize{880.0f, kFirstRowTop + kRowPitch * (kRowCount - 1) + kRowSize.y + 56.0f};
+constexpr Vector2 kCardSize{880.0f, kFirstRowTop + kRowPitch*(kRowCount - 1) + kRowSize.y + 56.0f};
 constexpr float kCardRadius = 56.0f;
 constexpr float kRowRadius = 40.0f;
 constexpr Vector2 kTrackSize{168.0f, 96.0f};

@@ -25,9 +25,9 @@ LogState& State() {
 
 const char* AnsiFor(std::string_view name) {
     static const std::pair<const char*, const char*> table[] = {
-        {"red", "\033[31m"},    {"green", "\033[32m"}, {"yellow", "\033[33m"}, {"blue", "\033[34m"},
-        {"magenta", "\033[35m"}, {"cyan", "\033[36m"},  {"orange", "\033[38;5;208m"},
-        {"white", "\033[37m"},  {"grey", "\033[90m"},  {"gray", "\033[90m"},
+        {"red", "\033[31m"},     {"green", "\033[32m"}, {"yellow", "\033[33m"},       {"blue", "\033[34m"},
+        {"magenta", "\033[35m"}, {"cyan", "\033[36m"},  {"orange", "\033[38;5;208m"}, {"white", "\033[37m"},
+        {"grey", "\033[90m"},    {"gray", "\033[90m"},
     };
     for (const auto& [key, code] : table)
         if (name == key) return code;
@@ -73,8 +73,10 @@ void Log::Write(LogLevel level, std::string_view line) {
     LogState& s = State();
     if (s.consoleEnabled && level >= s.consoleLevel) {
         std::string shown = RenderTags(line, s.colour);
-        if (level == LogLevel::Error && s.colour) shown = "\033[31m[error]\033[0m " + shown;
-        else if (level == LogLevel::Error) shown = "[error] " + shown;
+        if (level == LogLevel::Error && s.colour)
+            shown = "\033[31m[error]\033[0m " + shown;
+        else if (level == LogLevel::Error)
+            shown = "[error] " + shown;
         shown += '\n';
         std::fwrite(shown.data(), 1, shown.size(), stderr);
     }
@@ -96,7 +98,9 @@ int Log::AddListener(Listener listener) {
     return id;
 }
 
-void Log::RemoveListener(int id) { State().listeners.erase(id); }
+void Log::RemoveListener(int id) {
+    State().listeners.erase(id);
+}
 
 void Log::SetFile(const std::string& path) {
     LogState& s = State();
@@ -104,15 +108,23 @@ void Log::SetFile(const std::string& path) {
     if (!path.empty()) s.file.open(path, std::ios::app);
 }
 
-void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
-void Log::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
+void Log::SetConsoleLevel(LogLevel level) {
+    State().consoleLevel = level;
+}
+void Log::SetConsoleEnabled(bool enabled) {
+    State().consoleEnabled = enabled;
+}
 
 LogCapture::LogCapture()
     : _id(Log::AddListener([this](LogLevel, std::string_view line) { _lines.emplace_back(line); })) {}
 
-LogCapture::~LogCapture() { Log::RemoveListener(_id); }
+LogCapture::~LogCapture() {
+    Log::RemoveListener(_id);
+}
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 size_t LogCapture::Count(std::string_view text) const {
     return static_cast<size_t>(std::count_if(_lines.begin(), _lines.end(), [&](const std::string& l) {

@@ -77,7 +77,9 @@ Sequence& Sequence::Join(const Tween& tween) {
     return Place(seq != nullptr ? seq->lastStart : 0.0f, tween);
 }
 
-Sequence& Sequence::Insert(float time, const Tween& tween) { return Place(time, tween); }
+Sequence& Sequence::Insert(float time, const Tween& tween) {
+    return Place(time, tween);
+}
 
 Sequence& Sequence::AppendInterval(float seconds) {
     if (TweenCore* seq = Editable(Core())) seq->appendCursor += std::max(0.0f, seconds);

@@ -41,11 +41,14 @@ Tween MakeField(const void* target, T* field, T endValue, float duration) {
 }
 
 // Handle calls that may run callbacks; a top-level tween only.
-TweenCore* Controllable(TweenCore* core) { return core != nullptr && !core->Nested() ? core : nullptr; }
+TweenCore* Controllable(TweenCore* core) {
+    return core != nullptr && !core->Nested() ? core : nullptr;
+}
 
 }  // namespace
 
-Tween Tween::To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration) {
+Tween Tween::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
+                float duration) {
     return MakeProperty<float>(std::move(getter), std::move(setter), endValue, duration);
 }
 
@@ -54,11 +57,13 @@ Tween Tween::To(std::function<Vector2()> getter, std::function<void(Vector2)> se
     return MakeProperty<Vector2>(std::move(getter), std::move(setter), endValue, duration);
 }
 
-Tween Tween::To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue, float duration) {
+Tween Tween::To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
+                float duration) {
     return MakeProperty<Color>(std::move(getter), std::move(setter), endValue, duration);
 }
 
-Tween Tween::ToInt(std::function<int()> getter, std::function<void(int)> setter, int endValue, float duration) {
+Tween Tween::ToInt(std::function<int()> getter, std::function<void(int)> setter, int endValue,
+                   float duration) {
     if (!getter || !setter) {
         Log::Error("Tween.To needs both a getter and a setter; no tween made");
         return {};
@@ -80,7 +85,9 @@ Tween Tween::To(const void* target, Color* field, Color endValue, float duration
     return MakeField(target, field, endValue, duration);
 }
 
-TweenCore* Tween::Core() const { return Resolve({_index, _generation}); }
+TweenCore* Tween::Core() const {
+    return Resolve({_index, _generation});
+}
 
 Tween& Tween::SetTarget(const void* target) {
     if (TweenCore* c = Core()) c->target = target;
@@ -92,7 +99,9 @@ Tween& Tween::SetDelay(float seconds) {
     return *this;
 }
 
-Tween& Tween::SetEase(Ease ease) { return SetEase(ease, kDefaultBackOvershoot); }
+Tween& Tween::SetEase(Ease ease) {
+    return SetEase(ease, kDefaultBackOvershoot);
+}
 
 Tween& Tween::SetEase(Ease ease, float overshoot) {
     if (TweenCore* c = Core()) {
@@ -162,16 +171,24 @@ Tween& SetSingle(Tween& self, TweenCore* c, Slot slot, TweenCallback callback) {
 }
 }  // namespace
 
-Tween& Tween::OnStart(TweenCallback cb) { return SetSingle(*this, Core(), kOnStart, std::move(cb)); }
-Tween& Tween::OnPlay(TweenCallback cb) { return SetSingle(*this, Core(), kOnPlay, std::move(cb)); }
-Tween& Tween::OnUpdate(TweenCallback cb) { return SetSingle(*this, Core(), kOnUpdate, std::move(cb)); }
+Tween& Tween::OnStart(TweenCallback cb) {
+    return SetSingle(*this, Core(), kOnStart, std::move(cb));
+}
+Tween& Tween::OnPlay(TweenCallback cb) {
+    return SetSingle(*this, Core(), kOnPlay, std::move(cb));
+}
+Tween& Tween::OnUpdate(TweenCallback cb) {
+    return SetSingle(*this, Core(), kOnUpdate, std::move(cb));
+}
 Tween& Tween::OnStepComplete(TweenCallback cb) {
     return SetSingle(*this, Core(), kOnStepComplete, std::move(cb));
 }
 Tween& Tween::OnComplete(TweenCallback cb) {
     return SetSingle(*this, Core(), kOnComplete, std::move(cb));
 }
-Tween& Tween::OnKill(TweenCallback cb) { return SetSingle(*this, Core(), kOnKill, std::move(cb)); }
+Tween& Tween::OnKill(TweenCallback cb) {
+    return SetSingle(*this, Core(), kOnKill, std::move(cb));
+}
 
 namespace {
 TweenListenerId AddListener(TweenCore* c, std::vector<Listener> TweenCore::*list, TweenCallback fn) {
@@ -200,9 +217,15 @@ bool RemoveListener(TweenCore* c, std::vector<Listener> TweenCore::*member, Twee
 TweenListenerId Tween::AddOnComplete(TweenCallback l) {
     return AddListener(Core(), &TweenCore::completeListeners, std::move(l));
 }
-bool Tween::RemoveOnComplete(TweenListenerId id) { return RemoveListener(Core(), &TweenCore::completeListeners, id); }
-TweenListenerId Tween::AddOnKill(TweenCallback l) { return AddListener(Core(), &TweenCore::killListeners, std::move(l)); }
-bool Tween::RemoveOnKill(TweenListenerId id) { return RemoveListener(Core(), &TweenCore::killListeners, id); }
+bool Tween::RemoveOnComplete(TweenListenerId id) {
+    return RemoveListener(Core(), &TweenCore::completeListeners, id);
+}
+TweenListenerId Tween::AddOnKill(TweenCallback l) {
+    return AddListener(Core(), &TweenCore::killListeners, std::move(l));
+}
+bool Tween::RemoveOnKill(TweenListenerId id) {
+    return RemoveListener(Core(), &TweenCore::killListeners, id);
+}
 
 void Tween::Play() {
     TweenCore* c = Controllable(Core());
@@ -255,8 +278,8 @@ void Tween::Goto(float time, bool andPlay) {
         if (!c->Is(gen)) return;
     }
     const float full = c->delay + std::max(0.0f, time);
-    const bool reachesEnd = c->loops >= 0 &&
-                            std::max(0.0f, time) >= c->duration * static_cast<float>(std::max(1, c->loops));
+    const bool reachesEnd =
+        c->loops >= 0 && std::max(0.0f, time) >= c->duration * static_cast<float>(std::max(1, c->loops));
     if (reachesEnd && !c->complete) {
         Advance(*c, std::numeric_limits<float>::infinity());
         return;
@@ -273,7 +296,9 @@ void Tween::Kill(bool complete) {
     }
 }
 
-bool Tween::IsActive() const { return Core() != nullptr; }
+bool Tween::IsActive() const {
+    return Core() != nullptr;
+}
 
 bool Tween::IsPlaying() const {
     const TweenCore* c = Core();

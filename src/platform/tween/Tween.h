@@ -12,7 +12,7 @@ namespace Platform {
 namespace TweenDetail {
 struct TweenCore;
 struct HandleFactory;
-}
+}  // namespace TweenDetail
 
 enum class LoopType {
     Restart,      // every loop starts again from the start value
@@ -42,7 +42,8 @@ public:
     static Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
                     float duration);
     // An int property, tweened as a float and rounded to the nearest int on every write.
-    static Tween ToInt(std::function<int()> getter, std::function<void(int)> setter, int endValue, float duration);
+    static Tween ToInt(std::function<int()> getter, std::function<void(int)> setter, int endValue,
+                       float duration);
 
     // A field tweened in place. The caller keeps the field alive while the
     // tween runs, or kills the target's tweens first.

@@ -129,8 +129,12 @@ void Render(TweenCore& c, long long k, float pos) {
             WriteValue(c, base + c.change * e);
             break;
         }
-        case Motion::Shake: WriteValue(c, c.start + ShakeOffset(c, e)); break;
-        case Motion::Punch: WriteValue(c, c.start + PunchOffset(c, e)); break;
+        case Motion::Shake:
+            WriteValue(c, c.start + ShakeOffset(c, e));
+            break;
+        case Motion::Punch:
+            WriteValue(c, c.start + PunchOffset(c, e));
+            break;
     }
 }
 

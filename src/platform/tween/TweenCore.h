@@ -29,8 +29,12 @@ struct Value4 {
     Vector2 AsVector2() const { return {v[0], v[1]}; }
     Color AsColor() const { return {v[0], v[1], v[2], v[3]}; }
 
-    Value4 operator+(const Value4& o) const { return {{v[0] + o.v[0], v[1] + o.v[1], v[2] + o.v[2], v[3] + o.v[3]}}; }
-    Value4 operator-(const Value4& o) const { return {{v[0] - o.v[0], v[1] - o.v[1], v[2] - o.v[2], v[3] - o.v[3]}}; }
+    Value4 operator+(const Value4& o) const {
+        return {{v[0] + o.v[0], v[1] + o.v[1], v[2] + o.v[2], v[3] + o.v[3]}};
+    }
+    Value4 operator-(const Value4& o) const {
+        return {{v[0] - o.v[0], v[1] - o.v[1], v[2] - o.v[2], v[3] - o.v[3]}};
+    }
     Value4 operator*(float s) const { return {{v[0] * s, v[1] * s, v[2] * s, v[3] * s}}; }
     float Length() const { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2] + v[3] * v[3]); }
 };
@@ -51,8 +55,8 @@ struct FloatSink {
     std::function<void(float)> set;
 };
 
-using Access = std::variant<std::monostate, Accessors<float>, Accessors<Vector2>, Accessors<Color>, float*, Vector2*,
-                            Color*, FloatSink>;
+using Access = std::variant<std::monostate, Accessors<float>, Accessors<Vector2>, Accessors<Color>, float*,
+                            Vector2*, Color*, FloatSink>;
 
 enum class CoreKind { Tweener, Sequence };
 // The single callbacks, by slot.

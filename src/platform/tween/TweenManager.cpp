@@ -55,9 +55,15 @@ Pool& ThePool() {
 
 }  // namespace
 
-BusyScope::BusyScope() { ++ThePool().busy; }
-BusyScope::~BusyScope() { --ThePool().busy; }
-bool IsBusy() { return ThePool().busy > 0; }
+BusyScope::BusyScope() {
+    ++ThePool().busy;
+}
+BusyScope::~BusyScope() {
+    --ThePool().busy;
+}
+bool IsBusy() {
+    return ThePool().busy > 0;
+}
 
 TweenCore& Acquire(CoreKind kind) {
     Pool& pool = ThePool();
@@ -79,7 +85,9 @@ TweenCore* Resolve(SlotRef ref) {
     return core->Is(ref.generation) ? core : nullptr;
 }
 
-TweenListenerId NextListenerId() { return ThePool().nextListenerId++; }
+TweenListenerId NextListenerId() {
+    return ThePool().nextListenerId++;
+}
 
 std::uint32_t NextCosmeticSeed() {
     // Its own stream, so cosmetic shakes never disturb any other random sequence.
@@ -155,7 +163,8 @@ bool TweenManager::IsTweening(const void* target) {
     Pool& pool = ThePool();
     for (std::uint32_t index : pool.active) {
         const TweenCore& core = pool.slots[index];
-        if (core.alive && !core.Nested() && (core.target == target || ContainsTarget(core, target))) return true;
+        if (core.alive && !core.Nested() && (core.target == target || ContainsTarget(core, target)))
+            return true;
     }
     return false;
 }
@@ -170,8 +179,12 @@ int TweenManager::ActiveCount() {
     return live;
 }
 
-void TweenManager::Reserve(std::size_t capacity) { ThePool().Grow(capacity); }
+void TweenManager::Reserve(std::size_t capacity) {
+    ThePool().Grow(capacity);
+}
 
-std::size_t TweenManager::PoolSize() { return ThePool().slots.size(); }
+std::size_t TweenManager::PoolSize() {
+    return ThePool().slots.size();
+}
 
 }  // namespace Platform

@@ -85,7 +85,8 @@ Tween Fade(const void* target, ColorGetter get, ColorSetter set, float endAlpha,
         return {};
     }
     return Tween::To([get] { return get().a; },
-                     [get, set = std::move(set)](float alpha) { set(get().WithAlpha(alpha)); }, endAlpha, duration)
+                     [get, set = std::move(set)](float alpha) { set(get().WithAlpha(alpha)); }, endAlpha,
+                     duration)
         .SetTarget(target);
 }
 

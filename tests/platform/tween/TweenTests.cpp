@@ -50,10 +50,9 @@ TEST_F(TweenTest, LoopTypesMidwayAndAtTheEnd) {
         float value = 0;
         int steps = 0;
         int completes = 0;
-        Linear(&value, 10, 1)
-            .SetLoops(c.loops, c.type)
-            .OnStepComplete([&] { ++steps; })
-            .OnComplete([&] { ++completes; });
+        Linear(&value, 10, 1).SetLoops(c.loops, c.type).OnStepComplete([&] { ++steps; }).OnComplete([&] {
+            ++completes;
+        });
         Frame(1.25f);
         EXPECT_FLOAT_EQ(value, c.inSecondLoop);
         EXPECT_EQ(steps, 1);
@@ -69,10 +68,10 @@ TEST_F(TweenTest, EndlessLoopsNeverCompleteUntilKilled) {
     float value = 0;
     int steps = 0;
     bool completed = false;
-    Tween tween = Linear(&value, 10, 1)
-                      .SetLoops(-1, LoopType::Yoyo)
-                      .OnStepComplete([&] { ++steps; })
-                      .OnComplete([&] { completed = true; });
+    Tween tween =
+        Linear(&value, 10, 1).SetLoops(-1, LoopType::Yoyo).OnStepComplete([&] { ++steps; }).OnComplete([&] {
+            completed = true;
+        });
     Frames(0.5f, 41);
     EXPECT_EQ(steps, 20);
     EXPECT_FLOAT_EQ(value, 5.0f);
@@ -136,9 +135,10 @@ TEST_F(TweenTest, CallbacksRunInLifecycleOrder) {
     tween.AddOnComplete([&] { log.push_back("complete listener"); });
     tween.AddOnKill([&] { log.push_back("kill listener"); });
     Frames(0.5f, 4);
-    const std::vector<std::string> expected = {"start",  "play", "update",   "update",            "step",
-                                               "update", "update", "step", "complete", "complete listener",
-                                               "kill",   "kill listener"};
+    const std::vector<std::string> expected = {
+        "start",  "play",         "update", "update",   "step",
+        "update", "update",       "step",   "complete", "complete listener",
+        "kill",   "kill listener"};
     EXPECT_EQ(log, expected);
 }
 
@@ -170,9 +170,9 @@ TEST_F(TweenTest, KillWithAndWithoutCompleting) {
         SCOPED_TRACE(c.complete ? "completing" : "not completing");
         float value = 0;
         std::vector<std::string> calls;
-        Tween tween = Linear(&value, 10, 1)
-                          .OnComplete([&] { calls.push_back("complete"); })
-                          .OnKill([&] { calls.push_back("kill"); });
+        Tween tween = Linear(&value, 10, 1).OnComplete([&] { calls.push_back("complete"); }).OnKill([&] {
+            calls.push_back("kill");
+        });
         Frame(0.25f);
         tween.Kill(c.complete);
         EXPECT_FALSE(tween.IsActive());
@@ -344,7 +344,9 @@ TEST_F(TweenTest, IntValueAndAlphaTweens) {
     float reported = 0;
     Tweens::Value(2, 4, 1, [&](float v) { reported = v; }).SetEase(Ease::Linear);
     Color colour(0.2f, 0.4f, 0.6f, 1.0f);
-    Tweens::Fade(&colour, [&] { return colour; }, [&](Color c) { colour = c; }, 0.0f, 1).SetEase(Ease::Linear);
+    Tweens::Fade(
+        &colour, [&] { return colour; }, [&](Color c) { colour = c; }, 0.0f, 1)
+        .SetEase(Ease::Linear);
     Frame(0.3f);
     EXPECT_EQ(coins, 3);
     EXPECT_FLOAT_EQ(reported, 2.6f);
@@ -357,8 +359,9 @@ TEST_F(TweenTest, ShakeWandersWithinItsStrengthAndEndsOnTheOrigin) {
     auto run = [&](std::uint32_t seed) {
         Vector2 pos = origin;
         std::vector<Vector2> path;
-        Tweens::Shake(&pos, [&] { return pos; }, [&](Vector2 p) { pos = p; }, 0.5f, Vector2(10, 10),
-                      ShakeOptions{.seed = seed});
+        Tweens::Shake(
+            &pos, [&] { return pos; }, [&](Vector2 p) { pos = p; }, 0.5f, Vector2(10, 10),
+            ShakeOptions{.seed = seed});
         for (int i = 0; i < 30; ++i) {
             Frame(1.0f / 60.0f);
             path.push_back(pos);
@@ -377,7 +380,8 @@ TEST_F(TweenTest, ShakeWandersWithinItsStrengthAndEndsOnTheOrigin) {
 
 TEST_F(TweenTest, PunchSwingsTowardsTheOffsetAndSettlesBack) {
     float scale = 1;
-    Tweens::Punch(&scale, [&] { return scale; }, [&](float s) { scale = s; }, 0.5f, 1.0f, PunchOptions{.vibrato = 4});
+    Tweens::Punch(
+        &scale, [&] { return scale; }, [&](float s) { scale = s; }, 0.5f, 1.0f, PunchOptions{.vibrato = 4});
     Frame(0.1f);
     EXPECT_GT(scale, 1.0f);
     Frame(0.2f);
