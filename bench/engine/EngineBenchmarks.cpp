@@ -3,41 +3,9 @@
 // whether the steady state allocates.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/engine/EngineHarness.h"
 #include "platform/engine/GameObject.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// The replacements below pair malloc with free on purpose; GCC sees the inlined new/delete pair
-// and warns about a mismatch that is not there.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -57,9 +25,9 @@ void Report(benchmark::State& state, long long allocations) {
 void BM_EmptyFrames(benchmark::State& state) {
     EngineHarness h;
     h.Frames(3);
-    const long long before = g_allocations.load();
+    const long long before = BenchSupport::Allocations();
     for (auto _ : state) h.Frames(1);
-    Report(state, g_allocations.load() - before);
+    Report(state, BenchSupport::Allocations() - before);
 }
 BENCHMARK(BM_EmptyFrames)->Iterations(100000);
 
@@ -70,9 +38,9 @@ void BM_WaitingRoutines(benchmark::State& state) {
     auto waiter = []() -> Routine { co_await WaitForSeconds(1e9); };
     for (int i = 0; i < 1000; ++i) host->StartRoutine(waiter());
     h.Frames(3);
-    const long long before = g_allocations.load();
+    const long long before = BenchSupport::Allocations();
     for (auto _ : state) h.Frames(1);
-    Report(state, g_allocations.load() - before);
+    Report(state, BenchSupport::Allocations() - before);
     state.counters["routines"] = static_cast<double>(h.engine.RunningRoutineCount());
 }
 BENCHMARK(BM_WaitingRoutines)->Iterations(20000);
@@ -82,9 +50,9 @@ void BM_UpdatingComponents(benchmark::State& state) {
     EngineHarness h;
     for (int i = 0; i < 1000; ++i) GameObject::Create("Tick")->AddComponent<Ticker>();
     h.Frames(3);
-    const long long before = g_allocations.load();
+    const long long before = BenchSupport::Allocations();
     for (auto _ : state) h.Frames(1);
-    Report(state, g_allocations.load() - before);
+    Report(state, BenchSupport::Allocations() - before);
 }
 BENCHMARK(BM_UpdatingComponents)->Iterations(20000);
 
@@ -97,12 +65,12 @@ void BM_RoutineChurn(benchmark::State& state) {
         host->StartRoutine(shortLived());
         h.Frames(1);
     }
-    const long long before = g_allocations.load();
+    const long long before = BenchSupport::Allocations();
     for (auto _ : state) {
         host->StartRoutine(shortLived());
         h.Frames(1);
     }
-    Report(state, g_allocations.load() - before);
+    Report(state, BenchSupport::Allocations() - before);
 }
 BENCHMARK(BM_RoutineChurn)->Iterations(100000);
 

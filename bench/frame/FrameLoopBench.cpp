@@ -3,41 +3,12 @@
 // allocation is counted through a replaced global operator new.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/engine/EngineHarness.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -56,10 +27,10 @@ void BM_FrameWithTweensAndRoutines(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i)
         Tween::To(&values[i], &values[i], 100.0f + static_cast<float>(i), 1.0f).SetLoops(-1, LoopType::Yoyo);
     h.Frames(5);
-    const long long before = g_allocations.load();
+    const long long before = BenchSupport::Allocations();
     for (auto _ : state) h.Frames(1);
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
-                                                        static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(BenchSupport::Allocations() - before) / static_cast<double>(state.iterations()));
     state.counters["tweens"] = TweenManager::ActiveCount();
     state.counters["routines"] = h.engine.RunningRoutineCount();
     TweenManager::KillAll();

@@ -4,35 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-// g++ sees malloc/free inside replaced new/delete as a mismatch; here they are the pair.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
+#include "support/AllocationCounter.h"
 
 using namespace Platform;
 
@@ -93,12 +71,12 @@ void BM_UpdateLiveTweens(benchmark::State& state) {
     Targets targets;
     StartEndless(targets);
     for (int i = 0; i < 10; ++i) TweenManager::Update(kFrame, kFrame);  // warm-up
-    const long long before = g_allocations.load();
+    const long long before = BenchSupport::Allocations();
     for (auto _ : state) {
         TweenManager::Update(kFrame, kFrame);
         benchmark::DoNotOptimize(targets.floats.data());
     }
-    ReportAllocations(state, g_allocations.load() - before);
+    ReportAllocations(state, BenchSupport::Allocations() - before);
     TweenManager::KillAll();
     TweenManager::Update(0, 0);
 }
@@ -125,13 +103,13 @@ void BM_ChurnShortTweens(benchmark::State& state) {
         refill();
         TweenManager::Update(kFrame, kFrame);
     }
-    const long long before = g_allocations.load();
+    const long long before = BenchSupport::Allocations();
     const int madeBefore = made;
     for (auto _ : state) {
         refill();
         TweenManager::Update(kFrame, kFrame);
     }
-    ReportAllocations(state, g_allocations.load() - before);
+    ReportAllocations(state, BenchSupport::Allocations() - before);
     state.counters["created/frame"] =
         benchmark::Counter(static_cast<double>(made - madeBefore) / static_cast<double>(state.iterations()));
     TweenManager::KillAll();

@@ -296,12 +296,12 @@ LevelScreen LevelScreen::Build(GameObject& parent, Platform::AudioSystem* audio)
         board->_digitEntities.emplace_back(tile);
         highlights.emplace_back(tile->HighlightExtension());
     }
-    struct OperatorSpec {
+    struct OperatorTile {
         OperationMode mode;
         const char* name;
         const char* glyph;
     };
-    const OperatorSpec operators[] = {{OperationMode::Add, "OperatorAdd", "+"},
+    const OperatorTile operators[] = {{OperationMode::Add, "OperatorAdd", "+"},
                                       {OperationMode::Substract, "OperatorSubtract", "\xE2\x88\x92"},
                                       {OperationMode::Multiply, "OperatorMultiply", "\xC3\x97"},
                                       {OperationMode::Divide, "OperatorDivide", "\xC3\xB7"}};
