@@ -304,3 +304,22 @@ TEST_F(FlipCounter, NumbersItCannotShowStayInRange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FreezeTime, NestedFreezesHoldTimeUntilTheLastOneCloses) {
+    Platform::EngineHarness h;
+    Platform::GameObject* first = Platform::GameObject::Create("StreakOver");
+    first->AddComponent<Game::Behaviours::FreezeTimeBehaviour>();
+    Platform::GameObject* second = Platform::GameObject::Create("LevelComplete");
+    second->AddComponent<Game::Behaviours::FreezeTimeBehaviour>();
+    h.Frames(1);
+    EXPECT_EQ(Platform::Time::timeScale(), 0.0f);
+    first->SetActive(false);  // the first popup opened the second, then closed itself
+    EXPECT_EQ(Platform::Time::timeScale(), 0.0f);
+    second->SetActive(false);
+    EXPECT_EQ(Platform::Time::timeScale(), 1.0f);
+    EXPECT_EQ(Game::Behaviours::FreezeTimeBehaviour::ActiveCount(), 0);
+}
+
+}  // namespace
