@@ -36,6 +36,14 @@ void OnStopSignal(int signal) {
     g_stopSignal = signal;
 }
 
+// Appends to the run log, keeping one older generation once it passes a megabyte.
+void OpenLogFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) > (1u << 20) && !ec)
+        std::filesystem::rename(path, path.string() + ".1", ec);
+    Platform::Log::SetFile(path.string());
+}
+
 }  // namespace
 
 struct Application::Parts {
@@ -154,7 +162,7 @@ int Application::Run() {
         std::cerr << "numora: " << e.what() << "\n";
         return 1;
     }
-    Platform::Log::SetFile((p.dataDir / "numora.log").string());
+    OpenLogFile(p.dataDir / "numora.log");
     Platform::PlayerPrefs::SetStore(Platform::SqlitePreferenceStore::OpenInDirectory(p.dataDir));
 
     if (_options.headless) {
