@@ -90,8 +90,14 @@ void SceneAssembly::BuildMain(Platform::Scene& scene) {
     _settings = std::make_unique<SettingsPanel>(SettingsPanel::Build(*popups));
 
     if (auto* ui = Platform::UiSystem::Current()) {
+        // Escape closes the top panel that has a harmless way out: the settings, or the
+        // streak warning's "keep playing". Result popups wait for the player's choice.
         _back = ui->BackPressed.Subscribe([this] {
-            if (_settings && _settings->IsOpen()) _settings->Close();
+            if (_settings && _settings->IsOpen()) {
+                _settings->Close();
+            } else if (GameObject* stay = GameObject::Find("StreakBreakCloseButton")) {
+                if (auto* button = stay->GetComponent<Platform::Button>()) button->Press();
+            }
         });
     }
 }

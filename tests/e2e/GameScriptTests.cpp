@@ -89,4 +89,12 @@ TEST_F(GameScript, ACountdownPlayerTimesOutAndRetriesWithAKey) {
     EXPECT_EQ(Int("LevelCountdown"), 1);
 }
 
+TEST_F(GameScript, EscapeClosesTheSettingsAndTheStreakWarning) {
+    Play("escape-closes-panels.txt", 1);
+    EXPECT_FALSE(Shows("escape-settings-closed.json", "SettingsPanel"));
+    EXPECT_TRUE(Shows("escape-warning-open.json", "StreakBreakPopup"));
+    EXPECT_FALSE(Shows("escape-warning-closed.json", "StreakBreakPopup"));
+    EXPECT_EQ(TextOf("escape-warning-closed.json", "LevelText"), "Level 1") << "still playing";
+}
+
 }  // namespace
