@@ -158,12 +158,13 @@ int Application::Run() {
     try {
         p.dataDir = Platform::DataDirectory::Open(_options.dataDir.empty() ? std::nullopt
                                                                            : std::optional(_options.dataDir));
+        OpenLogFile(p.dataDir / "numora.log");
+        // A busy or unwritable store is an error to report; a damaged one was already replaced.
+        Platform::PlayerPrefs::SetStore(Platform::SqlitePreferenceStore::OpenInDirectory(p.dataDir));
     } catch (const std::exception& e) {
         std::cerr << "numora: " << e.what() << "\n";
         return 1;
     }
-    OpenLogFile(p.dataDir / "numora.log");
-    Platform::PlayerPrefs::SetStore(Platform::SqlitePreferenceStore::OpenInDirectory(p.dataDir));
 
     if (_options.headless) {
         auto manual = std::make_unique<Platform::ManualClock>();
@@ -194,7 +195,7 @@ int Application::Run() {
     p.audio = std::make_unique<Platform::AudioSystem>(
         Platform::AudioSystem::Options{.headless = _options.headless});
     if (!_options.headless) Platform::SynthClips::Preload();
-    p.scenes = std::make_unique<SceneAssembly>(_options, p.dataDir, p.audio.get());
+    p.scenes = std::make_unique<SceneAssembly>(p.audio.get());
     p.scenes->RegisterScenes();
     Platform::SceneManager::LoadScene(SceneAssembly::kFirstScene);
 
@@ -210,8 +211,10 @@ int Application::Run() {
         if (p.manualClock) p.manualClock->Advance(_options.fixedStep);
         auto started = std::chrono::steady_clock::now();
         p.engine->Tick();
-        frameTimes.Add(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        if (_options.frameStats)
+            frameTimes.Add(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                    .count());
         ++frames;
         if (paceByHand) {
             nextFrame += std::chrono::microseconds(16667);
@@ -226,7 +229,7 @@ int Application::Run() {
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     if (p.script && p.script->Failed()) return p.script->ExitCode();  // the runner logged the error
-    return p.scenes->ExitStatus();
+    return 0;
 }
 
 }  // namespace App

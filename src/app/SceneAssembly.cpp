@@ -18,7 +18,6 @@
 #include "play/LevelController.h"
 #include "presentation/themes/Palette.h"
 #include "presentation/themes/ThemeController.h"
-#include "presentation/themes/ThemeExtension_ColorSwitcher.h"
 #include "progress/AppData.h"
 #include "progress/stars/StarController.h"
 #include "progress/streaks/StreakBreakPopup.h"
@@ -31,7 +30,6 @@
 namespace App {
 namespace {
 
-using Game::Presentation::Palette;
 using Game::Presentation::PaletteToken;
 using Platform::GameObject;
 
@@ -39,9 +37,7 @@ constexpr float kTopBarHeight = 160.0f;
 
 }  // namespace
 
-SceneAssembly::SceneAssembly(const Options& options, std::filesystem::path dataDir,
-                             Platform::AudioSystem* audio)
-    : _options(options), _dataDir(std::move(dataDir)), _audio(audio) {}
+SceneAssembly::SceneAssembly(Platform::AudioSystem* audio) : _audio(audio) {}
 
 SceneAssembly::~SceneAssembly() = default;
 

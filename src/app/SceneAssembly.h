@@ -1,9 +1,7 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
-#include "app/CommandLine.h"
 #include "platform/engine/Event.h"
 
 namespace Platform {
@@ -22,22 +20,19 @@ class SceneAssembly {
 public:
     static constexpr const char* kFirstScene = "Main";
 
-    SceneAssembly(const Options& options, std::filesystem::path dataDir, Platform::AudioSystem* audio);
+    // `audio` may be null: the game is then silent.
+    explicit SceneAssembly(Platform::AudioSystem* audio);
     ~SceneAssembly();
     SceneAssembly(const SceneAssembly&) = delete;
     SceneAssembly& operator=(const SceneAssembly&) = delete;
 
     void RegisterScenes();
-    int ExitStatus() const { return _exitStatus; }
 
 private:
     void BuildMain(Platform::Scene& scene);
     void BuildTopBar(Platform::GameObject& canvas);
 
-    const Options& _options;
-    std::filesystem::path _dataDir;
     Platform::AudioSystem* _audio;
-    int _exitStatus = 0;
     std::unique_ptr<SettingsPanel> _settings;
     Platform::ScopedConnection _sceneLoaded;
     Platform::ScopedConnection _openSettings;
