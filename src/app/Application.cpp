@@ -91,8 +91,10 @@ bool Application::ShouldStop(long framesRun) const {
 bool Application::OpenDisplay() {
     Parts& p = *_parts;
     if (_options.headless) {
-        // Headless frames are drawn only when a screenshot asks for one.
-        p.offscreen = std::make_unique<Platform::Offscreen>();
+        // Headless frames are drawn only when a screenshot asks for one, at the
+        // window's size, so pictures match those of a windowed run.
+        p.offscreen = std::make_unique<Platform::Offscreen>(
+            Platform::Vector2Int{_options.windowWidth, _options.windowHeight});
         return true;
     }
     Platform::WindowOptions windowOptions;

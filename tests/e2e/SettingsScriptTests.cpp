@@ -44,7 +44,8 @@ TEST(SettingsScript, SwitchingTheLookRestylesTheScreenAndIsStored) {
         ASSERT_GT(before.width, 0);
         EXPECT_EQ(before.width, after.width);
         EXPECT_EQ(before.height, after.height);
-        EXPECT_EQ(before.height * 9, before.width * 16) << "portrait, in the design's proportions";
+        EXPECT_EQ(before.width, 450) << "the window's size";
+        EXPECT_EQ(before.height, 800);
         const bool startedDark = std::string(appearance) == "dark";
         if (startedDark)
             EXPECT_GT(after.brightness, before.brightness * 2);
