@@ -108,6 +108,27 @@ bool SubsetOracle::Insert(Range& r, int32_t value) {
     }
 }
 
+template <class Out>
+void SubsetOracle::CombinePair(uint32_t a, uint32_t b, Out&& out) const {
+    using namespace Int32Math;
+    const Range ra = _ranges[a];
+    const Range rb = _ranges[b];
+    const bool aByB = CanDivide(a, b);
+    const bool bByA = CanDivide(b, a);
+    for (uint32_t i = 0; i < ra.size; ++i) {
+        const int32_t x = _values[ra.offset + i];
+        for (uint32_t j = 0; j < rb.size; ++j) {
+            const int32_t y = _values[rb.offset + j];
+            out(Add(x, y));
+            out(AbsDiff(x, y));
+            out(Mul(x, y));
+            int32_t q;
+            if (aByB && ExactQuotient(x, y, q)) out(q);
+            if (bByA && ExactQuotient(y, x, q)) out(q);
+        }
+    }
+}
+
 void SubsetOracle::Materialize(uint32_t mask) {
     using namespace Int32Math;
     if (_ranges[mask].ready) return;
@@ -137,22 +158,7 @@ void SubsetOracle::Materialize(uint32_t mask) {
         emit(_numbers[Lowest(mask)]);
     } else {
         AnySplit(mask, [&](uint32_t a, uint32_t b) {
-            const Range ra = _ranges[a];
-            const Range rb = _ranges[b];
-            const bool aByB = CanDivide(a, b);
-            const bool bByA = CanDivide(b, a);
-            for (uint32_t i = 0; i < ra.size; ++i) {
-                const int32_t x = _values[ra.offset + i];
-                for (uint32_t j = 0; j < rb.size; ++j) {
-                    const int32_t y = _values[rb.offset + j];
-                    emit(Add(x, y));
-                    emit(AbsDiff(x, y));
-                    emit(Mul(x, y));
-                    int32_t q;
-                    if (aByB && ExactQuotient(x, y, q)) emit(q);
-                    if (bByA && ExactQuotient(y, x, q)) emit(q);
-                }
-            }
+            CombinePair(a, b, emit);
             return false;
         });
     }
@@ -251,22 +257,7 @@ int64_t SubsetOracle::MinDistance(int32_t target) {
     AnySplit(full, [&](uint32_t a, uint32_t b) {
         Materialize(a);
         Materialize(b);
-        const Range ra = _ranges[a];
-        const Range rb = _ranges[b];
-        const bool aByB = CanDivide(a, b);
-        const bool bByA = CanDivide(b, a);
-        for (uint32_t i = 0; i < ra.size; ++i) {
-            const int32_t x = _values[ra.offset + i];
-            for (uint32_t j = 0; j < rb.size; ++j) {
-                const int32_t y = _values[rb.offset + j];
-                consider(Add(x, y));
-                consider(AbsDiff(x, y));
-                consider(Mul(x, y));
-                int32_t q;
-                if (aByB && ExactQuotient(x, y, q)) consider(q);
-                if (bByA && ExactQuotient(y, x, q)) consider(q);
-            }
-        }
+        CombinePair(a, b, consider);
         return best == 0;
     });
     return best;

@@ -41,6 +41,11 @@ private:
     };
 
     void Materialize(uint32_t mask);
+    // Calls out(v) for every value one operation makes of a value of subset a
+    // and a value of subset b (both materialised), with the division rule of
+    // their shapes.
+    template <class Out>
+    void CombinePair(uint32_t a, uint32_t b, Out&& out) const;
     bool ReachesMask(uint32_t mask, int32_t target);
     bool ReachesSplit(uint32_t small, uint32_t large, int32_t target);
     bool Contains(uint32_t mask, int32_t value) const;
