@@ -1,31 +1,12 @@
 #include "play/TargetDigitElementBehaviour.h"
 
-#include <string>
-
-#include "platform/ui/Graphic.h"
 #include "play/LevelEntity.h"
 
 namespace Game::Behaviours {
 
-void TargetDigitElementBehaviour::OnEnable() {
-    Show();
-    if (LevelEntity* level = _level.Get())
-        level->Updated.Subscribe(this, &TargetDigitElementBehaviour::OnLevelUpdated);
-}
-
-void TargetDigitElementBehaviour::OnDisable() {
-    if (LevelEntity* level = _level.Get())
-        level->Updated.Unsubscribe(this, &TargetDigitElementBehaviour::OnLevelUpdated);
-}
-
-void TargetDigitElementBehaviour::OnLevelUpdated(bool) {
-    Show();
-}
-
-void TargetDigitElementBehaviour::Show() {
+std::string TargetDigitElementBehaviour::Caption() const {
     const LevelEntity* level = _level.Get();
-    Platform::Text* text = _text.Get();
-    if (level && text && level->Data()) text->SetText(std::to_string(level->Data()->TargetNumber));
+    return level && level->Data() ? std::to_string(level->Data()->TargetNumber) : std::string();
 }
 
 }  // namespace Game::Behaviours

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progress/captions/LevelCaptionBehaviour.h"
+#include "play/LevelCaptionBehaviour.h"
 
 namespace Game::Behaviours {
 

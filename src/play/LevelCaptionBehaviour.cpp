@@ -1,4 +1,4 @@
-#include "progress/captions/LevelCaptionBehaviour.h"
+#include "play/LevelCaptionBehaviour.h"
 
 #include "platform/ui/Graphic.h"
 #include "play/LevelEntity.h"

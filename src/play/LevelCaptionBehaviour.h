@@ -26,7 +26,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    // The caption for the controller's current position; empty = leave it.
+    // The caption for the level on the board now; empty = leave it.
     virtual std::string Caption() const = 0;
 
 private:
