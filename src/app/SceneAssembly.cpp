@@ -1,8 +1,7 @@
 #include "app/SceneAssembly.h"
 
-#include "app/assembly/LevelScreen.h"
 #include "app/assembly/Paint.h"
-#include "app/assembly/Popups.h"
+#include "app/assembly/PlayingScreen.h"
 #include "app/assembly/SettingsPanel.h"
 #include "framework/controllers/CoroutineController.h"
 #include "framework/poolsystem/PoolController.h"
@@ -20,8 +19,6 @@
 #include "presentation/themes/ThemeController.h"
 #include "progress/AppData.h"
 #include "progress/stars/StarController.h"
-#include "progress/streaks/StreakBreakPopup.h"
-#include "rewards/HomeButtonBehaviour.h"
 #include "screens/GameController.h"
 #include "screens/PopupQueueController.h"
 #include "services/audio/SoundController.h"
@@ -66,23 +63,15 @@ void SceneAssembly::BuildMain(Platform::Scene& scene) {
     canvas->AddComponent<Platform::UiRoot>();
     Platform::UiLayout::Stretch(canvas->transform());
     Paint(*canvas->AddComponent<Platform::Image>(Platform::Sprite::Rectangle()), PaletteToken::Background);
-    LevelScreen screen = LevelScreen::Build(*canvas, _audio);
-    if (auto* ui = Platform::UiSystem::Current()) screen.Controller->_display = ui->GetDisplay();
+    GameObject* popups = scene.CreateObject("PopupLayer");
+    popups->AddComponent<Platform::UiRoot>()->SetSortOrder(10);
+    Platform::UiLayout::Stretch(popups->transform());
+    const PlayingScreen playing = PlayingScreen::Build(*canvas, *popups, _audio);
+    if (auto* ui = Platform::UiSystem::Current()) playing.Screen.Controller->_display = ui->GetDisplay();
     BuildTopBar(*canvas);
     // After the screen: the star records wait for the level controller's start-up.
     scene.CreateObject("Stars")->AddComponent<Game::Behaviours::StarController>();
 
-    GameObject* popups = scene.CreateObject("PopupLayer");
-    popups->AddComponent<Platform::UiRoot>()->SetSortOrder(10);
-    Platform::UiLayout::Stretch(popups->transform());
-    Popups::Context context;
-    context.Level = screen.Board;
-    context.Input = screen.Input;
-    context.Offsets = screen.Controller->_offsets;
-    context.CoinTarget = screen.CoinCounter;
-    context.Audio = _audio;
-    const Popups endOfLevel = Popups::Build(*popups, context);
-    screen.Home->_streakBreakPopup = endOfLevel.StreakBreak;
     _settings = std::make_unique<SettingsPanel>(SettingsPanel::Build(*popups));
 
     if (auto* ui = Platform::UiSystem::Current()) {

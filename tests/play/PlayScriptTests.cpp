@@ -14,8 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/assembly/LevelScreen.h"
-#include "app/assembly/Popups.h"
+#include "app/assembly/PlayingScreen.h"
 #include "framework/controllers/CoroutineController.h"
 #include "framework/poolsystem/PoolController.h"
 #include "platform/automation/ScriptRunner.h"
@@ -91,17 +90,10 @@ protected:
             Platform::GameObject* canvas = Platform::GameObject::Create("Canvas");
             canvas->AddComponent<Platform::UiRoot>();
             Platform::UiLayout::Stretch(canvas->transform());
-            const App::LevelScreen screen = App::LevelScreen::Build(*canvas, nullptr);
             Platform::GameObject* layer = Platform::GameObject::Create("PopupLayer");
             layer->AddComponent<Platform::UiRoot>()->SetSortOrder(10);
             Platform::UiLayout::Stretch(layer->transform());
-            App::Popups::Context context;
-            context.Level = screen.Board;
-            context.Input = screen.Input;
-            context.Offsets = screen.Controller->_offsets;
-            context.CoinTarget = screen.CoinCounter;
-            const App::Popups popups = App::Popups::Build(*layer, context);
-            screen.Home->_streakBreakPopup = popups.StreakBreak;
+            App::PlayingScreen::Build(*canvas, *layer, nullptr);
         }
     };
 

@@ -12,8 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/assembly/LevelScreen.h"
-#include "app/assembly/Popups.h"
+#include "app/assembly/PlayingScreen.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/ui/UiRoot.h"
 #include "platform/ui/UiSystem.h"
@@ -70,17 +69,10 @@ protected:
         Platform::GameObject* canvas = Platform::GameObject::Create("Canvas");
         canvas->AddComponent<Platform::UiRoot>();
         Platform::UiLayout::Stretch(canvas->transform());
-        App::LevelScreen screen = App::LevelScreen::Build(*canvas, nullptr);
         Platform::GameObject* layer = Platform::GameObject::Create("PopupLayer");
         layer->AddComponent<Platform::UiRoot>()->SetSortOrder(10);
         Platform::UiLayout::Stretch(layer->transform());
-        App::Popups::Context context;
-        context.Level = screen.Board;
-        context.Input = screen.Input;
-        context.Offsets = screen.Controller->_offsets;
-        context.CoinTarget = screen.CoinCounter;
-        const App::Popups popups = App::Popups::Build(*layer, context);
-        screen.Home->_streakBreakPopup = popups.StreakBreak;
+        App::PlayingScreen::Build(*canvas, *layer, nullptr);
 
         std::string error;
         auto runner = Platform::ScriptRunner::FromFile(
