@@ -88,11 +88,8 @@ void SceneAssembly::BuildMain(Platform::Scene& scene) {
 }
 
 void SceneAssembly::BuildTopBar(GameObject& canvas) {
-    // A full-width band along the top edge.
     GameObject* bar = GameObject::Create("TopBar", &canvas);
-    Platform::UiLayout::Stretch(bar->transform());
-    bar->transform().SetAnchorMax({1, 0});
-    bar->transform().SetOffsetMax({0, kTopBarHeight});
+    Platform::UiLayout::TopBand(bar->transform(), 0, kTopBarHeight);
     GameObject* settings = GameObject::Create("SettingsButton", bar);
     Platform::UiLayout::Place(settings->transform(), {1, 0.5f}, {-100, 0}, {112, 112});
     auto* icon = settings->AddComponent<Platform::Image>(Platform::Sprite::FromIcon(Platform::IconId::Gear));

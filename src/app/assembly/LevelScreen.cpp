@@ -354,14 +354,7 @@ LevelScreen LevelScreen::Build(GameObject& parent, Platform::AudioSystem* audio)
 
     // ---- top bar: home, where the player is, coins ----
     GameObject* bar = Child(root, "LevelTopBar");
-    {
-        auto& t = bar->transform();
-        t.SetAnchorMin({0.0f, 0.0f});
-        t.SetAnchorMax({1.0f, 0.0f});
-        t.SetPivot({0.5f, 0.0f});
-        t.SetSizeDelta({0.0f, kTopBarHeight});
-        t.SetAnchoredPosition({0.0f, 0.0f});
-    }
+    Platform::UiLayout::TopBand(bar->transform(), 0.0f, kTopBarHeight);
     GameObject* homeObject = Placed(bar, "HomeButton", {0.0f, 0.5f}, {100.0f, 0.0f}, {112.0f, 112.0f});
     Platform::Image* homeFace = AddImage(*homeObject, Sprite::Circle(), PaletteToken::SurfaceSunken, true);
     AddIcon(homeObject, "Icon", IconId::Home, {0.0f, 0.0f}, 56.0f, PaletteToken::Ink);
@@ -399,14 +392,7 @@ LevelScreen LevelScreen::Build(GameObject& parent, Platform::AudioSystem* audio)
 
     // ---- mode strip: the limit of the mode and the streak ----
     GameObject* strip = Child(root, "ModeStrip");
-    {
-        auto& t = strip->transform();
-        t.SetAnchorMin({0.0f, 0.0f});
-        t.SetAnchorMax({1.0f, 0.0f});
-        t.SetPivot({0.5f, 0.0f});
-        t.SetSizeDelta({0.0f, kStripHeight});
-        t.SetAnchoredPosition({0.0f, kStripTop});
-    }
+    Platform::UiLayout::TopBand(strip->transform(), kStripTop, kStripHeight);
     GameObject* counterLogic = Child(root, "MoveBudget");
     auto* moveCounter = counterLogic->AddComponent<MoveCounterBehaviour>();
     moveCounter->_level = board;

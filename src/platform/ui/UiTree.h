@@ -66,5 +66,14 @@ inline void Place(RectTransform& t, Vector2 anchor, Vector2 position, Vector2 si
     t.SetAnchoredPosition(position);
 }
 
+// A full-width band `height` tall whose top edge sits `top` below the parent's top.
+inline void TopBand(RectTransform& t, float top, float height) {
+    t.SetAnchorMin({0.0f, 0.0f});
+    t.SetAnchorMax({1.0f, 0.0f});
+    t.SetPivot({0.5f, 0.0f});
+    t.SetSizeDelta({0.0f, height});
+    t.SetAnchoredPosition({0.0f, top});
+}
+
 }  // namespace UiLayout
 }  // namespace Platform
