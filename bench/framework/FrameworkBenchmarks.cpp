@@ -13,7 +13,7 @@
 #include "platform/log/Log.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqlitePreferenceStore.h"
-#include "progress/AppData.h"
+#include "record/AppData.h"
 
 namespace {
 

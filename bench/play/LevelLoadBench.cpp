@@ -25,7 +25,7 @@
 #include "play/MoveBehaviour.h"
 #include "play/OperatorElement.h"
 #include "play/WrongAnimationAnimationBehaviour.h"
-#include "progress/AppData.h"
+#include "record/AppData.h"
 
 namespace {
 

@@ -9,8 +9,7 @@
 #include "platform/render/Display.h"
 #include "play/LevelEntity.h"
 #include "play/TileArithmetic.h"
-#include "progress/AppData.h"
-#include "progress/stars/StarController.h"
+#include "record/AppData.h"
 
 namespace Game::Controllers {
 
@@ -109,8 +108,7 @@ void LevelController::Pass(bool winState, int number) {
     Completed.Raise();
     const bool frontier = IsFrontier(_chapterNo, _levelNo, _mode);
     const int stars = winState ? GetStarCount(number) : 0;
-    if (auto* starController = Behaviours::StarController::Instance())
-        starController->TrySetLevelStars({_chapterNo, _levelNo}, stars, _mode);
+    StarsEarned.Raise(_chapterNo, _levelNo, _mode, stars);
     if (frontier) UpdateStreakState(_mode, stars);
 
     ++_levelNo;

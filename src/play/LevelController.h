@@ -32,7 +32,10 @@ class LevelController : public Essentials::Utilities::SingletonBehaviour<LevelCo
 public:
     using GameMode = Behaviours::GameMode;
 
-    Platform::Event<> Completed;    // a level was passed
+    Platform::Event<> Completed;  // a level was passed
+    // While passing, before the streak and the frontier move: the level's
+    // chapter, number within the chapter, mode and stars (the star records listen).
+    static inline Platform::Event<int, int, GameMode, int> StarsEarned;
     Platform::Event<> Initialized;  // the first level is loaded
 
     // ---- set in the scene ----

@@ -3,30 +3,16 @@
 #include <string>
 #include <utility>
 
-#include "config/Config.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
 #include "play/DigitElement.h"
-#include "play/LevelController.h"
 #include "play/LevelExtension_Input.h"
 #include "play/MergeAnimationBehaviour.h"
 #include "play/MoveBehaviour.h"
 #include "play/OperatorElement.h"
 #include "play/WrongAnimationAnimationBehaviour.h"
-#include "progress/AppData.h"
-#include "progress/stars/ChapterEndController.h"
-#include "progress/streaks/StreakGiftPopup.h"
-#include "progress/streaks/StreakOverPopup.h"
-#include "rewards/FailPopup.h"
-#include "rewards/LevelCompletePopup.h"
-#include "screens/PopupQueueController.h"
 
 namespace Game::Behaviours {
-
-using Controllers::LevelController;
-using Controllers::PopupQueueController;
-using Essentials::Controllers::AppData;
-using Models::Config;
 
 void LevelEntity::Awake() {
     ClearModes();
@@ -117,54 +103,11 @@ int LevelEntity::SelectedNumber() const {
 void LevelEntity::Complete(bool success) {
     _currentSuccessState = success;
     ++_revision;
-    const int number = success ? SelectedNumber() : 0;
-    LevelController* controller = LevelController::Instance();
-    const GameMode mode = _data ? _data->Mode : (controller ? controller->Mode() : GameMode::Classic);
-    const bool frontier =
-        controller && LevelController::IsFrontier(controller->ChapterNo(), controller->LevelNo(), mode);
-    const int stars = success && controller ? controller->GetStarCount(number) : 0;
-    const int streak = AppData::Instance().GetCurrentStreak(mode);
-
-    if (!frontier) {
-        OpenGameEndPopups();
-        return;
-    }
-    if (streak >= 3 && stars != Config::LevelMaxStarCount) {
-        if (StreakOverPopup* popup = _streakOverPopup.Get()) {
-            popup->gameObject().SetActive(true);
-            return;
-        }
-        // Without the streak-over popup the player still needs a way on.
-    }
-    OpenGameEndPopups();
-    if (!success) return;
-    const int coming = stars == Config::LevelMaxStarCount ? streak + 1 : streak;
-    if (coming == 3 || (coming >= 6 && coming % 5 == 0)) {
-        StreakGiftPopup* gift = _streakGiftPopup.Get();
-        PopupQueueController* queue = PopupQueueController::Instance();
-        if (gift && queue) queue->RegisterPopup(gift->PopupBehaviuor());
-    }
+    Completed.Raise(success);
 }
 
 void LevelEntity::OpenGameEndPopups() {
-    if (!_currentSuccessState) {
-        if (FailPopup* popup = _failPopup.Get()) popup->gameObject().SetActive(true);
-        return;
-    }
-    const int number = SelectedNumber();
-    const LevelController* controller = LevelController::Instance();
-    PopupQueueController* queue = PopupQueueController::Instance();
-    if (controller && controller->IsLastLevelOfAStage()) {
-        if (ChapterEndController* chapterEnd = _chapterEndController.Get()) {
-            if (queue) queue->RegisterPopup(chapterEnd->PopupBehaviour());
-            chapterEnd->Show(number);
-        }
-        return;
-    }
-    if (LevelCompletePopup* popup = _levelCompletePopup.Get()) {
-        if (queue) queue->RegisterPopup(popup->PopupBehaviour());
-        popup->Show(number);
-    }
+    GameEndPopupsRequested.Raise();
 }
 
 }  // namespace Game::Behaviours

@@ -16,18 +16,18 @@ class DigitElement;
 class OperatorElement;
 class LevelExtension_Input;
 class BoosterTrackerBehaviour;
-class StreakOverPopup;
-class FailPopup;
-class LevelCompletePopup;
-class ChapterEndController;
-class StreakGiftPopup;
 
-// The board: six number tiles, four operators, the level on it and the
-// popups that follow its end.
+// The board: six number tiles, four operators and the level on it. Which
+// popups follow its end is decided above it, by whoever listens to
+// Completed and GameEndPopupsRequested.
 class LevelEntity : public Platform::Component {
 public:
     // After a level has been placed (reload: the same level again).
     Platform::Event<bool> Updated;
+    // The level ended (success or not); the success state is already set.
+    Platform::Event<bool> Completed;
+    // The result or fail popup of the ended level is wanted now.
+    Platform::Event<> GameEndPopupsRequested;
 
     // ---- set in the scene ----
     std::vector<Platform::Ref<DigitElement>> _digitEntities;  // slot order
@@ -35,12 +35,7 @@ public:
     ModeLayoutUpdaterDictionary _modeLayoutUpdaters;
     Platform::Ref<BoosterTrackerBehaviour> _boosterTracker;  // may be absent
     Platform::Ref<Platform::Component> _skipButton;          // off while a tile slides; may be absent
-    Platform::Ref<StreakOverPopup> _streakOverPopup;
-    Platform::Ref<FailPopup> _failPopup;
-    Platform::Ref<LevelCompletePopup> _levelCompletePopup;
-    Platform::Ref<ChapterEndController> _chapterEndController;
     Platform::Ref<LevelExtension_Input> _input;
-    Platform::Ref<StreakGiftPopup> _streakGiftPopup;
     // ----
 
     const std::vector<Platform::Ref<DigitElement>>& DigitEntities() const { return _digitEntities; }
@@ -51,6 +46,8 @@ public:
     // The level on the board; null before the first one.
     const std::shared_ptr<LevelData>& Data() const { return _data; }
     bool CurrentSuccessState() const { return _currentSuccessState; }
+    // The selected tile's number, 0 when none is selected.
+    int SelectedNumber() const;
 
     // Moves on at every placement and every completion, so a completion
     // scheduled for later can tell that the level it was meant for has
@@ -63,8 +60,9 @@ public:
     void ToggleMode(GameMode mode, bool value);
     void ClearModes();
 
-    // The end of the level: the streak-over, result, chapter-end or fail popup.
+    // The end of the level: records the success state and raises Completed.
     void Complete(bool success);
+    // Asks for the result (or fail) popup of the ended level.
     void OpenGameEndPopups();
 
     // Drops every running slide, merge pop and shake of the board without
@@ -76,8 +74,6 @@ protected:
     void Awake() override;
 
 private:
-    int SelectedNumber() const;
-
     std::shared_ptr<LevelData> _data;
     bool _currentSuccessState = false;
     int _revision = 0;

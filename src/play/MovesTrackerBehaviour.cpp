@@ -2,7 +2,7 @@
 
 #include "play/LevelController.h"
 #include "play/LevelExtension_Input.h"
-#include "progress/AppData.h"
+#include "record/AppData.h"
 
 namespace Game::Behaviours {
 

@@ -6,8 +6,8 @@
 #include "platform/log/Log.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Graphic.h"
-#include "progress/AppData.h"
-#include "progress/IntStat.h"
+#include "record/AppData.h"
+#include "record/IntStat.h"
 
 namespace Game::Behaviours {
 

@@ -5,7 +5,7 @@
 #include "config/Config.h"
 #include "platform/ui/Graphic.h"
 #include "play/LevelController.h"
-#include "progress/AppData.h"
+#include "record/AppData.h"
 
 namespace Game::Behaviours {
 

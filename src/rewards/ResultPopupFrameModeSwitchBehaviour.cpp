@@ -3,7 +3,7 @@
 #include "config/GameMode.h"
 #include "platform/ui/Graphic.h"
 #include "play/LevelController.h"
-#include "progress/AppData.h"
+#include "record/AppData.h"
 
 namespace Game::Behaviours {
 

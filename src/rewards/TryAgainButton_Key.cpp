@@ -1,6 +1,6 @@
 #include "rewards/TryAgainButton_Key.h"
 
-#include "progress/AppData.h"
+#include "record/AppData.h"
 
 namespace Game::Behaviours {
 

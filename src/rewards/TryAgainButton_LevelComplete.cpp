@@ -2,7 +2,7 @@
 
 #include "config/GameMode.h"
 #include "play/LevelController.h"
-#include "progress/AppData.h"
+#include "record/AppData.h"
 
 namespace Game::Behaviours {
 

@@ -23,7 +23,7 @@
 #include "play/LevelEntity.h"
 #include "play/LevelExtension_Input.h"
 #include "presentation/themes/Palette.h"
-#include "progress/AppData.h"
+#include "record/AppData.h"
 #include "screens/PopupQueueController.h"
 
 namespace {

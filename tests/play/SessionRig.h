@@ -15,6 +15,7 @@
 #include "progress/streaks/StreakOverPopup.h"
 #include "rewards/FailPopup.h"
 #include "rewards/LevelCompletePopup.h"
+#include "rewards/LevelEndFlow.h"
 #include "screens/PanelBehaviour.h"
 #include "screens/PopupQueueController.h"
 
@@ -49,11 +50,13 @@ public:
         chapterEnd = root->AddComponent<ChapterEndController>();
         chapterEnd->MenuParent = chapterPopup;
         chapterEnd->_popupBehaviour = chapterPopup->AddComponent<PanelBehaviour>("ChapterEndPopup");
-        board->_levelCompletePopup = levelComplete;
-        board->_failPopup = fail;
-        board->_streakOverPopup = streakOver;
-        board->_streakGiftPopup = gift;
-        board->_chapterEndController = chapterEnd;
+        flow = root->AddComponent<LevelEndFlow>();
+        flow->_level = board;
+        flow->_levelCompletePopup = levelComplete;
+        flow->_failPopup = fail;
+        flow->_streakOverPopup = streakOver;
+        flow->_streakGiftPopup = gift;
+        flow->_chapterEndController = chapterEnd;
 
         reach = root->AddComponent<LevelExtension_CompleteOnReach>();
         reach->_level = board;
@@ -99,6 +102,7 @@ public:
     StreakOverPopup* streakOver = nullptr;
     StreakGiftPopup* gift = nullptr;
     ChapterEndController* chapterEnd = nullptr;
+    LevelEndFlow* flow = nullptr;
     LevelExtension_CompleteOnReach* reach = nullptr;
     Platform::Button* submitButton = nullptr;
     SubmitButtonBehaviour* submit = nullptr;

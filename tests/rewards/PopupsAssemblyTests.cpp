@@ -1,4 +1,5 @@
 #include "app/assembly/Popups.h"
+#include "rewards/LevelEndFlow.h"
 
 #include <gtest/gtest.h>
 
@@ -75,11 +76,12 @@ protected:
 
 TEST_F(PopupsAssemblyTest, TheBoardIsWiredToEveryPopup) {
     Build();
-    EXPECT_EQ(_scene->board->_failPopup.Get(), _popups.Fail);
-    EXPECT_EQ(_scene->board->_levelCompletePopup.Get(), _popups.LevelComplete);
-    EXPECT_EQ(_scene->board->_chapterEndController.Get(), _popups.ChapterEnd);
-    EXPECT_EQ(_scene->board->_streakGiftPopup.Get(), _popups.StreakGift);
-    EXPECT_EQ(_scene->board->_streakOverPopup.Get(), _popups.StreakOver);
+    ASSERT_EQ(_popups.Flow->_level.Get(), _scene->board);
+    EXPECT_EQ(_popups.Flow->_failPopup.Get(), _popups.Fail);
+    EXPECT_EQ(_popups.Flow->_levelCompletePopup.Get(), _popups.LevelComplete);
+    EXPECT_EQ(_popups.Flow->_chapterEndController.Get(), _popups.ChapterEnd);
+    EXPECT_EQ(_popups.Flow->_streakGiftPopup.Get(), _popups.StreakGift);
+    EXPECT_EQ(_popups.Flow->_streakOverPopup.Get(), _popups.StreakOver);
     for (const char* id : {"LevelCompletePopup", "ChapterEndPopup", "FailPopup", "StreakGiftPopup",
                            "StreakOverPopup", "StreakBreakPopup"})
         EXPECT_FALSE(Open(id)) << id;

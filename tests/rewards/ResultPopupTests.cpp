@@ -73,8 +73,8 @@ protected:
         giveUp->_failPopup = fail;
         giveUp->_levelInput = _scene->input;
 
-        _scene->board->_levelCompletePopup = _complete;
-        _scene->board->_failPopup = _fail;
+        _scene->flow->_levelCompletePopup = _complete;
+        _scene->flow->_failPopup = _fail;
         _scene->Frames(1);
         ASSERT_TRUE(_scene->board->Data());
     }

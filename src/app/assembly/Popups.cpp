@@ -30,6 +30,7 @@
 #include "progress/streaks/StreakOverPopup.h"
 #include "rewards/FailPopup.h"
 #include "rewards/LevelCompletePopup.h"
+#include "rewards/LevelEndFlow.h"
 #include "rewards/NextPuzzleButton.h"
 #include "rewards/NoThanksButtonBehaviour.h"
 #include "rewards/PopupButtonBehaviour.h"
@@ -452,6 +453,7 @@ StreakBreakPopup* BuildStreakBreak(GameObject& parent, const Popups::Context& co
 
 Popups Popups::Build(GameObject& parent, const Context& context) {
     Popups popups;
+    popups.Flow = GameObject::Create("LevelEndFlow", &parent)->AddComponent<LevelEndFlow>();
     popups.StreakBreak = BuildStreakBreak(parent, context);
     popups.StreakOver = BuildStreakOver(parent, context);
     popups.Fail = BuildFail(parent, context);
@@ -463,11 +465,18 @@ Popups Popups::Build(GameObject& parent, const Context& context) {
 }
 
 void Popups::Wire(LevelEntity& level) const {
-    level._streakOverPopup = StreakOver;
-    level._failPopup = Fail;
-    level._levelCompletePopup = LevelComplete;
-    level._chapterEndController = ChapterEnd;
-    level._streakGiftPopup = StreakGift;
+    if (!Flow) return;
+    // Switched off while its fields change, so it listens to the new board.
+    GameObject& host = Flow->gameObject();
+    const bool active = host.ActiveSelf();
+    host.SetActive(false);
+    Flow->_level = &level;
+    Flow->_streakOverPopup = StreakOver;
+    Flow->_failPopup = Fail;
+    Flow->_levelCompletePopup = LevelComplete;
+    Flow->_chapterEndController = ChapterEnd;
+    Flow->_streakGiftPopup = StreakGift;
+    host.SetActive(active);
 }
 
 }  // namespace App

@@ -20,6 +20,7 @@ class ChapterEndController;
 class FailPopup;
 class LevelCompletePopup;
 class LevelEntity;
+class LevelEndFlow;
 class LevelExtension_Input;
 class StreakBreakPopup;
 class StreakGiftPopup;
@@ -48,6 +49,7 @@ struct Popups {
         Platform::GameObject* Home = nullptr;  // opened when leaving a level; may be absent
     };
 
+    Game::Behaviours::LevelEndFlow* Flow = nullptr;  // chooses among the popups when the board's level ends
     Game::Behaviours::LevelCompletePopup* LevelComplete = nullptr;
     Game::Behaviours::ChapterEndController* ChapterEnd = nullptr;
     Game::Behaviours::FailPopup* Fail = nullptr;
@@ -57,10 +59,11 @@ struct Popups {
     Generics::Packages::MovingCurrencyParticle::MovingParticleAnimator* CoinFlight = nullptr;
 
     // Builds every popup, closed, as the last children of `parent` (a layer
-    // covering the screen and drawn above it), and points the board at them.
+    // covering the screen and drawn above it), and the flow that follows the
+    // board's end of level with them.
     static Popups Build(Platform::GameObject& parent, const Context& context);
 
-    // Sets the board's popup references (Build does it for context.Level).
+    // Points the flow at a board (Build does it for context.Level).
     void Wire(Game::Behaviours::LevelEntity& level) const;
 };
 

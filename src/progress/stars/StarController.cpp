@@ -11,7 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/store/PlayerPrefs.h"
 #include "play/LevelController.h"
-#include "progress/AppData.h"
+#include "record/AppData.h"
 
 namespace Game::Behaviours {
 
@@ -49,6 +49,9 @@ void StarController::OnEnable() {
     if (_duplicate) return;
     // Repairs read the frontier, which the level controller may still fix at
     // its start-up: wait for it when there is one.
+    _live += LevelController::StarsEarned.Subscribe([this](int chapter, int level, GameMode mode, int stars) {
+        TrySetLevelStars({chapter, level}, stars, mode);
+    });
     LevelController* controller = LevelController::Instance();
     if (controller == nullptr) {
         Initialize();
@@ -58,6 +61,10 @@ void StarController::OnEnable() {
     controller->DoAfterInitialize([self] {
         if (StarController* stars = self.Get()) stars->Initialize();
     });
+}
+
+void StarController::OnDisable() {
+    _live.Clear();
 }
 
 void StarController::OnDestroy() {

@@ -5,6 +5,7 @@
 
 #include "config/GameMode.h"
 #include "framework/utilities/SingletonBehaviour.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Event.h"
 #include "platform/math/Vector2.h"
 #include "progress/stars/ChapterStars.h"
@@ -54,6 +55,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -63,6 +65,7 @@ private:
     std::map<GameMode, int> _starCounts;
     std::string _defaultStarCountData;
     bool _duplicate = false;
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

@@ -4,7 +4,7 @@
 
 #include "platform/ui/Graphic.h"
 #include "play/LevelEntity.h"
-#include "progress/AppData.h"
+#include "record/AppData.h"
 
 namespace Game::Behaviours {
 

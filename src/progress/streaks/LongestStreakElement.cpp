@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/ui/Graphic.h"
-#include "progress/AppData.h"
+#include "record/AppData.h"
 
 namespace Game::Behaviours {
 

@@ -11,7 +11,7 @@
 #include "platform/ui/Graphic.h"
 #include "play/LevelController.h"
 #include "presentation/currency/MovingParticleAnimator.h"
-#include "progress/AppData.h"
+#include "record/AppData.h"
 #include "screens/PanelBehaviour.h"
 #include "services/haptics/VibrationController.h"
 

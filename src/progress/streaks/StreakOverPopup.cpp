@@ -5,7 +5,7 @@
 #include "platform/ui/Button.h"
 #include "play/LevelController.h"
 #include "play/LevelEntity.h"
-#include "progress/AppData.h"
+#include "record/AppData.h"
 
 namespace Game::Behaviours {
 

@@ -37,7 +37,7 @@ protected:
         _chapterEnd->States = {"First", "Second"};
         _chapterEnd->_popupBehaviour = _panel;
         host->SetActive(true);
-        _scene.board->_chapterEndController = _chapterEnd;
+        _scene.flow->_chapterEndController = _chapterEnd;
         _scene.Frames(1);
         ASSERT_TRUE(_scene.controller->IsLastLevelOfAStage());
     }

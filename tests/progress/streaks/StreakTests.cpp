@@ -166,9 +166,9 @@ protected:
         _over = over->AddComponent<StreakOverPopup>();
         _over->_level = _scene.board;
         _over->_continueButton = _overButton;
-        _scene.board->_failPopup = _failPopup;
-        _scene.board->_levelCompletePopup = _completePopup;
-        _scene.board->_streakOverPopup = _over;
+        _scene.flow->_failPopup = _failPopup;
+        _scene.flow->_levelCompletePopup = _completePopup;
+        _scene.flow->_streakOverPopup = _over;
         _scene.Frames(1);
     }
     Platform::GameObject* Popup(const std::string& id) {

@@ -27,8 +27,9 @@
 #include "play/LevelEntity.h"
 #include "play/LevelExtension_Input.h"
 #include "play/OperatorElement.h"
-#include "progress/AppData.h"
 #include "progress/stars/StarController.h"
+#include "record/AppData.h"
+#include "rewards/LevelEndFlow.h"
 #include "screens/GameController.h"
 #include "screens/PopupQueueController.h"
 
@@ -109,6 +110,10 @@ public:
         controller->_input = input;
         controller->_offsets = LevelSceneDefaults::StarThresholds();
         controller->_levelBuilders = LevelSceneDefaults::Builders();
+        flow = Platform::GameObject::Create("LevelEndFlow")->AddComponent<LevelEndFlow>();
+        flow->gameObject().SetActive(false);
+        flow->_level = board;
+        flow->gameObject().SetActive(true);
         root->SetActive(true);
         controllerObject->SetActive(true);
         if (withStars) stars = Platform::GameObject::Create("Stars")->AddComponent<StarController>();
@@ -139,6 +144,7 @@ public:
     Game::Behaviours::LevelExtension_Input* input = nullptr;
     Game::Controllers::LevelController* controller = nullptr;
     Game::Behaviours::StarController* stars = nullptr;
+    Game::Behaviours::LevelEndFlow* flow = nullptr;  // the popups that follow the board's end of level
     std::vector<Game::Behaviours::DigitElement*> tiles;
     std::vector<Game::Behaviours::OperatorElement*> operators;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "progress/StatVariable.h"
+#include "record/StatVariable.h"
 
 namespace Essentials::Utilities {
 

@@ -1,4 +1,4 @@
-#include "play/GameOverPanelController.h"
+#include "rewards/GameOverPanelController.h"
 
 #include "platform/engine/GameObject.h"
 #include "play/LevelController.h"

@@ -1,4 +1,4 @@
-#include "progress/DateStat.h"
+#include "record/DateStat.h"
 
 #include "platform/log/Log.h"
 

@@ -1,4 +1,4 @@
-#include "progress/AppData.h"
+#include "record/AppData.h"
 
 #include <gtest/gtest.h>
 

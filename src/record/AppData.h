@@ -7,12 +7,12 @@
 #include "framework/utilities/Singleton.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
-#include "progress/BoolStat.h"
-#include "progress/DateStat.h"
-#include "progress/IntStat.h"
-#include "progress/LevelHintState.h"
-#include "progress/StatTable.h"
-#include "progress/StringStat.h"
+#include "record/BoolStat.h"
+#include "record/DateStat.h"
+#include "record/IntStat.h"
+#include "record/LevelHintState.h"
+#include "record/StatTable.h"
+#include "record/StringStat.h"
 
 namespace Essentials::Controllers {
 

@@ -6,10 +6,10 @@
 #include "platform/log/Log.h"
 #include "platform/store/MemoryPreferenceStore.h"
 #include "platform/store/PlayerPrefs.h"
-#include "progress/BoolStat.h"
-#include "progress/DateStat.h"
-#include "progress/IntStat.h"
-#include "progress/StringStat.h"
+#include "record/BoolStat.h"
+#include "record/DateStat.h"
+#include "record/IntStat.h"
+#include "record/StringStat.h"
 
 using namespace std::chrono;
 using namespace Essentials::Utilities;

@@ -1,4 +1,4 @@
-#include "progress/IntStat.h"
+#include "record/IntStat.h"
 
 #include "platform/store/PlayerPrefs.h"
 

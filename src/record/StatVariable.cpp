@@ -1,4 +1,4 @@
-#include "progress/StatVariable.h"
+#include "record/StatVariable.h"
 
 namespace Essentials::Utilities {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "progress/DateText.h"
-#include "progress/StringStat.h"
+#include "record/DateText.h"
+#include "record/StringStat.h"
 
 namespace Essentials::Utilities {
 

@@ -1,4 +1,4 @@
-#include "progress/LevelHintState.h"
+#include "record/LevelHintState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "progress/StringStat.h"
+#include "record/StringStat.h"
 
 #include "platform/store/PlayerPrefs.h"
 

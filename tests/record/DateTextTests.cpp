@@ -1,4 +1,4 @@
-#include "progress/DateText.h"
+#include "record/DateText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "progress/StatTable.h"
+#include "record/StatTable.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "progress/BoolStat.h"
+#include "record/BoolStat.h"
 
 #include "platform/store/PlayerPrefs.h"
 

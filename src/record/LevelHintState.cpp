@@ -1,4 +1,4 @@
-#include "progress/LevelHintState.h"
+#include "record/LevelHintState.h"
 
 #include <nlohmann/json.hpp>
 

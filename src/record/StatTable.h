@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "progress/StatVariable.h"
+#include "record/StatVariable.h"
 
 namespace Essentials::Utilities {
 
