@@ -1,21 +1,18 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 
+#include "app/assembly/MainSceneWiring.h"
 #include "platform/engine/Event.h"
 
 namespace Platform {
 class AudioSystem;
-class GameObject;
-class Scene;
-}  // namespace Platform
+}
 
 namespace App {
 
-struct SettingsPanel;
-
-// The only code that knows the whole screen: builds the scenes, sets every
-// component's scene fields and wires the references between them.
+// Registers the game's scenes with the engine; the main scene's assembly
+// builds and wires every screen when the scene loads.
 class SceneAssembly {
 public:
     static constexpr const char* kFirstScene = "Main";
@@ -28,15 +25,13 @@ public:
 
     void RegisterScenes();
 
-private:
-    void BuildMain(Platform::Scene& scene);
-    void BuildTopBar(Platform::GameObject& canvas);
+    // The receipts of the main scene last built (weak handles), or null before.
+    const MainSceneReceipts* Main() const { return _main ? &*_main : nullptr; }
 
+private:
     Platform::AudioSystem* _audio;
-    std::unique_ptr<SettingsPanel> _settings;
+    std::optional<MainSceneReceipts> _main;
     Platform::ScopedConnection _sceneLoaded;
-    Platform::ScopedConnection _openSettings;
-    Platform::ScopedConnection _back;
 };
 
 }  // namespace App

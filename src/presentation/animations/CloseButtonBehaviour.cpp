@@ -26,6 +26,23 @@ void CloseButton_Animation::OnClick() {
     if (ActivationAnimationBehaviour* animation = _activationAnimation.Get()) animation->Close();
 }
 
+void CloseButton_Popup::OnClick() {
+    Platform::Ref<Platform::GameObject> container(Container());
+    ActivationAnimationBehaviour* animation = ActivationAnimation();
+    if (!animation) {
+        CloseButtonBehaviour::OnClick();
+        return;
+    }
+    Platform::Ref<Platform::GameObject> card(&animation->gameObject());
+    animation->Close([container, card] {
+        Platform::GameObject* popup = container.Get();
+        if (!popup) return;
+        popup->SetActive(false);
+        // Shown again inside the closed popup, so the next opening pops it in.
+        if (Platform::GameObject* shrunk = card.Get(); shrunk && shrunk != popup) shrunk->SetActive(true);
+    });
+}
+
 void CloseButton_Animation::RemapReferences(const Platform::CloneMap& map) {
     CloseButtonBehaviour::RemapReferences(map);
     Platform::UiTree::SetRef(_activationAnimation, map.Map(_activationAnimation.Get()));

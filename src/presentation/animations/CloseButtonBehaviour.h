@@ -53,4 +53,12 @@ private:
     Platform::Ref<ActivationAnimationBehaviour> _activationAnimation;
 };
 
+// The close button of a popup whose card is animated: shrinks the card away,
+// then deactivates the popup around it (the container), so the popup is
+// announced as closed once it has gone from view.
+class CloseButton_Popup : public Platform::Clonable<CloseButton_Popup, CloseButton_Animation> {
+public:
+    void OnClick() override;
+};
+
 }  // namespace Game::Behaviours

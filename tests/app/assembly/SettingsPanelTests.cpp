@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/assembly/SettingsPanel.h"
+#include "app/assembly/MainSceneRig.h"
+#include "app/assembly/settings/SettingsPanel.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/DeviceAppearance.h"
 #include "platform/device/RecordingHaptics.h"
@@ -40,61 +41,35 @@ using Game::Presentation::PaletteToken;
 using Platform::GameObject;
 using Platform::PlayerPrefs;
 
-// One run of the game as far as the settings go: a headless engine driving
-// tweens and input, the three controllers and the settings panel on a screen.
+// One run of the game as far as the settings go: the real main scene, its
+// sound, theme and vibration controllers and its settings panel.
 class SettingsRun {
 public:
-    SettingsRun() {
-        _tweens = harness.engine.AddPhaseHook(Platform::FramePhase::Tweens, [] {
-            Platform::TweenManager::Update(Platform::Time::deltaTime(), Platform::Time::unscaledDeltaTime());
-        });
-        GameObject* services = GameObject::Create("Services");
-        services->SetActive(false);
-        sound = services->AddComponent<SoundController>();
-        sound->SetAudio(&audio);
-        theme = services->AddComponent<ThemeController>();
-        services->SetActive(true);
-        GameObject* vibrationObject = GameObject::Create("Vibration");
-        vibrationObject->SetActive(false);
-        vibration = vibrationObject->AddComponent<VibrationController>();
+    explicit SettingsRun(std::shared_ptr<Platform::PreferenceStore> store = nullptr)
+        : rig(AssemblyTest::MainSceneRig::Options{.store = std::move(store)}) {
+        rig.Load();
+        sound = SoundController::Instance();
+        theme = ThemeController::Instance();
+        vibration = VibrationController::Instance();
         vibration->SetHaptics(&haptics);
-        vibrationObject->SetActive(true);
-
-        screen = GameObject::Create("Screen");
-        screen->AddComponent<Platform::UiRoot>();
-        Platform::UiLayout::Stretch(screen->transform());
-        panel = App::SettingsPanel::Build(*screen);
-    }
-    ~SettingsRun() {
-        Platform::TweenManager::KillAll();
-        Platform::TweenManager::Update(0.0f, 0.0f);
+        panel = rig.Main().Settings;
     }
 
-    void Tap(const GameObject& target) {
-        const Platform::Vector2 at = Platform::UiTree::WorldCenter(target.transform());
-        ui.Push(Platform::InputEvent::PointerDown(at, true));
-        ui.Push(Platform::InputEvent::PointerUp(at, true));
-        harness.Frames(1);
-    }
+    void Tap(const GameObject& target) { rig.Tap(target); }
 
-    Platform::EngineHarness harness;
-    Platform::UiSystem ui{harness.engine};
-    Platform::AudioSystem audio{Platform::AudioSystem::Options{.headless = true}};
+    AssemblyTest::MainSceneRig rig;
+    Platform::AudioSystem& audio = rig.audio;
+    Platform::EngineHarness& harness = rig.harness;
     Platform::RecordingHaptics haptics;
     SoundController* sound = nullptr;
     ThemeController* theme = nullptr;
     VibrationController* vibration = nullptr;
-    GameObject* screen = nullptr;
     App::SettingsPanel panel;
-
-private:
-    Platform::ScopedConnection _tweens;
 };
 
 class SettingsPanelTest : public ::testing::Test {
 protected:
     NumoraTest::ScopedEnv appearance{Platform::DeviceAppearance::kVariable, "light"};
-    Platform::ScopedPlayerPrefs prefs;
 };
 
 TEST_F(SettingsPanelTest, OpensClosedAndPopsInOverADimmedBackdrop) {
@@ -153,7 +128,7 @@ TEST_F(SettingsPanelTest, TheThemeSwitchRestylesEveryThemedComponent) {
     run.panel.ThemeModeToggle->SetIsOn(false);
 
     const auto switchers =
-        run.screen->GetComponentsInChildren<Game::Behaviours::ThemeExtension_ColorSwitcher>(true);
+        run.panel.Root->GetComponentsInChildren<Game::Behaviours::ThemeExtension_ColorSwitcher>(true);
     ASSERT_GT(switchers.size(), 10u);
     for (const auto* s : switchers)
         EXPECT_EQ(s->GetGraphic()->GetColor(), s->Themes()[0].DarkColor) << s->gameObject().Name();
@@ -181,16 +156,14 @@ TEST_F(SettingsPanelTest, SettingsSurviveARestart) {
     std::filesystem::create_directories(dir);
 
     {
-        Platform::ScopedPlayerPrefs store(Platform::SqlitePreferenceStore::OpenInDirectory(dir));
-        SettingsRun run;
+        SettingsRun run(Platform::SqlitePreferenceStore::OpenInDirectory(dir));
         run.panel.Open();
         run.panel.SoundToggle->SetIsOn(false);
         run.panel.VibrationToggle->SetIsOn(false);
         run.panel.ThemeModeToggle->SetIsOn(false);
     }
     {
-        Platform::ScopedPlayerPrefs store(Platform::SqlitePreferenceStore::OpenInDirectory(dir));
-        SettingsRun run;
+        SettingsRun run(Platform::SqlitePreferenceStore::OpenInDirectory(dir));
         EXPECT_EQ(run.audio.MasterVolume(), 0.0f);
         EXPECT_EQ(run.theme->Mode(), ThemeMode::Dark);
         run.panel.Open();

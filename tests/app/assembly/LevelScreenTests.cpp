@@ -1,30 +1,21 @@
-#include "app/assembly/LevelScreen.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/assembly/MainSceneRig.h"
 #include "platform/automation/Script.h"
-#include "platform/engine/EngineHarness.h"
+#include "platform/device/DeviceAppearance.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
-#include "platform/render/Offscreen.h"
-#include "platform/store/MemoryPreferenceStore.h"
-#include "platform/store/PlayerPrefs.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/UiRoot.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/ui/UiTree.h"
 #include "play/DigitElement.h"
 #include "play/LevelController.h"
 #include "play/LevelEntity.h"
 #include "play/LevelExtension_Input.h"
+#include "presentation/PresentationFixture.h"
 #include "presentation/themes/Palette.h"
 #include "record/AppData.h"
-#include "screens/PopupQueueController.h"
 
 namespace {
 
@@ -32,43 +23,25 @@ using Game::Behaviours::GameMode;
 using Platform::GameObject;
 using Platform::Key;
 
-// The screen as the game shows it: a canvas with the UI system routing keys
-// and drawing offscreen.
+// The level screen in the real main scene, the UI system routing keys.
 class LevelScreenTest : public testing::Test {
 protected:
-    LevelScreenTest() {
-        Essentials::Controllers::AppData::ResetForTests();
-        canvas->AddComponent<Platform::UiRoot>();
-        Platform::UiLayout::Stretch(canvas->transform());
-        canvas->AddComponent<Game::Controllers::PopupQueueController>();
-    }
-    ~LevelScreenTest() override { Platform::TweenManager::KillAll(); }
-
     void Open() {
-        screen = App::LevelScreen::Build(*canvas, nullptr);
-        h.Frames(1);
+        rig.Load();
+        screen = rig.Main().Level;
     }
     void Press(Key key, double settle = 0.5) {
-        ui.Push(Platform::InputEvent::KeyDown(key));
-        h.Advance(settle);
+        rig.ui.Push(Platform::InputEvent::KeyDown(key));
+        rig.Advance(settle);
     }
     Platform::Color PixelAt(Platform::Vector2 design) {
-        h.Frames(1);
-        return display.ReadPixel(static_cast<int>(design.x / 2.0f), static_cast<int>(design.y / 2.0f));
+        rig.Frames(1);
+        return rig.display.ReadPixel(static_cast<int>(design.x / 2.0f), static_cast<int>(design.y / 2.0f));
     }
 
-    // The player record goes after the scene: counters hold on to its stats.
-    struct RecordReset {
-        ~RecordReset() { Essentials::Controllers::AppData::ResetForTests(); }
-    } recordReset;
-    Platform::ScopedPlayerPrefs prefs{std::make_shared<Platform::MemoryPreferenceStore>()};
-    Platform::EngineHarness h;
-    Platform::ScopedConnection tweens = h.engine.AddPhaseHook(Platform::FramePhase::Tweens, [] {
-        Platform::TweenManager::Update(Platform::Time::deltaTime(), Platform::Time::unscaledDeltaTime());
-    });
-    Platform::UiSystem ui{h.engine};
-    Platform::Offscreen display;
-    GameObject* canvas = GameObject::Create("Canvas");
+    // The light look, whatever the machine's own appearance.
+    NumoraTest::ScopedEnv appearance{Platform::DeviceAppearance::kVariable, "light"};
+    AssemblyTest::MainSceneRig rig{{.draw = true, .displaySize = Platform::Offscreen::DefaultSize}};
     App::LevelScreen screen;
 };
 
@@ -113,7 +86,7 @@ TEST_F(LevelScreenTest, TheKeyboardPlaysTheFirstLevel) {
         Press(step[1]);
     }
     EXPECT_EQ(screen.Input->SelectedDigit()->Number(), 23);
-    h.Advance(1.0);
+    rig.Advance(1.0);
     EXPECT_TRUE(screen.Board->CurrentSuccessState());
     EXPECT_EQ(screen.Input->MoveCount(), 6);
 }
@@ -121,7 +94,6 @@ TEST_F(LevelScreenTest, TheKeyboardPlaysTheFirstLevel) {
 TEST_F(LevelScreenTest, TheSelectedTileTakesTheAccentOfTheMode) {
     auto& data = Essentials::Controllers::AppData::Instance();
     data.SetMode(GameMode::Moves);
-    ui.SetDisplay(&display);
     Open();
     const Platform::Vector2 tileCorner{212.0f - 100.0f, 860.0f - 100.0f};  // slot 0, clear of its label
     const Platform::Color surface = Game::Presentation::Palette::Get(

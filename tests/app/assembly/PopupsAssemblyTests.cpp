@@ -1,87 +1,73 @@
-#include "app/assembly/Popups.h"
-#include "rewards/LevelEndFlow.h"
-
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "app/assembly/MainSceneRig.h"
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/UiRoot.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/ui/UiTree.h"
+#include "play/DigitElement.h"
+#include "play/LevelController.h"
+#include "play/LevelEntity.h"
+#include "play/LevelExtension_Input.h"
+#include "progress/stars/StarController.h"
 #include "progress/streaks/StreakBreakPopup.h"
-#include "rewards/support/LevelScene.h"
+#include "rewards/LevelEndFlow.h"
 
 using namespace Game::Behaviours;
 
 namespace {
 
-// The assembled popups over a board driven through its API, tapped by the
-// names scripts use, through the real hit test.
+// The popups of the real main scene over its board, the board driven
+// through its API, the popups tapped by the names scripts use.
 class PopupsAssemblyTest : public testing::Test {
 protected:
     // A new run each time: scene, record, store and UI.
     void Build(GameMode mode = GameMode::Classic, int level = 1) {
-        _ui.reset();
-        _scene.reset();
-        _scene = std::make_unique<TestSupport::LevelScene>();
-        _ui = std::make_unique<Platform::UiSystem>(_scene->harness.engine);
-        _scene->Build();
-        _scene->Data().SetMode(mode);
-        _scene->Data().SetLevel(mode, level);
-        Platform::GameObject* counter = Platform::GameObject::Create("CoinCounter");
-        Platform::GameObject* layer = Platform::GameObject::Create("PopupLayer");
-        layer->AddComponent<Platform::UiRoot>()->SetSortOrder(10);
-        Platform::UiLayout::Stretch(layer->transform());
-        App::Popups::Context context;
-        context.Level = _scene->board;
-        context.Input = _scene->input;
-        context.Offsets = _scene->controller->_offsets;
-        context.CoinTarget = counter;
-        _popups = App::Popups::Build(*layer, context);
-        _scene->Frames(1);
-        ASSERT_TRUE(_scene->board->Data());
+        _rig.reset();
+        _rig = std::make_unique<AssemblyTest::MainSceneRig>();
+        Data().SetMode(mode);
+        Data().SetLevel(mode, level);
+        _rig->Load();
+        ASSERT_TRUE(Board()->Data());
     }
     // Runs script lines; the error of the run, empty when it went through.
     std::string Run(const std::string& text) {
-        Platform::ScriptRunner runner(Platform::ParseScript(text, "popups"), *_ui, _scene->harness.engine);
+        Platform::ScriptRunner runner(Platform::ParseScript(text, "popups"), _rig->ui, _rig->harness.engine);
         runner.SetQuitWhenDone(false);
-        for (int frame = 0; frame < 2000 && !runner.Finished(); ++frame) _scene->Frames(1);
+        for (int frame = 0; frame < 2000 && !runner.Finished(); ++frame) _rig->Frames(1);
         return runner.Finished() ? runner.Error() : "the script did not finish";
     }
-    bool Open(const char* id) const {
-        const Platform::GameObject* popup = Platform::GameObject::Find(id);
-        return popup != nullptr;
-    }
+    bool Open(const char* id) const { return Platform::GameObject::Find(id) != nullptr; }
+    LevelEntity* Board() const { return _rig->Main().Level.Board.Get(); }
+    Game::Controllers::LevelController* Controller() const { return _rig->Main().Level.Controller.Get(); }
+    DigitElement* FirstTile() const { return Board()->DigitEntities()[0].Get(); }
+    void SelectFirstTile() { _rig->Main().Level.Input->OnDigitSelected(FirstTile()); }
     // Ends the level on the board with the first tile's number as the result
     // (the target when `perfect`).
     void Win(bool perfect) {
-        _scene->Select(_scene->tiles[0]);
-        if (perfect) _scene->board->Data()->TargetNumber = _scene->tiles[0]->Number();
-        _scene->board->Complete(true);
+        SelectFirstTile();
+        if (perfect) Board()->Data()->TargetNumber = FirstTile()->Number();
+        Board()->Complete(true);
     }
-    Essentials::Controllers::AppData& Data() { return _scene->Data(); }
+    Essentials::Controllers::AppData& Data() { return Essentials::Controllers::AppData::Instance(); }
 
-    void TearDown() override {
-        _ui.reset();
-        _scene.reset();
-    }
+    void TearDown() override { _rig.reset(); }
 
-    std::unique_ptr<TestSupport::LevelScene> _scene;
-    std::unique_ptr<Platform::UiSystem> _ui;
-    App::Popups _popups;
+    std::unique_ptr<AssemblyTest::MainSceneRig> _rig;
 };
 
 TEST_F(PopupsAssemblyTest, TheBoardIsWiredToEveryPopup) {
     Build();
-    ASSERT_EQ(_popups.Flow->_level.Get(), _scene->board);
-    EXPECT_EQ(_popups.Flow->_failPopup.Get(), _popups.Fail);
-    EXPECT_EQ(_popups.Flow->_levelCompletePopup.Get(), _popups.LevelComplete);
-    EXPECT_EQ(_popups.Flow->_chapterEndController.Get(), _popups.ChapterEnd);
-    EXPECT_EQ(_popups.Flow->_streakGiftPopup.Get(), _popups.StreakGift);
-    EXPECT_EQ(_popups.Flow->_streakOverPopup.Get(), _popups.StreakOver);
+    const App::MainSceneReceipts& popups = _rig->Main();
+    const LevelEndFlow* flow = popups.EndOfLevel.Get();
+    ASSERT_EQ(flow->_level.Get(), Board());
+    EXPECT_EQ(flow->_failPopup.Get(), popups.Fail.Popup.Get());
+    EXPECT_EQ(flow->_levelCompletePopup.Get(), popups.LevelComplete.Popup.Get());
+    EXPECT_EQ(flow->_chapterEndController.Get(), popups.ChapterEnd.Controller.Get());
+    EXPECT_EQ(flow->_streakGiftPopup.Get(), popups.StreakGift.Popup.Get());
+    EXPECT_EQ(flow->_streakOverPopup.Get(), popups.StreakOver.Popup.Get());
     for (const char* id : {"LevelCompletePopup", "ChapterEndPopup", "FailPopup", "StreakGiftPopup",
                            "StreakOverPopup", "StreakBreakPopup"})
         EXPECT_FALSE(Open(id)) << id;
@@ -95,7 +81,7 @@ TEST_F(PopupsAssemblyTest, AWonLevelMovesOnAndTheThirdPerfectOneBringsTheGift) {
     EXPECT_TRUE(Open("LevelCompletePopup"));
     EXPECT_EQ(Platform::Time::timeScale(), 0.0f);
     EXPECT_EQ(Run("wait 0.5\ntap NextPuzzleButton\nwait 0.5\n"), "");
-    EXPECT_EQ(_scene->controller->LevelNo(), 2);
+    EXPECT_EQ(Controller()->LevelNo(), 2);
     EXPECT_EQ(Data().GetCurrentStreak(GameMode::Classic), 3);
     ASSERT_TRUE(Open("StreakGiftPopup"));
     EXPECT_EQ(Run("tap StreakGiftContinueButton\nwait 3\n"), "");
@@ -109,8 +95,8 @@ TEST_F(PopupsAssemblyTest, ANearMissCanBeTriedAgain) {
     Win(false);
     EXPECT_EQ(Run("wait 0.5\ntap LevelCompleteTryAgainButton\nwait 0.1\n"), "");
     EXPECT_FALSE(Open("LevelCompletePopup"));
-    EXPECT_EQ(_scene->controller->LevelNo(), 1);
-    EXPECT_EQ(_scene->stars->GetChapterStarCounts(1, GameMode::Classic).Counts.size(), 0u);
+    EXPECT_EQ(Controller()->LevelNo(), 1);
+    EXPECT_EQ(StarController::Instance()->GetChapterStarCounts(1, GameMode::Classic).Counts.size(), 0u);
 }
 
 TEST_F(PopupsAssemblyTest, TheLastLevelOfAChapterEndsItWithTheChapterPopup) {
@@ -137,12 +123,12 @@ TEST_F(PopupsAssemblyTest, AFailedLevelCanBeGivenUpOrRetried) {
         Build(c.mode);
         Data().SetKeyBooster(3);
         const int coins = Data().Coin();
-        _scene->board->Complete(false);
+        Board()->Complete(false);
         ASSERT_TRUE(Open("FailPopup")) << c.button;
         EXPECT_EQ(Data().Coin(), coins + 1);
         EXPECT_EQ(Run(std::string("wait 0.5\ntap ") + c.button + "\nwait 0.1\n"), "") << c.button;
         EXPECT_FALSE(Open("FailPopup"));
-        EXPECT_EQ(_scene->controller->LevelNo(), c.levelAfter) << c.button;
+        EXPECT_EQ(Controller()->LevelNo(), c.levelAfter) << c.button;
         EXPECT_EQ(Data().KeyBooster(), c.keysAfter) << c.button;
     }
 }
@@ -150,7 +136,7 @@ TEST_F(PopupsAssemblyTest, AFailedLevelCanBeGivenUpOrRetried) {
 TEST_F(PopupsAssemblyTest, ALostStreakIsAnnouncedThenTheResultFollows) {
     Build(GameMode::Moves);
     Data().SetCurrentStreak(GameMode::Moves, 4);
-    _scene->board->Complete(false);
+    Board()->Complete(false);
     EXPECT_TRUE(Open("StreakOverPopup"));
     EXPECT_EQ(Run("wait 0.5\ntap StreakOverContinueButton\nwait 0.1\n"), "");
     EXPECT_FALSE(Open("StreakOverPopup"));
@@ -170,13 +156,40 @@ TEST_F(PopupsAssemblyTest, TheStreakWarningLeavesSettlesOrStays) {
                           {true, "StreakBreakExitButton", 0, false},
                           {false, "StreakBreakContinueButton", 0, true}}) {
         Data().SetCurrentStreak(GameMode::Moves, 4);
-        _scene->Select(_scene->tiles[0]);
-        _popups.StreakBreak->Show(c.exit);
+        SelectFirstTile();
+        _rig->Main().StreakBreak.Popup->Show(c.exit);
         EXPECT_EQ(Run(std::string("wait 0.5\ntap ") + c.button + "\nwait 0.1\n"), "") << c.button;
         EXPECT_FALSE(Open("StreakBreakPopup")) << c.button;
         EXPECT_EQ(Data().GetCurrentStreak(GameMode::Moves), c.streakAfter) << c.button;
         EXPECT_EQ(Open("LevelCompletePopup"), c.completes) << c.button;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PopupsAssemblyTest, EnterContinuesAResultAndSpendsNothingOnAFailure) {
+    Build();
+    Win(true);
+    _rig->Advance(0.5);
+    _rig->Press(Platform::Key::Enter);
+    _rig->Advance(0.2);
+    EXPECT_FALSE(Open("LevelCompletePopup"));
+    EXPECT_EQ(Controller()->LevelNo(), 2);
+
+    Build(GameMode::Moves);
+    Data().SetKeyBooster(3);
+    Board()->Complete(false);
+    ASSERT_TRUE(Open("FailPopup"));
+    const int coins = Data().Coin();
+    _rig->Advance(0.5);
+    _rig->Press(Platform::Key::Enter);
+    _rig->Advance(0.2);
+    EXPECT_TRUE(Open("FailPopup"));
+    EXPECT_EQ(Data().KeyBooster(), 3);
+    EXPECT_EQ(Data().Coin(), coins);
+    EXPECT_EQ(Controller()->LevelNo(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "app/assembly/MainScene.h"
+
+#include "app/assembly/kit/ScreenKit.h"
+#include "framework/controllers/CoroutineController.h"
+#include "framework/poolsystem/PoolController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiRoot.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/UiTree.h"
+#include "play/LevelController.h"
+#include "presentation/themes/ThemeController.h"
+#include "progress/stars/StarController.h"
+#include "rewards/LevelEndFlow.h"
+#include "screens/GameController.h"
+#include "screens/PanelStack.h"
+#include "screens/PopupQueueController.h"
+#include "services/audio/SoundController.h"
+#include "services/haptics/VibrationController.h"
+
+namespace App {
+
+namespace {
+
+using Platform::GameObject;
+
+// App-wide controllers first: the scheduler must be awake before the player
+// record starts its save loop.
+void BuildControllers(Platform::Scene& scene, const BuildContext& context) {
+    GameObject* controllers = scene.CreateObject("Controllers");
+    controllers->AddComponent<Essentials::PoolSystem::PoolController>();
+    controllers->AddComponent<Essentials::Controllers::CoroutineController>();
+    controllers->AddComponent<Game::Controllers::GameController>();
+    controllers->AddComponent<Game::Controllers::PopupQueueController>();
+    controllers->AddComponent<Game::Controllers::PanelStack>();
+    controllers->AddComponent<Game::Controllers::ThemeController>();
+    controllers->AddComponent<Game::Controllers::SoundController>()->SetAudio(context.Audio);
+    controllers->AddComponent<Game::Controllers::VibrationController>();
+}
+
+GameObject* Layer(Platform::Scene& scene, const char* name, int sortOrder) {
+    GameObject* layer = scene.CreateObject(name);
+    layer->AddComponent<Platform::UiRoot>()->SetSortOrder(sortOrder);
+    Platform::UiLayout::Stretch(layer->transform());
+    return layer;
+}
+
+}  // namespace
+
+MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& context) {
+    BuildControllers(scene, context);
+    GameObject* canvas = Layer(scene, "Canvas", 0);
+    Kit::Paint(*canvas->AddComponent<Platform::Image>(Platform::Sprite::Rectangle()),
+               Game::Presentation::PaletteToken::Background);
+    GameObject* popups = Layer(scene, "PopupLayer", 10);
+
+    MainSceneReceipts r;
+    r.Level = LevelScreen::Build(*canvas, context);
+    r.Bar = AppBar::Build(*canvas, context);
+    r.StreakBreak = StreakBreakPopupView::Build(*popups, context);
+    r.StreakOver = StreakOverPopupView::Build(*popups, context);
+    r.Fail = FailPopupView::Build(*popups, context);
+    r.LevelComplete = LevelCompletePopupView::Build(*popups, context);
+    r.ChapterEnd = ChapterEndPopupView::Build(*popups, context);
+    r.StreakGift = StreakGiftPopupView::Build(*popups, context);
+    r.Settings = SettingsPanel::Build(*popups, context);
+    r.EndOfLevel = Kit::Child(*popups, "LevelEndFlow")->AddComponent<Game::Behaviours::LevelEndFlow>();
+    // After the screen: the star records wait for the level controller's start-up.
+    scene.CreateObject("Stars")->AddComponent<Game::Behaviours::StarController>();
+
+    WireMainScene(r);
+    if (auto* ui = Platform::UiSystem::Current()) r.Level.Controller->_display = ui->GetDisplay();
+    r.Level.Root->SetActive(true);
+    return r;
+}
+
+}  // namespace App

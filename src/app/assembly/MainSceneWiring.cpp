@@ -1,0 +1,38 @@
+#include "app/assembly/MainSceneWiring.h"
+
+#include "play/LevelEntity.h"
+#include "presentation/currency/MovingParticleAnimator.h"
+#include "progress/stars/StarDisplayBehaviour.h"
+#include "progress/streaks/StreakBreakButton.h"
+#include "progress/streaks/StreakOverPopup.h"
+#include "rewards/HomeButtonBehaviour.h"
+#include "rewards/LevelCompletePopup.h"
+#include "rewards/LevelEndFlow.h"
+#include "rewards/NoThanksButtonBehaviour.h"
+#include "screens/OpenPanelButton.h"
+
+namespace App {
+
+void WireMainScene(const MainSceneReceipts& r) {
+    Game::Behaviours::LevelEntity* board = r.Level.Board.Get();
+
+    if (auto* flow = r.EndOfLevel.Get()) {
+        flow->_level = board;
+        flow->_streakOverPopup = r.StreakOver.Popup;
+        flow->_failPopup = r.Fail.Popup;
+        flow->_levelCompletePopup = r.LevelComplete.Popup;
+        flow->_chapterEndController = r.ChapterEnd.Controller;
+        flow->_streakGiftPopup = r.StreakGift.Popup;
+    }
+    r.LevelComplete.Popup->_level = board;
+    r.LevelComplete.Stars->_level = board;
+    r.StreakOver.Popup->_level = board;
+    r.StreakBreak.Settle->_level = board;
+    r.Fail.GiveUp->_levelInput = r.Level.Input;
+    r.StreakGift.CoinFlight->SetTarget(r.Level.CoinCounter.Get());
+    r.Level.Home->_streakBreakPopup = r.StreakBreak.Popup;
+
+    r.Bar.Settings->_panel = r.Settings.Root;
+}
+
+}  // namespace App

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/assembly/AppBar.h"
+#include "app/assembly/level/LevelScreen.h"
+#include "app/assembly/popups/ChapterEndPopupView.h"
+#include "app/assembly/popups/FailPopupView.h"
+#include "app/assembly/popups/LevelCompletePopupView.h"
+#include "app/assembly/popups/StreakBreakPopupView.h"
+#include "app/assembly/popups/StreakGiftPopupView.h"
+#include "app/assembly/popups/StreakOverPopupView.h"
+#include "app/assembly/settings/SettingsPanel.h"
+#include "platform/engine/Ref.h"
+
+namespace Game::Behaviours {
+class LevelEndFlow;
+}
+
+namespace App {
+
+// Every receipt of the main scene.
+struct MainSceneReceipts {
+    AppBar Bar;
+    LevelScreen Level;
+    LevelCompletePopupView LevelComplete;
+    ChapterEndPopupView ChapterEnd;
+    FailPopupView Fail;
+    StreakGiftPopupView StreakGift;
+    StreakOverPopupView StreakOver;
+    StreakBreakPopupView StreakBreak;
+    SettingsPanel Settings;
+    Platform::Ref<Game::Behaviours::LevelEndFlow> EndOfLevel;
+};
+
+// The one place that links screens to each other: the board to its result
+// popups and the flow that picks them, the home button to the streak
+// warning, the gift's coins to the coin counter, the settings button to the
+// settings. Run before any of them wakes.
+void WireMainScene(const MainSceneReceipts& receipts);
+
+}  // namespace App

@@ -1,0 +1,97 @@
+#include "app/assembly/level/LevelScreen.h"
+
+#include "app/assembly/kit/ScreenKit.h"
+#include "app/assembly/level/LevelScreenParts.h"
+#include "levels/LevelSceneDefaults.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputBlocker.h"
+#include "play/BoardKeyBindingsBehaviour.h"
+#include "play/CountdownBehaviour.h"
+#include "play/LevelController.h"
+#include "play/LevelEntity.h"
+#include "play/LevelExtension_CompleteOnReach.h"
+#include "play/LevelExtension_Input.h"
+#include "play/ModeAccentBehaviour.h"
+#include "play/MoveCounterBehaviour.h"
+#include "play/MovesTrackerBehaviour.h"
+#include "play/RollbackButtonBehaviour.h"
+#include "play/SubmitButtonBehaviour.h"
+#include "rewards/HomeButtonBehaviour.h"
+
+namespace App {
+
+using namespace Game::Behaviours;
+using Platform::GameObject;
+
+namespace {
+
+// The level's life on the board: completion on reaching the target, the
+// session controller, the lifetime move count, keys, the mode's accent, and
+// the blocker that keeps the board untouchable while it must be.
+void BuildSession(GameObject& root, const LevelScreenParts::Board& board,
+                  const LevelScreenParts::TargetCard& card, const LevelScreenParts::ModeStrip& strip,
+                  const LevelScreenParts::ActionRow& actions, const BuildContext& context,
+                  LevelScreen& screen) {
+    auto* reach = board.Entity->gameObject().AddComponent<LevelExtension_CompleteOnReach>();
+    reach->_level = board.Entity;
+    reach->_input = board.Input;
+    auto* controller = root.AddComponent<Game::Controllers::LevelController>();
+    controller->_level = board.Entity;
+    controller->_input = board.Input;
+    controller->_offsets = context.StarThresholds;
+    controller->_levelBuilders = Game::Behaviours::LevelSceneDefaults::Builders();
+    screen.Controller = controller;
+    root.AddComponent<MovesTrackerBehaviour>()->_levelInput = board.Input;
+
+    auto* accent = root.AddComponent<ModeAccentBehaviour>();
+    accent->_level = board.Entity;
+    accent->_highlights = board.Highlights;
+    accent->_accentGraphics.emplace_back(card.Rim);
+    accent->_accentGraphics.emplace_back(actions.SubmitAccent);
+
+    auto* keys = root.AddComponent<BoardKeyBindingsBehaviour>();
+    keys->_level = board.Entity;
+    keys->_input = board.Input;
+    keys->_undoButton = actions.Undo;
+    keys->_submitButton = actions.SubmitButton;
+    keys->_scope = &root;
+
+    // Last, so it lies over everything of the screen.
+    GameObject* blocker = Kit::Filled(root, "InputBlocker");
+    blocker->AddComponent<Platform::InputBlocker>();
+    blocker->SetActive(false);
+    board.Input->_inputBlocker = blocker;
+    reach->_inputBlocker = blocker;
+    strip.MoveCounter->_inputBlocker = blocker;
+    screen.InputBlocker = blocker;
+}
+
+}  // namespace
+
+LevelScreen LevelScreen::Build(GameObject& layer, const BuildContext& context) {
+    LevelScreen screen;
+    GameObject* root = Kit::Filled(layer, "LevelScreen");
+    // Built switched off: every field is set before any component wakes.
+    root->SetActive(false);
+    screen.Root = root;
+
+    const LevelScreenParts::Board board = LevelScreenParts::BuildBoard(*root, context);
+    const LevelScreenParts::TargetCard card = LevelScreenParts::BuildTargetCard(*root, board, context);
+    const LevelScreenParts::TopBar bar = LevelScreenParts::BuildTopBar(*root, board);
+    const LevelScreenParts::ModeStrip strip = LevelScreenParts::BuildModeStrip(*root, board);
+    const LevelScreenParts::ActionRow actions = LevelScreenParts::BuildActionRow(*root, board, context);
+    bar.Home->_countdownBehaviour = strip.Countdown;
+    BuildSession(*root, board, card, strip, actions, context, screen);
+
+    screen.Board = board.Entity;
+    screen.Input = board.Input;
+    screen.MoveCounter = strip.MoveCounter;
+    screen.Countdown = strip.Countdown;
+    screen.Undo = actions.Undo;
+    screen.Submit = actions.Submit;
+    screen.Home = bar.Home;
+    screen.CoinCounter = bar.CoinCounter;
+    return screen;
+}
+
+}  // namespace App

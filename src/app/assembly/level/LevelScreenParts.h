@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "app/assembly/BuildContext.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+
+namespace Platform {
+class Button;
+class Graphic;
+}  // namespace Platform
+
+namespace Game::Behaviours {
+class ButtonElement;
+class CountdownBehaviour;
+class HighlightBehaviour;
+class HomeButtonBehaviour;
+class LevelEntity;
+class LevelExtension_Input;
+class MoveCounterBehaviour;
+class RollbackButtonBehaviour;
+class SubmitButtonBehaviour;
+}  // namespace Game::Behaviours
+
+// The pieces the level screen is assembled from, top to bottom. Each builds
+// its own objects under the screen's root and hands back what the others
+// or the screen's session need.
+namespace App::LevelScreenParts {
+
+// The six tiles and four operators, with the board and its input.
+struct Board {
+    Game::Behaviours::LevelEntity* Entity = nullptr;
+    Game::Behaviours::LevelExtension_Input* Input = nullptr;
+    std::vector<Platform::Ref<Game::Behaviours::HighlightBehaviour>> Highlights;  // tiles, then operators
+};
+Board BuildBoard(Platform::GameObject& root, const BuildContext& context);
+// The press of a board element: it shrinks a little, clicks and gives a selection haptic.
+void AddPressLook(Game::Behaviours::ButtonElement& element, const BuildContext& context);
+
+// The target card and the star preview under it.
+struct TargetCard {
+    Platform::Graphic* Rim = nullptr;  // takes the mode's accent
+};
+TargetCard BuildTargetCard(Platform::GameObject& root, const Board& board, const BuildContext& context);
+
+// Home, where the player is, and the coin counter.
+struct TopBar {
+    Game::Behaviours::HomeButtonBehaviour* Home = nullptr;
+    Platform::GameObject* CoinCounter = nullptr;
+};
+TopBar BuildTopBar(Platform::GameObject& root, const Board& board);
+
+// The mode's limit (moves left, seconds left) and the streak badge.
+struct ModeStrip {
+    Game::Behaviours::MoveCounterBehaviour* MoveCounter = nullptr;
+    Game::Behaviours::CountdownBehaviour* Countdown = nullptr;
+};
+ModeStrip BuildModeStrip(Platform::GameObject& root, const Board& board);
+
+// Undo and submit.
+struct ActionRow {
+    Game::Behaviours::RollbackButtonBehaviour* Undo = nullptr;
+    Game::Behaviours::SubmitButtonBehaviour* Submit = nullptr;
+    Platform::Button* SubmitButton = nullptr;
+    Platform::Graphic* SubmitAccent = nullptr;  // takes the mode's accent
+};
+ActionRow BuildActionRow(Platform::GameObject& root, const Board& board, const BuildContext& context);
+
+}  // namespace App::LevelScreenParts

@@ -1,0 +1,45 @@
+#include "app/assembly/popups/ChapterEndPopupView.h"
+
+#include "app/assembly/kit/PopupFrame.h"
+#include "app/assembly/kit/ScreenKit.h"
+#include "platform/ui/Button.h"
+#include "progress/stars/ChapterEndController.h"
+#include "screens/PanelBehaviour.h"
+
+namespace App {
+
+using Game::Behaviours::ChapterEndController;
+using Game::Presentation::PaletteToken;
+using Platform::GameObject;
+
+ChapterEndPopupView ChapterEndPopupView::Build(GameObject& layer, const BuildContext&) {
+    const Kit::PopupFrame p = Kit::PopupFrame::Build(layer, {.id = "ChapterEndPopup", .cardHeight = 900.0f});
+    GameObject& card = *p.Card;
+    Kit::Icon(card, "Trophy", Platform::IconId::Star, {0.5f, 0.0f}, {0.0f, 190.0f}, 220.0f,
+              PaletteToken::Gold);
+    Platform::Text* ending = Kit::TextRow(card, "EndingType", 340.0f, 110.0f, "Brilliant!",
+                                          {.size = 76.0f, .bold = true, .wrap = true});
+    Platform::Text* state = Kit::TextRow(card, "State", 460.0f, 120.0f, "Chapter complete",
+                                         {.size = 52.0f, .ink = PaletteToken::Muted, .wrap = true});
+    Platform::Button* nextButton =
+        Kit::WideButton(card, "NextChapterButton", 660.0f, "Next chapter", Kit::ButtonKind::Primary);
+    p.SetPrimary(nextButton);
+
+    // The controller stays active between showings, so its button binding lasts.
+    GameObject* host = Kit::Child(layer, "ChapterEnd");
+    auto* controller = host->AddComponent<ChapterEndController>();
+    controller->MenuParent = p.Root;
+    controller->NextChapterButton = nextButton;
+    controller->EndingTypeText = ending;
+    controller->StateText = state;
+    controller->CongratulationsTexts = {"Brilliant!", "Superb!", "Outstanding!", "Magnificent!", "Splendid!"};
+    controller->States = {"Chapter complete", "Every level done", "On to the next chapter"};
+    controller->_popupBehaviour = p.Panel;
+
+    ChapterEndPopupView view;
+    view.Root = p.Root;
+    view.Controller = controller;
+    return view;
+}
+
+}  // namespace App

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+
+namespace Game::Behaviours {
+class ChapterEndController;
+}
+
+namespace App {
+
+struct BuildContext;
+
+// "ChapterEndPopup": a trophy, a cheer and NextChapterButton (also Enter)
+// after the last level of a chapter. Its controller lives beside the popup
+// and stays active between showings.
+struct ChapterEndPopupView {
+    Platform::Ref<Platform::GameObject> Root;
+    Platform::Ref<Game::Behaviours::ChapterEndController> Controller;
+
+    static ChapterEndPopupView Build(Platform::GameObject& layer, const BuildContext& context);
+};
+
+}  // namespace App

@@ -1,0 +1,93 @@
+#include "app/assembly/popups/FailPopupView.h"
+
+#include <string>
+
+#include "app/assembly/kit/PopupFrame.h"
+#include "app/assembly/kit/ScreenKit.h"
+#include "platform/ui/Button.h"
+#include "rewards/FailPopup.h"
+#include "rewards/NoThanksButtonBehaviour.h"
+#include "rewards/TryAgainButton.h"
+#include "rewards/TryAgainButton_Key.h"
+#include "screens/PanelBehaviour.h"
+
+namespace App {
+
+namespace {
+
+namespace Layout = Game::Presentation::Layout;
+using namespace Game::Behaviours;
+using Game::Presentation::PaletteToken;
+using Platform::GameObject;
+using Platform::IconId;
+
+template <class Retry>
+Platform::Button* RetryButton(GameObject& card, const std::string& name, float top, GameObject& popup,
+                              bool key) {
+    Platform::Button* button =
+        Kit::WideButton(card, name, top, key ? "" : "Try again", Kit::ButtonKind::Primary);
+    GameObject* object = &button->gameObject();
+    object->SetActive(false);
+    if (key)
+        Kit::IconCaption(*object, "Look", IconId::Key, PaletteToken::Gold, "Try again",
+                         PaletteToken::InkOnAccent);
+    auto* retry = object->AddComponent<Retry>();
+    retry->_button = button;
+    retry->_failPopup = &popup;
+    return button;
+}
+
+// The coin the failure pays, "+1".
+Platform::Text* CoinRow(GameObject& card, float top, GameObject** rowOut) {
+    GameObject* row = Kit::Row(card, "CoinRow", top, {400.0f, 120.0f});
+    Kit::Icon(*row, "Coin", IconId::Coin, {0.5f, 0.5f}, {-70.0f, 0.0f}, 96.0f, PaletteToken::Gold);
+    *rowOut = row;
+    return Kit::Label(*Kit::Placed(*row, "Amount", {0.5f, 0.5f}, {60.0f, 0.0f}, {160.0f, 100.0f}), "+1",
+                      Kit::Strong(64.0f));
+}
+
+}  // namespace
+
+FailPopupView FailPopupView::Build(GameObject& layer, const BuildContext&) {
+    const Kit::PopupFrame p = Kit::PopupFrame::Build(layer, {.id = "FailPopup", .cardHeight = 1000.0f});
+    GameObject& card = *p.Card;
+    auto title = [&card](const char* name, const char* text) {
+        return &Kit::TextRow(card, name, Layout::CardTitleTop, Layout::CardTitleHeight, text, Kit::Title())
+                    ->gameObject();
+    };
+    GameObject* classicTitle = title("ClassicTitle", "Level failed");
+    GameObject* movesTitle = title("MovesTitle", "Out of moves");
+    GameObject* countdownTitle = title("CountdownTitle", "Time's up");
+
+    GameObject* coinRow = nullptr;
+    Platform::Text* coinText = CoinRow(card, 270.0f, &coinRow);
+    Kit::TextRow(card, "Message", 420.0f, 130.0f, "Try this level again, or move on to the next one.",
+                 {.size = 48.0f, .ink = PaletteToken::Muted, .wrap = true});
+
+    Platform::Button* freeRetry = RetryButton<TryAgainButton>(card, "TryAgainButton", 610.0f, *p.Root, false);
+    Platform::Button* keyRetry =
+        RetryButton<TryAgainButton_Key>(card, "KeyTryAgainButton", 610.0f, *p.Root, true);
+
+    Platform::Button* giveUpButton =
+        Kit::WideButton(card, "NoThanksButton", 790.0f, "No thanks", Kit::ButtonKind::Secondary);
+    auto* giveUp = giveUpButton->gameObject().AddComponent<NoThanksButtonBehaviour>();
+    giveUp->_button = giveUpButton;
+    giveUp->_failPopup = p.Root;
+
+    auto* popup = p.Root->AddComponent<FailPopup>();
+    popup->_modeObjects[GameMode::Classic].Items = {classicTitle, &freeRetry->gameObject()};
+    popup->_modeObjects[GameMode::Moves].Items = {movesTitle, &keyRetry->gameObject()};
+    popup->_modeObjects[GameMode::Countdown].Items = {countdownTitle, &keyRetry->gameObject()};
+    popup->_coinContainer = coinRow;
+    popup->_coinText = coinText;
+    popup->_popupBehaviour = p.Panel;
+    popup->ClearModes();
+
+    FailPopupView view;
+    view.Root = p.Root;
+    view.Popup = popup;
+    view.GiveUp = giveUp;
+    return view;
+}
+
+}  // namespace App

@@ -1,0 +1,117 @@
+#include "app/assembly/popups/LevelCompletePopupView.h"
+
+#include "app/assembly/BuildContext.h"
+#include "app/assembly/kit/PopupFrame.h"
+#include "app/assembly/kit/ScreenKit.h"
+#include "app/assembly/popups/ResultStars.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiTree.h"
+#include "presentation/animations/ActivationAnimationBehaviour.h"
+#include "progress/stars/StarDisplayBehaviour.h"
+#include "rewards/LevelCompletePopup.h"
+#include "rewards/NextPuzzleButton.h"
+#include "rewards/ResultPopupFrameModeSwitchBehaviour.h"
+#include "rewards/TryAgainButton_LevelComplete.h"
+#include "screens/PanelBehaviour.h"
+
+namespace App {
+
+namespace {
+
+namespace Layout = Game::Presentation::Layout;
+using namespace Game::Behaviours;
+using Game::Controllers::ThemeMode;
+using Game::Presentation::Palette;
+using Game::Presentation::PaletteToken;
+using Platform::GameObject;
+using Platform::IconId;
+using Platform::Sprite;
+
+// The rim and the round badge on the card's top edge tell Classic from the challenge modes.
+void BuildModeFrame(GameObject& card) {
+    GameObject* frameObject = Kit::Filled(card, "Frame");
+    auto* frameImage =
+        frameObject->AddComponent<Platform::Image>(Sprite::RoundedRectOutline(Layout::CardRadius, 10.0f));
+    frameImage->SetPreserveAspect(false);
+    frameImage->SetRaycastTarget(false);
+    GameObject* badge = Kit::Placed(card, "Badge", {0.5f, 0.0f}, {0.0f, 0.0f}, {150.0f, 150.0f});
+    auto* badgeImage = badge->AddComponent<Platform::Image>(Sprite::Circle());
+    badgeImage->SetRaycastTarget(false);
+    Platform::Image* normalIcon = Kit::Icon(*badge, "ClassicIcon", IconId::Check, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                            84.0f, PaletteToken::InkOnAccent);
+    Platform::Image* challengeIcon = Kit::Icon(*badge, "ChallengeIcon", IconId::Flame, {0.5f, 0.5f},
+                                               {0.0f, 0.0f}, 84.0f, PaletteToken::InkOnAccent);
+    auto* frame = frameObject->AddComponent<ResultPopupFrameModeSwitch_Challenge>();
+    frame->_frame = frameImage;
+    frame->_normalModeColor = Palette::Get(PaletteToken::AccentClassic, ThemeMode::Light);
+    frame->_challengeModeColor = Palette::Get(PaletteToken::AccentCountdown, ThemeMode::Light);
+    frame->_normalModeIcon = &normalIcon->gameObject();
+    frame->_challengeModeIcon = &challengeIcon->gameObject();
+    auto* badgeFill = badge->AddComponent<ResultPopupFrameModeSwitchBehaviour>();
+    badgeFill->_frame = badgeImage;
+    badgeFill->_normalModeColor = frame->_normalModeColor;
+    badgeFill->_challengeModeColor = frame->_challengeModeColor;
+}
+
+}  // namespace
+
+LevelCompletePopupView LevelCompletePopupView::Build(GameObject& layer, const BuildContext& context) {
+    const Kit::PopupFrame p =
+        Kit::PopupFrame::Build(layer, {.id = "LevelCompletePopup", .cardHeight = 1010.0f});
+    GameObject& card = *p.Card;
+    BuildModeFrame(card);
+
+    Kit::TextRow(card, "Title", Layout::CardTitleTop, Layout::CardTitleHeight, "Level complete",
+                 Kit::Title());
+    StarDisplayBehaviour* stars = BuildResultStars(card, 250.0f, context);
+    Platform::Text* score =
+        Kit::TextRow(card, "YourScore", 420.0f, 170.0f, "0", {.size = 150.0f, .bold = true, .wrap = true});
+    Platform::Text* target = Kit::TextRow(card, "Target", 610.0f, 70.0f, "Target: 0", Kit::Body());
+    Platform::Text* difference =
+        Kit::TextRow(card, "Difference", 680.0f, 70.0f, "Difference: 0", Kit::Body());
+
+    Platform::Button* nextButton =
+        Kit::WideButton(card, "NextPuzzleButton", 820.0f, "Continue", Kit::ButtonKind::Primary);
+    auto* next = nextButton->gameObject().AddComponent<NextPuzzleButton>();
+    next->_nextPuzzleButton = nextButton;
+    next->_popup = p.Root;
+    p.SetPrimary(nextButton);
+
+    // Only a near miss offers it: it hangs under the card, so the card keeps
+    // its shape either way.
+    Platform::Button* retryButton =
+        Kit::WideButton(card, "LevelCompleteTryAgainButton", 0.0f, "", Kit::ButtonKind::Plain);
+    Platform::UiLayout::Place(retryButton->transform(), {0.5f, 1.0f}, {0.0f, 40.0f}, Layout::WideButtonSize,
+                              {0.5f, 0.0f});
+    GameObject* retryObject = &retryButton->gameObject();
+    retryObject->SetActive(false);
+    GameObject* classicLook = Kit::Filled(*retryObject, "ClassicLook");
+    Kit::Label(*classicLook, "Try again", Kit::Strong(Layout::ButtonText));
+    const Kit::IconCaptionParts challengeLook = Kit::IconCaption(
+        *retryObject, "ChallengeLook", IconId::Key, PaletteToken::Gold, "Try again", PaletteToken::Ink);
+    auto* retry = retryObject->AddComponent<TryAgainButton_LevelComplete>();
+    retry->_button = retryButton;
+    retry->_failPopup = p.Root;
+    retry->_classicModeTryAgainContainer = classicLook;
+    retry->_challengeModeTryAgainContainer = challengeLook.Root;
+    retry->_keyElement = &challengeLook.Icon->gameObject();
+
+    auto* popup = p.Root->AddComponent<LevelCompletePopup>();
+    popup->_keepTryButton = retryObject;
+    popup->_keyElement = &challengeLook.Icon->gameObject();
+    popup->_targetText = target;
+    popup->_yourScoreText = score;
+    popup->_diferenceText = difference;
+    popup->_starsElement = stars;
+    popup->_continueButton = next;
+    popup->_popupBehaviour = p.Panel;
+
+    LevelCompletePopupView view;
+    view.Root = p.Root;
+    view.Popup = popup;
+    view.Stars = stars;
+    return view;
+}
+
+}  // namespace App

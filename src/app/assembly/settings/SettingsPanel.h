@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+
+namespace Platform {
+class Button;
+class Toggle;
+}  // namespace Platform
+
+namespace Game::Behaviours {
+class ActivationAnimationBehaviour;
+}
+
+namespace App {
+
+struct BuildContext;
+
+// "SettingsPanel": sound, vibration and light-mode switches on a card over a
+// dimmed backdrop; it does not stop the game. Switching writes the setting
+// at once; the theme switch restyles every themed component. Escape and
+// SettingsCloseButton shrink it away. Needs the Sound, Vibration and Theme
+// controllers in the scene to reach the settings.
+struct SettingsPanel {
+    Platform::Ref<Platform::GameObject> Root;      // "SettingsPanel", active while open
+    Platform::Ref<Platform::GameObject> Backdrop;  // shown with the card
+    Platform::Ref<Platform::GameObject> Panel;     // the card that pops in
+    Platform::Ref<Game::Behaviours::ActivationAnimationBehaviour> Animation;
+    Platform::Ref<Platform::Toggle> SoundToggle;      // "SoundToggle"
+    Platform::Ref<Platform::Toggle> VibrationToggle;  // "VibrationToggle"
+    Platform::Ref<Platform::Toggle> ThemeModeToggle;  // "ThemeModeToggle", on = light
+    Platform::Ref<Platform::Button> CloseButton;      // "SettingsCloseButton"
+
+    // Builds the panel, closed, as the last child of `layer` (a layer covering
+    // the screen, drawn above it).
+    static SettingsPanel Build(Platform::GameObject& layer, const BuildContext& context);
+
+    // Pops it in / shrinks it away, as the settings and close buttons do.
+    void Open() const;
+    void Close() const;
+    bool IsOpen() const;
+};
+
+}  // namespace App

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/math/Vector2.h"
+
+// The measures every screen is laid out with, in design units of the
+// 1080x1920 portrait space (y grows downwards from the top). Screens take
+// their bands, cards, buttons and gaps from here, never from another
+// screen's objects, so one change moves every screen together.
+namespace Game::Presentation::Layout {
+
+// Bands, top to bottom.
+inline constexpr float TopBarHeight = 160.0f;
+inline constexpr float ModeStripTop = TopBarHeight;
+inline constexpr float ModeStripHeight = 100.0f;
+inline constexpr float BannerHeight = 80.0f;
+
+// Round icon buttons of the bars (home, settings, map, shop) and their glyphs.
+inline constexpr float IconButtonSize = 112.0f;
+inline constexpr float IconGlyphSize = 56.0f;
+// Centre of a bar's outermost button from the screen's edge.
+inline constexpr float BarEdgeInset = 100.0f;
+inline constexpr float BarGap = 34.0f;
+// The app bar keeps the right end of the top bar for its settings button: a
+// screen's own bar items end this far from the right edge.
+inline constexpr float BarTrailingReserve = BarEdgeInset + IconButtonSize / 2.0f + BarGap;
+
+// Cards (popups, panels) and what sits on them.
+inline constexpr float CardWidth = 880.0f;
+inline constexpr float CardRadius = 56.0f;
+inline constexpr float CardContentWidth = CardWidth - 120.0f;
+inline constexpr float CardRowRadius = 40.0f;
+inline constexpr float CardTitleTop = 110.0f;
+inline constexpr float CardTitleHeight = 100.0f;
+inline constexpr float CardCloseInset = 96.0f;  // centre of a card's close button from its top-right corner
+inline constexpr Platform::Vector2 WideButtonSize{640.0f, 150.0f};
+inline constexpr float ButtonCaptionInset = 40.0f;
+inline constexpr float ButtonRowPitch = 180.0f;  // top to top of stacked wide buttons
+
+// Pills and counters in the bars.
+inline constexpr Platform::Vector2 CounterPillSize{220.0f, 92.0f};
+
+// Gaps.
+inline constexpr float Gap = 24.0f;
+inline constexpr float GapLarge = 48.0f;
+
+// Type sizes.
+inline constexpr float TitleText = 68.0f;
+inline constexpr float BodyText = 50.0f;
+inline constexpr float ButtonText = 56.0f;
+inline constexpr float CaptionText = 40.0f;
+// The smallest a text may shrink to fit its box, as a share of its size.
+inline constexpr float TextFitFloor = 0.5f;
+
+}  // namespace Game::Presentation::Layout

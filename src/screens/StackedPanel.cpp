@@ -1,0 +1,42 @@
+#include "screens/StackedPanel.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+
+namespace Game::Behaviours {
+
+namespace {
+
+// A button a tap could press now.
+bool Pressable(const Platform::Button* button) {
+    return button && button->gameObject().ActiveInHierarchy() && button->IsActiveAndEnabled() &&
+           button->IsInteractable();
+}
+
+}  // namespace
+
+bool StackedPanel::Back() {
+    switch (_backRule) {
+        case BackRule::None:
+            return false;
+        case BackRule::Close:
+            gameObject().SetActive(false);
+            return true;
+        case BackRule::PressButton:
+            if (Platform::Button* button = _backButton.Get(); Pressable(button)) {
+                button->Press();
+                return true;
+            }
+            return false;
+    }
+    return false;
+}
+
+bool StackedPanel::PressPrimary() {
+    Platform::Button* button = _primaryButton.Get();
+    if (!Pressable(button)) return false;
+    button->Press();
+    return true;
+}
+
+}  // namespace Game::Behaviours
