@@ -16,73 +16,20 @@ namespace {
 using Behaviours::GameMode;
 using Platform::PlayerPrefs;
 
-constexpr const char* kUpdateMessage = "Numora has a new update! Please update the app to continue";
-
 std::vector<ConfigKey> BuildKeys() {
-    auto i = [](const char* key, int value, bool remote = true) {
-        return ConfigKey{key, ValueType::Integer, value, remote};
-    };
-    auto f = [](const char* key, float value) { return ConfigKey{key, ValueType::Float, value, true}; };
-    auto b = [](const char* key, bool value, bool remote) {
-        return ConfigKey{key, ValueType::Boolean, value, remote};
-    };
-    auto s = [](const char* key, const char* value, bool remote) {
-        return ConfigKey{key, ValueType::String, std::string(value), remote};
-    };
-    return {
-        b("StartInGame", true, true),
-        i("MaxDifficulty", 4),
-        i("MaxDifficultyMove", 4),
-        i("MaxDifficultyTime", 4),
-        i("SeedNormal", 1),
-        i("SeedMove", 11),
-        i("SeedTime", 73),
-        i("MoveModeUnlockLevel", 3),
-        i("CountdownModeUnlockLevel", 6),
-        i("RateUsLevel", 5),
-        s("AdSettings", Config::DefaultAdSettingsJson, true),
-        s("PurchaserAdSettings", Config::DefaultPurchaserAdSettingsJson, true),
-        i("DailyGiftCoinOne", 35),
-        i("DailyGiftCoinTwo", 25),
-        i("DailyGiftCoinThree", 15),
-        f("DailyGiftChanceOne", 0.1f),
-        f("DailyGiftChanceTwo", 0.4f),
-        f("DailyGiftChanceThree", 1.0f),
-        i("DailyGiftRewardedMultiplier", 2),
-        i("StreakRewardBase", 5),
-        i("StreakRewardMultiplier", 1),
-        i("StreakRewardCap", 50),
-        i("GenerationArray", 0),
-        i("CountdownAllowingExitTime", 15),
-        i("InitialSkipBoosterCount", 3),
-        i("InitialHintBoosterCount", 3),
-        i("InitialKeyBoosterCount", 3),
-        i("InitialCoinCount", 250),
-        i("FailCoin", 1),
-        i("DailyRewardCoin", 25),
-        i("HintOfferOneQuantity", 1),
-        i("HintOfferOneCost", 100),
-        i("HintOfferTwoQuantity", 3),
-        i("HintOfferTwoCost", 250),
-        i("SkipOfferOneQuantity", 1),
-        i("SkipOfferOneCost", 150),
-        i("SkipOfferTwoQuantity", 3),
-        i("SkipOfferTwoCost", 375),
-        i("KeyOfferOneQuantity", 1),
-        i("KeyOfferOneCost", 100),
-        i("KeyOfferTwoQuantity", 3),
-        i("KeyOfferTwoCost", 250),
-        s("UpdateMessage", kUpdateMessage, false),
-        s("NewAppMessage", kUpdateMessage, false),
-        s("AppVersioniOS", "1.0.4", false),
-        b("ShowiOS", false, false),
-        b("CanBeContinueiOS", true, false),
-        s("NewAppUrliOS", Config::DefaultNewAppUrliOS, false),
-        i("AppVersionAndroid", 7, false),
-        b("ShowAndroid", false, false),
-        b("CanBeContinueAndroid", true, false),
-        s("NewAppUrlAndroid", Config::DefaultNewAppUrlAndroid, false),
-    };
+#define NUMORA_CONFIG_ENTRY_INT(name, value, remote) ConfigKey{#name, ValueType::Integer, int{value}, remote},
+#define NUMORA_CONFIG_ENTRY_FLOAT(name, value, remote) \
+    ConfigKey{#name, ValueType::Float, float{value}, remote},
+#define NUMORA_CONFIG_ENTRY_BOOL(name, value, remote) \
+    ConfigKey{#name, ValueType::Boolean, bool{value}, remote},
+#define NUMORA_CONFIG_ENTRY_STRING(name, value, remote) \
+    ConfigKey{#name, ValueType::String, std::string(value), remote},
+    return {NUMORA_CONFIG_KEYS(NUMORA_CONFIG_ENTRY_INT, NUMORA_CONFIG_ENTRY_FLOAT, NUMORA_CONFIG_ENTRY_BOOL,
+                               NUMORA_CONFIG_ENTRY_STRING, NUMORA_CONFIG_ENTRY_STRING)};
+#undef NUMORA_CONFIG_ENTRY_INT
+#undef NUMORA_CONFIG_ENTRY_FLOAT
+#undef NUMORA_CONFIG_ENTRY_BOOL
+#undef NUMORA_CONFIG_ENTRY_STRING
 }
 
 struct Catalogue {
@@ -127,10 +74,12 @@ float NarrowToFloat(double value) {
     return static_cast<float>(value);
 }
 
-const char* const kCostKeys[] = {"HintOfferOneCost", "HintOfferTwoCost", "SkipOfferOneCost",
-                                 "SkipOfferTwoCost", "KeyOfferOneCost",  "KeyOfferTwoCost"};
-const char* const kQuantityKeys[] = {"HintOfferOneQuantity", "HintOfferTwoQuantity", "SkipOfferOneQuantity",
-                                     "SkipOfferTwoQuantity", "KeyOfferOneQuantity",  "KeyOfferTwoQuantity"};
+const char* const kCostKeys[] = {ConfigKeys::HintOfferOneCost, ConfigKeys::HintOfferTwoCost,
+                                 ConfigKeys::SkipOfferOneCost, ConfigKeys::SkipOfferTwoCost,
+                                 ConfigKeys::KeyOfferOneCost,  ConfigKeys::KeyOfferTwoCost};
+const char* const kQuantityKeys[] = {ConfigKeys::HintOfferOneQuantity, ConfigKeys::HintOfferTwoQuantity,
+                                     ConfigKeys::SkipOfferOneQuantity, ConfigKeys::SkipOfferTwoQuantity,
+                                     ConfigKeys::KeyOfferOneQuantity,  ConfigKeys::KeyOfferTwoQuantity};
 
 template <size_t N>
 bool OneOf(const std::string& key, const char* const (&keys)[N]) {
@@ -218,6 +167,11 @@ int Config::Int(std::string_view key) {
     return GetIntConfig(k.Key, std::get<int>(k.Default));
 }
 
+float Config::Float(std::string_view key) {
+    const ConfigKey& k = TheCatalogue().Find(key);
+    return GetFloatConfig(k.Key, std::get<float>(k.Default));
+}
+
 bool Config::Bool(std::string_view key) {
     const ConfigKey& k = TheCatalogue().Find(key);
     return GetBoolConfig(k.Key, std::get<bool>(k.Default));
@@ -229,32 +183,22 @@ std::string Config::String(std::string_view key) {
 }
 
 int Config::GetDifficulty(GameMode mode) {
-    switch (mode) {
-        case GameMode::Classic:
-            return Int("MaxDifficulty");
-        case GameMode::Moves:
-            return Int("MaxDifficultyMove");
-        case GameMode::Countdown:
-            return Int("MaxDifficultyTime");
-    }
-    return 4;
+    static constexpr const char* kKeys[] = {ConfigKeys::MaxDifficulty, ConfigKeys::MaxDifficultyMove,
+                                            ConfigKeys::MaxDifficultyTime};
+    const auto index = Behaviours::ModeIndex(mode);
+    return index ? Int(kKeys[*index]) : 4;
 }
 
 int Config::GetSeed(GameMode mode) {
-    switch (mode) {
-        case GameMode::Classic:
-            return Int("SeedNormal");
-        case GameMode::Moves:
-            return Int("SeedMove");
-        case GameMode::Countdown:
-            return Int("SeedTime");
-    }
-    return 0;
+    static constexpr const char* kKeys[] = {ConfigKeys::SeedNormal, ConfigKeys::SeedMove,
+                                            ConfigKeys::SeedTime};
+    const auto index = Behaviours::ModeIndex(mode);
+    return index ? Int(kKeys[*index]) : 0;
 }
 
 int Config::GetModeUnlockLevel(const std::string& key) {
-    if (key == "CountdownModeUnlockLevel") return CountdownModeUnlockLevel();
-    if (key == "MoveModeUnlockLevel") return MoveModeUnlockLevel();
+    if (key == ConfigKeys::CountdownModeUnlockLevel) return CountdownModeUnlockLevel();
+    if (key == ConfigKeys::MoveModeUnlockLevel) return MoveModeUnlockLevel();
     throw std::invalid_argument("Undefined key for Mode Unlock Level");
 }
 
@@ -265,22 +209,17 @@ std::pair<int, int> Config::GetBoosterOffer(const std::string& costKey, const st
 }
 
 int Config::GetDailyGiftCoin(int index) {
-    switch (index) {
-        case 0:
-            return Int("DailyGiftCoinOne");
-        case 1:
-            return Int("DailyGiftCoinTwo");
-        case 2:
-            return Int("DailyGiftCoinThree");
-    }
-    throw std::invalid_argument("Index out of the range");
+    static constexpr const char* kKeys[] = {ConfigKeys::DailyGiftCoinOne, ConfigKeys::DailyGiftCoinTwo,
+                                            ConfigKeys::DailyGiftCoinThree};
+    if (index < 0 || index > 2) throw std::invalid_argument("Index out of the range");
+    return Int(kKeys[index]);
 }
 
 float Config::GetDailyGiftChance(int index) {
-    static const char* const keys[] = {"DailyGiftChanceOne", "DailyGiftChanceTwo", "DailyGiftChanceThree"};
+    static constexpr const char* kKeys[] = {ConfigKeys::DailyGiftChanceOne, ConfigKeys::DailyGiftChanceTwo,
+                                            ConfigKeys::DailyGiftChanceThree};
     if (index < 0 || index > 2) throw std::invalid_argument("Index out of the range");
-    const ConfigKey& k = TheCatalogue().Find(keys[index]);
-    return GetFloatConfig(k.Key, std::get<float>(k.Default));
+    return Float(kKeys[index]);
 }
 
 ::Game::Models::AdSettings Config::ParsedAdSettings(std::string_view key, const char* defaultJson) {
@@ -293,125 +232,30 @@ float Config::GetDailyGiftChance(int index) {
 }
 
 ::Game::Models::AdSettings Config::AdSettings() {
-    return ParsedAdSettings("AdSettings", DefaultAdSettingsJson);
+    return ParsedAdSettings(ConfigKeys::AdSettings, DefaultAdSettingsJson);
 }
 ::Game::Models::AdSettings Config::PurchaserAdSettings() {
-    return ParsedAdSettings("PurchaserAdSettings", DefaultPurchaserAdSettingsJson);
+    return ParsedAdSettings(ConfigKeys::PurchaserAdSettings, DefaultPurchaserAdSettingsJson);
 }
 
-bool Config::StartInGame() {
-    return Bool("StartInGame");
-}
-int Config::MoveModeUnlockLevel() {
-    return Int("MoveModeUnlockLevel");
-}
-int Config::CountdownModeUnlockLevel() {
-    return Int("CountdownModeUnlockLevel");
-}
-int Config::RateUsLevel() {
-    return Int("RateUsLevel");
-}
-int Config::DailyGiftRewardedMultiplier() {
-    return Int("DailyGiftRewardedMultiplier");
-}
-int Config::StreakRewardBase() {
-    return Int("StreakRewardBase");
-}
-int Config::StreakRewardMultiplier() {
-    return Int("StreakRewardMultiplier");
-}
-int Config::StreakRewardCap() {
-    return Int("StreakRewardCap");
-}
-int Config::GenerationArray() {
-    return Int("GenerationArray");
-}
-int Config::CountdownAllowingExitTime() {
-    return Int("CountdownAllowingExitTime");
-}
-int Config::InitialSkipBoosterCount() {
-    return Int("InitialSkipBoosterCount");
-}
-int Config::InitialHintBoosterCount() {
-    return Int("InitialHintBoosterCount");
-}
-int Config::InitialKeyBoosterCount() {
-    return Int("InitialKeyBoosterCount");
-}
-int Config::InitialCoinCount() {
-    return Int("InitialCoinCount");
-}
-int Config::FailCoin() {
-    return Int("FailCoin");
-}
-int Config::DailyRewardCoin() {
-    return Int("DailyRewardCoin");
-}
-int Config::HintOfferOneQuantity() {
-    return Int("HintOfferOneQuantity");
-}
-int Config::HintOfferOneCost() {
-    return Int("HintOfferOneCost");
-}
-int Config::HintOfferTwoQuantity() {
-    return Int("HintOfferTwoQuantity");
-}
-int Config::HintOfferTwoCost() {
-    return Int("HintOfferTwoCost");
-}
-int Config::SkipOfferOneQuantity() {
-    return Int("SkipOfferOneQuantity");
-}
-int Config::SkipOfferOneCost() {
-    return Int("SkipOfferOneCost");
-}
-int Config::SkipOfferTwoQuantity() {
-    return Int("SkipOfferTwoQuantity");
-}
-int Config::SkipOfferTwoCost() {
-    return Int("SkipOfferTwoCost");
-}
-int Config::KeyOfferOneQuantity() {
-    return Int("KeyOfferOneQuantity");
-}
-int Config::KeyOfferOneCost() {
-    return Int("KeyOfferOneCost");
-}
-int Config::KeyOfferTwoQuantity() {
-    return Int("KeyOfferTwoQuantity");
-}
-int Config::KeyOfferTwoCost() {
-    return Int("KeyOfferTwoCost");
-}
-std::string Config::UpdateMessage() {
-    return String("UpdateMessage");
-}
-std::string Config::NewAppMessage() {
-    return String("NewAppMessage");
-}
-std::string Config::AppVersioniOS() {
-    return String("AppVersioniOS");
-}
-bool Config::ShowiOS() {
-    return Bool("ShowiOS");
-}
-bool Config::CanBeContinueiOS() {
-    return Bool("CanBeContinueiOS");
-}
-std::string Config::NewAppUrliOS() {
-    return String("NewAppUrliOS");
-}
-int Config::AppVersionAndroid() {
-    return Int("AppVersionAndroid");
-}
-bool Config::ShowAndroid() {
-    return Bool("ShowAndroid");
-}
-bool Config::CanBeContinueAndroid() {
-    return Bool("CanBeContinueAndroid");
-}
-std::string Config::NewAppUrlAndroid() {
-    return String("NewAppUrlAndroid");
-}
+#define NUMORA_CONFIG_DEFINE_INT(name, ...) \
+    int Config::name() {                    \
+        return Int(ConfigKeys::name);       \
+    }
+#define NUMORA_CONFIG_DEFINE_FLOAT(name, ...) \
+    float Config::name() {                    \
+        return Float(ConfigKeys::name);       \
+    }
+#define NUMORA_CONFIG_DEFINE_BOOL(name, ...) \
+    bool Config::name() {                    \
+        return Bool(ConfigKeys::name);       \
+    }
+#define NUMORA_CONFIG_DEFINE_STRING(name, ...) \
+    std::string Config::name() {               \
+        return String(ConfigKeys::name);       \
+    }
+#define NUMORA_CONFIG_DEFINE_JSON(name, ...)
+NUMORA_CONFIG_KEYS(NUMORA_CONFIG_DEFINE_INT, NUMORA_CONFIG_DEFINE_FLOAT, NUMORA_CONFIG_DEFINE_BOOL,
+                   NUMORA_CONFIG_DEFINE_STRING, NUMORA_CONFIG_DEFINE_JSON)
 
 }  // namespace Game::Models

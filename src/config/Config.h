@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/AdSettings.h"
+#include "config/ConfigKeyTable.h"
 #include "config/GameMode.h"
 #include "config/IRemoteConfigSource.h"
 
@@ -28,6 +29,14 @@ struct ConfigKey {
     bool RemoteDefault;
 };
 
+// The name of every catalogue key: ConfigKeys::MoveModeUnlockLevel is "MoveModeUnlockLevel".
+namespace ConfigKeys {
+#define NUMORA_CONFIG_KEY_NAME(name, ...) inline constexpr const char* name = #name;
+NUMORA_CONFIG_KEYS(NUMORA_CONFIG_KEY_NAME, NUMORA_CONFIG_KEY_NAME, NUMORA_CONFIG_KEY_NAME,
+                   NUMORA_CONFIG_KEY_NAME, NUMORA_CONFIG_KEY_NAME)
+#undef NUMORA_CONFIG_KEY_NAME
+}  // namespace ConfigKeys
+
 // Every tuning value of the game, read at the moment it is needed.
 //
 // Source of a read: while no remote source is installed (HasRemote() false)
@@ -45,6 +54,8 @@ public:
         R"({"ShowAppOpenOnStart":false,"AppOpenStartSession":3,"OverridePurchaser":false,"AppOpenInterval":90,"Layers":[{"StartingDay":1,"LevelInterval":6,"TimeInterval":100}]})";
     static constexpr const char* DefaultPurchaserAdSettingsJson =
         R"({"ShowAppOpenOnStart":false,"AppOpenStartSession":3,"AppOpenInterval":90,"Layers":[{"StartingDay":1,"LevelInterval":6,"TimeInterval":100}]})";
+    static constexpr const char* DefaultUpdateMessage =
+        "Numora has a new update! Please update the app to continue";
     // Store search pages stand in for the app's own store pages until it has them.
     static constexpr const char* DefaultNewAppUrliOS = "https://apps.apple.com/search?term=numora";
     static constexpr const char* DefaultNewAppUrlAndroid =
@@ -84,47 +95,22 @@ public:
     static float GetDailyGiftChance(int index);
 
     // --- one getter per key ---
-    static bool StartInGame();
-    static int MoveModeUnlockLevel();
-    static int CountdownModeUnlockLevel();
-    static int RateUsLevel();
-    // Settings that do not parse are logged and replaced by the code default's settings.
+#define NUMORA_CONFIG_GETTER_INT(name, ...) static int name();
+#define NUMORA_CONFIG_GETTER_FLOAT(name, ...) static float name();
+#define NUMORA_CONFIG_GETTER_BOOL(name, ...) static bool name();
+#define NUMORA_CONFIG_GETTER_STRING(name, ...) static std::string name();
+#define NUMORA_CONFIG_GETTER_JSON(name, ...)
+    NUMORA_CONFIG_KEYS(NUMORA_CONFIG_GETTER_INT, NUMORA_CONFIG_GETTER_FLOAT, NUMORA_CONFIG_GETTER_BOOL,
+                       NUMORA_CONFIG_GETTER_STRING, NUMORA_CONFIG_GETTER_JSON)
+#undef NUMORA_CONFIG_GETTER_INT
+#undef NUMORA_CONFIG_GETTER_FLOAT
+#undef NUMORA_CONFIG_GETTER_BOOL
+#undef NUMORA_CONFIG_GETTER_STRING
+#undef NUMORA_CONFIG_GETTER_JSON
+    // The JSON keys, parsed: settings that do not parse are logged and
+    // replaced by the code default's settings.
     static ::Game::Models::AdSettings AdSettings();
     static ::Game::Models::AdSettings PurchaserAdSettings();
-    static int DailyGiftRewardedMultiplier();
-    static int StreakRewardBase();
-    static int StreakRewardMultiplier();
-    static int StreakRewardCap();
-    static int GenerationArray();
-    static int CountdownAllowingExitTime();
-    static int InitialSkipBoosterCount();
-    static int InitialHintBoosterCount();
-    static int InitialKeyBoosterCount();
-    static int InitialCoinCount();
-    static int FailCoin();
-    static int DailyRewardCoin();
-    static int HintOfferOneQuantity();
-    static int HintOfferOneCost();
-    static int HintOfferTwoQuantity();
-    static int HintOfferTwoCost();
-    static int SkipOfferOneQuantity();
-    static int SkipOfferOneCost();
-    static int SkipOfferTwoQuantity();
-    static int SkipOfferTwoCost();
-    static int KeyOfferOneQuantity();
-    static int KeyOfferOneCost();
-    static int KeyOfferTwoQuantity();
-    static int KeyOfferTwoCost();
-    static std::string UpdateMessage();
-    static std::string NewAppMessage();
-    static std::string AppVersioniOS();
-    static bool ShowiOS();
-    static bool CanBeContinueiOS();
-    static std::string NewAppUrliOS();
-    static int AppVersionAndroid();
-    static bool ShowAndroid();
-    static bool CanBeContinueAndroid();
-    static std::string NewAppUrlAndroid();
 
     // The current value of a catalogue key, read with its type and code default.
     // Throws std::invalid_argument for a key outside the catalogue.
@@ -132,6 +118,7 @@ public:
 
 private:
     static int Int(std::string_view key);
+    static float Float(std::string_view key);
     static bool Bool(std::string_view key);
     static std::string String(std::string_view key);
     static ::Game::Models::AdSettings ParsedAdSettings(std::string_view key, const char* defaultJson);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "config/Config.h"
 #include "levels/SolutionReplay.h"
@@ -43,9 +45,33 @@ LevelGenerator_Random& LevelBuilderBase::RandomGenerator() const {
     return *_randomLevelGenerator;
 }
 
+namespace {
+
+bool& SelfCheckFlag() {
+#ifndef NDEBUG
+    static bool on = true;
+#else
+    static bool on = [] {
+        const char* value = std::getenv("NUMORA_CHECK_LEVELS");
+        return value != nullptr && std::string_view(value) == "1";
+    }();
+#endif
+    return on;
+}
+
+}  // namespace
+
+bool LevelBuilderBase::SelfCheck() {
+    return SelfCheckFlag();
+}
+
+void LevelBuilderBase::SetSelfCheck(bool on) {
+    SelfCheckFlag() = on;
+}
+
 std::shared_ptr<LevelData> LevelBuilderBase::Checked(std::shared_ptr<LevelData> data, int chapter,
                                                      int level) {
-#ifndef NDEBUG
+    if (!SelfCheck()) return data;
     if (!data) throw std::logic_error("A level generator returned no level");
     const std::string problem = SolutionReplay::Check(*data);
     if (!problem.empty()) {
@@ -54,10 +80,6 @@ std::shared_ptr<LevelData> LevelBuilderBase::Checked(std::shared_ptr<LevelData> 
         Platform::Log::Error(line);
         throw std::logic_error(line);
     }
-#else
-    (void)chapter;
-    (void)level;
-#endif
     return data;
 }
 

@@ -20,9 +20,14 @@ public:
     std::shared_ptr<LevelGenerator_Random> _randomLevelGenerator = std::make_shared<LevelGenerator_Random>();
     // ---
 
-    // chapter 1 and up, level 1..6. In debug builds the record's solution is
-    // replayed on the board rules before it is handed out.
+    // chapter 1 and up, level 1..6. With the self-check on, the record's
+    // solution is replayed on the board rules before it is handed out.
     virtual std::shared_ptr<LevelData> Build(int chapter, int level, int seed) = 0;
+
+    // The self-check: on in debug builds and wherever NUMORA_CHECK_LEVELS=1 is
+    // set (the test suite sets it); a level that fails it is an error.
+    static bool SelfCheck();
+    static void SetSelfCheck(bool on);
 
     // Difficulty 1..6 of a level within its chapter, following the configured
     // cap of mode; logs "Difficulty: {0}, MaxDifficulty: {1}, Source: {2}".

@@ -81,12 +81,6 @@ AppData::AppData()
       _lastSessionDay(_stats.Get<IntStat>("LastSessionDay")),
       _age(_stats.Get<IntStat>("Age")),
       _playedLevelsAfterAd(_stats.Get<IntStat>("PlayedLevelsAfterAd")),
-      _stage(_stats.Get<IntStat>("Stage")),
-      _levelChapter(_stats.Get<IntStat>("Level")),
-      _levelCountdown(_stats.Get<IntStat>("LevelCountdown")),
-      _chapterCountdown(_stats.Get<IntStat>("ChapterCountdown")),
-      _levelMoves(_stats.Get<IntStat>("LevelMoves")),
-      _chapterMoves(_stats.Get<IntStat>("ChapterMoves")),
       _mode(_stats.Get<IntStat>("Mode")),
       _coin(_stats.Get<IntStat>("Coin")),
       _hintBooster(_stats.Get<IntStat>("HintBooster")),
@@ -94,17 +88,14 @@ AppData::AppData()
       _keyBooster(_stats.Get<IntStat>("KeyBooster")),
       _assetsInitialized(_stats.Get<BoolStat>("AssetsInitialized")),
       _purchaser(_stats.Get<BoolStat>("Purchaser")),
-      _longestStreak(_stats.Get<IntStat>("LongestStreak")),
-      _longestStreakCountdown(_stats.Get<IntStat>("LongestStreakCountdown")),
-      _longestStreakMove(_stats.Get<IntStat>("LongestStreakMove")),
-      _currentStreak(_stats.Get<IntStat>("CurrentStreak")),
-      _currentStreakCountdown(_stats.Get<IntStat>("CurrentStreakCountdown")),
-      _currentStreakMove(_stats.Get<IntStat>("CurrentStreakMove")),
       _totalPlayTime(_stats.Get<DateStat>("TotalPlayTime")),
-      _totalMovesCount(_stats.Get<IntStat>("TotalMovesCount")),
-      _hintStateClassic(_stats.Get<StringStat>("HintStateClassic")),
-      _hintStateCountdown(_stats.Get<StringStat>("HintStateCountdown")),
-      _hintStateMove(_stats.Get<StringStat>("HintStateMove")) {
+      _totalMovesCount(_stats.Get<IntStat>("TotalMovesCount")) {
+    for (std::size_t i = 0; i < _modeStats.size(); ++i) {
+        const ModeStatKeys& keys = kModeStatKeys[i];
+        _modeStats[i] = {&_stats.Get<IntStat>(keys.Level), &_stats.Get<IntStat>(keys.Chapter),
+                         &_stats.Get<IntStat>(keys.CurrentStreak), &_stats.Get<IntStat>(keys.LongestStreak),
+                         &_stats.Get<StringStat>(keys.HintState)};
+    }
     // Run bookkeeping, once per run.
     SetSessionCount(SessionCount() + 1);
     const int day = DayOfYear(UtcNow());
@@ -167,104 +158,54 @@ void AppData::ResetForTests() {
     g_stats = nullptr;
 }
 
-IntStat* AppData::StageOf(GameMode mode) const {
-    switch (mode) {
-        case GameMode::Classic:
-            return &_stage;
-        case GameMode::Moves:
-            return &_levelMoves;
-        case GameMode::Countdown:
-            return &_levelCountdown;
-    }
-    return nullptr;
+const AppData::ModeStats* AppData::StatsOf(GameMode mode) const {
+    const auto index = Game::Behaviours::ModeIndex(mode);
+    return index ? &_modeStats[*index] : nullptr;
 }
 
-IntStat* AppData::ChapterOf(GameMode mode) const {
-    switch (mode) {
-        case GameMode::Classic:
-            return &_levelChapter;
-        case GameMode::Moves:
-            return &_chapterMoves;
-        case GameMode::Countdown:
-            return &_chapterCountdown;
-    }
-    return nullptr;
-}
-
-IntStat& AppData::CurrentStreakOf(GameMode mode) const {
-    switch (mode) {
-        case GameMode::Classic:
-            return _currentStreak;
-        case GameMode::Moves:
-            return _currentStreakMove;
-        case GameMode::Countdown:
-            return _currentStreakCountdown;
-    }
+const AppData::ModeStats& AppData::StreakStatsOf(GameMode mode) const {
+    if (const ModeStats* stats = StatsOf(mode)) return *stats;
     throw std::invalid_argument("Mode does not exists");
-}
-
-IntStat& AppData::LongestStreakOf(GameMode mode) const {
-    switch (mode) {
-        case GameMode::Classic:
-            return _longestStreak;
-        case GameMode::Moves:
-            return _longestStreakMove;
-        case GameMode::Countdown:
-            return _longestStreakCountdown;
-    }
-    throw std::invalid_argument("Mode does not exists");
-}
-
-StringStat* AppData::HintStateOf(GameMode mode) const {
-    switch (mode) {
-        case GameMode::Classic:
-            return &_hintStateClassic;
-        case GameMode::Moves:
-            return &_hintStateMove;
-        case GameMode::Countdown:
-            return &_hintStateCountdown;
-    }
-    return nullptr;
 }
 
 int AppData::GetLevel(GameMode mode) const {
-    const IntStat* stat = StageOf(mode);
-    return stat != nullptr ? stat->Value() : -1;
+    const ModeStats* stats = StatsOf(mode);
+    return stats != nullptr ? stats->Level->Value() : -1;
 }
 
 void AppData::SetLevel(GameMode mode, int level) {
-    if (IntStat* stat = StageOf(mode)) stat->SetValue(level);
+    if (const ModeStats* stats = StatsOf(mode)) stats->Level->SetValue(level);
 }
 
 int AppData::GetChapter(GameMode mode) const {
-    const IntStat* stat = ChapterOf(mode);
-    return stat != nullptr ? stat->Value() : -1;
+    const ModeStats* stats = StatsOf(mode);
+    return stats != nullptr ? stats->Chapter->Value() : -1;
 }
 
 void AppData::SetChapter(GameMode mode, int chapter) {
-    if (IntStat* stat = ChapterOf(mode)) stat->SetValue(chapter);
+    if (const ModeStats* stats = StatsOf(mode)) stats->Chapter->SetValue(chapter);
 }
 
 int AppData::GetCurrentStreak(GameMode mode) const {
-    return CurrentStreakOf(mode).Value();
+    return StreakStatsOf(mode).CurrentStreak->Value();
 }
 void AppData::SetCurrentStreak(GameMode mode, int streak) {
-    CurrentStreakOf(mode).SetValue(streak);
+    StreakStatsOf(mode).CurrentStreak->SetValue(streak);
 }
 int AppData::GetLongestStreak(GameMode mode) const {
-    return LongestStreakOf(mode).Value();
+    return StreakStatsOf(mode).LongestStreak->Value();
 }
 void AppData::SetLongestStreak(GameMode mode, int streak) {
-    LongestStreakOf(mode).SetValue(streak);
+    StreakStatsOf(mode).LongestStreak->SetValue(streak);
 }
 
 LevelHintState AppData::GetLevelHintState(GameMode mode) const {
-    const StringStat* stat = HintStateOf(mode);
-    return LevelHintState::FromJson(stat != nullptr ? stat->Value() : std::string());
+    const ModeStats* stats = StatsOf(mode);
+    return LevelHintState::FromJson(stats != nullptr ? stats->HintState->Value() : std::string());
 }
 
 void AppData::SetLevelHintState(GameMode mode, const LevelHintState& state) {
-    if (StringStat* stat = HintStateOf(mode)) stat->SetValue(state.ToJson());
+    if (const ModeStats* stats = StatsOf(mode)) stats->HintState->SetValue(state.ToJson());
 }
 
 }  // namespace Essentials::Controllers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <functional>
 
@@ -15,6 +16,21 @@
 #include "record/StringStat.h"
 
 namespace Essentials::Controllers {
+
+// The keys of each mode's own stats, in the order of GameMode.
+struct ModeStatKeys {
+    const char* Level;  // the level within the chapter
+    const char* Chapter;
+    const char* CurrentStreak;
+    const char* LongestStreak;
+    const char* HintState;
+};
+inline constexpr ModeStatKeys kModeStatKeys[] = {
+    {"Stage", "Level", "CurrentStreak", "LongestStreak", "HintStateClassic"},
+    {"LevelMoves", "ChapterMoves", "CurrentStreakMove", "LongestStreakMove", "HintStateMove"},
+    {"LevelCountdown", "ChapterCountdown", "CurrentStreakCountdown", "LongestStreakCountdown",
+     "HintStateCountdown"},
+};
 
 // The one persistent record of the player. Every entry is a stat of the
 // table Stats(), loaded from the preference store when the table is built
@@ -45,18 +61,18 @@ public:
     int PlayedLevelsAfterAd() const { return _playedLevelsAfterAd.Value(); }
     void SetPlayedLevelsAfterAd(int v) { _playedLevelsAfterAd.SetValue(v); }
     // Classic level within the chapter ("Stage") and chapter ("Level").
-    int Level() const { return _stage.Value(); }
-    void SetLevel(int v) { _stage.SetValue(v); }
-    int Chapter() const { return _levelChapter.Value(); }
-    void SetChapter(int v) { _levelChapter.SetValue(v); }
-    int LevelCountdown() const { return _levelCountdown.Value(); }
-    void SetLevelCountdown(int v) { _levelCountdown.SetValue(v); }
-    int ChapterCountdown() const { return _chapterCountdown.Value(); }
-    void SetChapterCountdown(int v) { _chapterCountdown.SetValue(v); }
-    int LevelMoves() const { return _levelMoves.Value(); }
-    void SetLevelMoves(int v) { _levelMoves.SetValue(v); }
-    int ChapterMoves() const { return _chapterMoves.Value(); }
-    void SetChapterMoves(int v) { _chapterMoves.SetValue(v); }
+    int Level() const { return GetLevel(GameMode::Classic); }
+    void SetLevel(int v) { SetLevel(GameMode::Classic, v); }
+    int Chapter() const { return GetChapter(GameMode::Classic); }
+    void SetChapter(int v) { SetChapter(GameMode::Classic, v); }
+    int LevelCountdown() const { return GetLevel(GameMode::Countdown); }
+    void SetLevelCountdown(int v) { SetLevel(GameMode::Countdown, v); }
+    int ChapterCountdown() const { return GetChapter(GameMode::Countdown); }
+    void SetChapterCountdown(int v) { SetChapter(GameMode::Countdown, v); }
+    int LevelMoves() const { return GetLevel(GameMode::Moves); }
+    void SetLevelMoves(int v) { SetLevel(GameMode::Moves, v); }
+    int ChapterMoves() const { return GetChapter(GameMode::Moves); }
+    void SetChapterMoves(int v) { SetChapter(GameMode::Moves, v); }
     GameMode Mode() const { return static_cast<GameMode>(_mode.Value()); }
     void SetMode(GameMode v) { _mode.SetValue(static_cast<int>(v)); }
     int Coin() const { return _coin.Value(); }
@@ -71,7 +87,7 @@ public:
     void SetAssetsInitialized(bool v) { _assetsInitialized.SetValue(v); }
     bool Purchaser() const { return _purchaser.Value(); }
     void SetPurchaser(bool v) { _purchaser.SetValue(v); }
-    int LongestStreak() const { return _longestStreak.Value(); }
+    int LongestStreak() const { return GetLongestStreak(GameMode::Classic); }
     // The minimum date-time plus the accumulated play time.
     DateTime TotalPlayTime() const { return _totalPlayTime.Value(); }
     void SetTotalPlayTime(PreciseTime v) { _totalPlayTime.SetValue(v); }
@@ -120,23 +136,24 @@ private:
 
     static Platform::Routine SaveRoutine();
 
-    Utilities::IntStat* StageOf(GameMode mode) const;
-    Utilities::IntStat* ChapterOf(GameMode mode) const;
-    Utilities::IntStat& CurrentStreakOf(GameMode mode) const;
-    Utilities::IntStat& LongestStreakOf(GameMode mode) const;
-    Utilities::StringStat* HintStateOf(GameMode mode) const;
+    // One mode's own stats.
+    struct ModeStats {
+        Utilities::IntStat* Level;
+        Utilities::IntStat* Chapter;
+        Utilities::IntStat* CurrentStreak;
+        Utilities::IntStat* LongestStreak;
+        Utilities::StringStat* HintState;
+    };
+    // Null for a value outside GameMode.
+    const ModeStats* StatsOf(GameMode mode) const;
+    // Throws std::invalid_argument "Mode does not exists" for a value outside GameMode.
+    const ModeStats& StreakStatsOf(GameMode mode) const;
 
     Utilities::StatTable& _stats;
     Utilities::IntStat& _sessionCount;
     Utilities::IntStat& _lastSessionDay;
     Utilities::IntStat& _age;
     Utilities::IntStat& _playedLevelsAfterAd;
-    Utilities::IntStat& _stage;
-    Utilities::IntStat& _levelChapter;
-    Utilities::IntStat& _levelCountdown;
-    Utilities::IntStat& _chapterCountdown;
-    Utilities::IntStat& _levelMoves;
-    Utilities::IntStat& _chapterMoves;
     Utilities::IntStat& _mode;
     Utilities::IntStat& _coin;
     Utilities::IntStat& _hintBooster;
@@ -144,17 +161,9 @@ private:
     Utilities::IntStat& _keyBooster;
     Utilities::BoolStat& _assetsInitialized;
     Utilities::BoolStat& _purchaser;
-    Utilities::IntStat& _longestStreak;
-    Utilities::IntStat& _longestStreakCountdown;
-    Utilities::IntStat& _longestStreakMove;
-    Utilities::IntStat& _currentStreak;
-    Utilities::IntStat& _currentStreakCountdown;
-    Utilities::IntStat& _currentStreakMove;
     Utilities::DateStat& _totalPlayTime;
     Utilities::IntStat& _totalMovesCount;
-    Utilities::StringStat& _hintStateClassic;
-    Utilities::StringStat& _hintStateCountdown;
-    Utilities::StringStat& _hintStateMove;
+    std::array<ModeStats, Game::Behaviours::kGameModes.size()> _modeStats;
 
     Platform::ScopedConnection _quitConnection;
     Platform::ScopedConnection _pauseConnection;

@@ -169,8 +169,8 @@ TEST_F(LevelBuilderTest, AMissingGeneratorIsAClearError) {
     EXPECT_THROW(normal.Build(1, 2, 1), std::logic_error);
 }
 
-#ifndef NDEBUG
-TEST_F(LevelBuilderTest, DebugBuildsRefuseALevelWhoseSolutionDoesNotReplay) {
+TEST_F(LevelBuilderTest, TheSelfCheckRefusesALevelWhoseSolutionDoesNotReplay) {
+    ASSERT_TRUE(LevelBuilderBase::SelfCheck()) << "the test suite runs with the self-check on";
     LevelBuilder_Normal normal;
     normal._tutorialLevelGenerator = std::make_shared<LevelGenerator_Predefined>();
     normal._tutorialLevelGenerator->_levels.push_back(
@@ -179,7 +179,6 @@ TEST_F(LevelBuilderTest, DebugBuildsRefuseALevelWhoseSolutionDoesNotReplay) {
     EXPECT_THROW(normal.Build(1, 1, 1), std::logic_error);
     Platform::Log::SetConsoleEnabled(true);
 }
-#endif
 
 TEST(LevelGenerator_Predefined, HandsOutItsOwnRecordByGlobalLevel) {
     LevelGenerator_Predefined generator;

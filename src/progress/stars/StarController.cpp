@@ -22,8 +22,6 @@ using Platform::PlayerPrefs;
 
 namespace {
 
-constexpr GameMode kModes[] = {GameMode::Classic, GameMode::Moves, GameMode::Countdown};
-
 // The first instance of the run; later ones remove themselves.
 Platform::Ref<StarController>& Owner() {
     static Platform::Ref<StarController> owner;
@@ -72,28 +70,30 @@ void StarController::OnDestroy() {
     for (const auto& [mode, total] : _starCounts) PlayerPrefs::SetInt(GetKey(mode), total);
 }
 
+namespace {
+
+// Per mode: the key of the star total and the postfix of its chapter records.
+struct ModeStarKeys {
+    const char* Total;
+    const char* Postfix;
+};
+constexpr ModeStarKeys kStarKeys[] = {
+    {"TotalStarCount", ""}, {"TotalStarCountMoves", "_Moves"}, {"TotalStarCountCountdown", "_Countdown"}};
+
+const ModeStarKeys& StarKeysOf(GameMode mode) {
+    const auto index = ModeIndex(mode);
+    if (!index) throw std::invalid_argument("Mode not found");
+    return kStarKeys[*index];
+}
+
+}  // namespace
+
 std::string StarController::GetKey(GameMode mode) {
-    switch (mode) {
-        case GameMode::Classic:
-            return "TotalStarCount";
-        case GameMode::Moves:
-            return "TotalStarCountMoves";
-        case GameMode::Countdown:
-            return "TotalStarCountCountdown";
-    }
-    throw std::invalid_argument("Mode not found");
+    return StarKeysOf(mode).Total;
 }
 
 std::string StarController::GetModePostfix(const std::string& key, GameMode mode) {
-    switch (mode) {
-        case GameMode::Classic:
-            return key;
-        case GameMode::Moves:
-            return key + "_Moves";
-        case GameMode::Countdown:
-            return key + "_Countdown";
-    }
-    throw std::invalid_argument("Mode not found");
+    return key + StarKeysOf(mode).Postfix;
 }
 
 std::string StarController::ChapterKey(int chapterNo, GameMode mode) {
@@ -166,8 +166,8 @@ void StarController::Initialize() {
         if (PlayerPrefs::GetInt(kMigrationKey, 0) != 1) Migrate();
         if (PlayerPrefs::GetInt(kFixedKey, 0) != 1) FixTotalStars();
     }
-    for (const GameMode mode : kModes) _starCounts[mode] = PlayerPrefs::GetInt(GetKey(mode), 0);
-    for (const GameMode mode : kModes) CountChanged.Raise(_starCounts[mode], 0, mode);
+    for (const GameMode mode : kGameModes) _starCounts[mode] = PlayerPrefs::GetInt(GetKey(mode), 0);
+    for (const GameMode mode : kGameModes) CountChanged.Raise(_starCounts[mode], 0, mode);
 }
 
 void StarController::Migrate() {
@@ -197,7 +197,7 @@ void StarController::Migrate() {
 
 void StarController::FixTotalStars() {
     const AppData& data = AppData::Instance();
-    for (const GameMode mode : kModes) {
+    for (const GameMode mode : kGameModes) {
         long long sum = 0;
         const int chapters = data.GetChapter(mode);
         for (int n = 1; n <= chapters; ++n)

@@ -1,0 +1,14 @@
+// Linked into every test program: the switches the whole suite runs with,
+// set before any test (and inherited by the game binaries the tests start).
+
+#include <cstdlib>
+
+namespace {
+
+const bool kSet = [] {
+    // Every built level's solution is replayed on the board rules.
+    ::setenv("NUMORA_CHECK_LEVELS", "1", 1);
+    return true;
+}();
+
+}  // namespace
