@@ -35,7 +35,8 @@ PopupFrame PopupFrame::Build(GameObject& layer, const PopupSpec& spec) {
     backdrop->SetActive(false);
     Paint(*backdrop->AddComponent<Platform::InputBlocker>(), PaletteToken::Scrim);
 
-    frame.Card = Placed(*frame.Root, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {spec.cardWidth, spec.cardHeight});
+    frame.Card = Placed(*frame.Root, "Card", {0.5f, 0.5f}, {0.0f, spec.cardOffsetY},
+                        {spec.cardWidth, spec.cardHeight});
     Surface(*frame.Card);
     frame.Animation = frame.Card->AddComponent<ActivationAnimationBehaviour>();
     frame.Animation->SetBackground(backdrop);

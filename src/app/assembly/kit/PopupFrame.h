@@ -23,6 +23,7 @@ struct PopupSpec {
     std::string id;  // the panel id, also the name of the popup's root object
     float cardHeight = 800.0f;
     float cardWidth = Game::Presentation::Layout::CardWidth;
+    float cardOffsetY = 0.0f;          // of the card's centre from the screen's (down is positive)
     std::string title = {};            // a title row at the top of the card; none when empty
     bool freezesGame = true;           // game time stops while it is open
     std::string closeButtonName = {};  // a round close button at the card's corner; none when empty

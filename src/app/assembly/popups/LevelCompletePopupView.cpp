@@ -28,14 +28,22 @@ using Platform::GameObject;
 using Platform::IconId;
 using Platform::Sprite;
 
-// The rim and the round badge on the card's top edge tell Classic from the challenge modes.
+// Everything below the badge, which sits inside the card: overhanging its
+// edge it would cover only part of the target card behind the dimming.
+constexpr float kBelowBadge = 90.0f;
+constexpr float kCardHeight = 1010.0f + kBelowBadge;
+// The card's top edge sits above the target's number, so no part of it shows
+// round the card.
+constexpr float kCardTop = 290.0f;
+
+// The rim and the round badge at the card's top tell Classic from the challenge modes.
 void BuildModeFrame(GameObject& card) {
     GameObject* frameObject = Kit::Filled(card, "Frame");
     auto* frameImage =
         frameObject->AddComponent<Platform::Image>(Sprite::RoundedRectOutline(Layout::CardRadius, 10.0f));
     frameImage->SetPreserveAspect(false);
     frameImage->SetRaycastTarget(false);
-    GameObject* badge = Kit::Placed(card, "Badge", {0.5f, 0.0f}, {0.0f, 0.0f}, {150.0f, 150.0f});
+    GameObject* badge = Kit::Placed(card, "Badge", {0.5f, 0.0f}, {0.0f, 110.0f}, {150.0f, 150.0f});
     auto* badgeImage = badge->AddComponent<Platform::Image>(Sprite::Circle());
     badgeImage->SetRaycastTarget(false);
     Platform::Image* normalIcon = Kit::Icon(*badge, "ClassicIcon", IconId::Check, {0.5f, 0.5f}, {0.0f, 0.0f},
@@ -58,21 +66,24 @@ void BuildModeFrame(GameObject& card) {
 
 LevelCompletePopupView LevelCompletePopupView::Build(GameObject& layer, const BuildContext& context) {
     const Kit::PopupFrame p =
-        Kit::PopupFrame::Build(layer, {.id = "LevelCompletePopup", .cardHeight = 1010.0f});
+        Kit::PopupFrame::Build(layer, {.id = "LevelCompletePopup",
+                                       .cardHeight = kCardHeight,
+                                       .cardOffsetY = kCardTop + kCardHeight / 2.0f - 960.0f});
     GameObject& card = *p.Card;
     BuildModeFrame(card);
 
-    Kit::TextRow(card, "Title", Layout::CardTitleTop, Layout::CardTitleHeight, "Level complete",
+    Kit::TextRow(card, "Title", Layout::CardTitleTop + kBelowBadge, Layout::CardTitleHeight, "Level complete",
                  Kit::Title());
-    StarDisplayBehaviour* stars = BuildResultStars(card, 250.0f, context);
-    Platform::Text* score =
-        Kit::TextRow(card, "YourScore", 420.0f, 170.0f, "0", {.size = 150.0f, .bold = true, .wrap = true});
-    Platform::Text* target = Kit::TextRow(card, "Target", 610.0f, 70.0f, "Target: 0", Kit::Body());
+    StarDisplayBehaviour* stars = BuildResultStars(card, 250.0f + kBelowBadge, context);
+    Platform::Text* score = Kit::TextRow(card, "YourScore", 420.0f + kBelowBadge, 170.0f, "0",
+                                         {.size = 150.0f, .bold = true, .wrap = true});
+    Platform::Text* target =
+        Kit::TextRow(card, "Target", 610.0f + kBelowBadge, 70.0f, "Target: 0", Kit::Body());
     Platform::Text* difference =
-        Kit::TextRow(card, "Difference", 680.0f, 70.0f, "Difference: 0", Kit::Body());
+        Kit::TextRow(card, "Difference", 680.0f + kBelowBadge, 70.0f, "Difference: 0", Kit::Body());
 
     Platform::Button* nextButton =
-        Kit::WideButton(card, "NextPuzzleButton", 820.0f, "Continue", Kit::ButtonKind::Primary);
+        Kit::WideButton(card, "NextPuzzleButton", 820.0f + kBelowBadge, "Continue", Kit::ButtonKind::Primary);
     auto* next = nextButton->gameObject().AddComponent<NextPuzzleButton>();
     next->_nextPuzzleButton = nextButton;
     next->_popup = p.Root;
