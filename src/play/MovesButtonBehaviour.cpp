@@ -6,12 +6,11 @@ namespace Game::Behaviours {
 
 void MovesButtonBehaviour::OnEnable() {
     if (Platform::Button* button = _button.Get())
-        button->onClick.Subscribe(this, &MovesButtonBehaviour::OnClick);
+        _live += button->onClick.Subscribe(this, &MovesButtonBehaviour::OnClick);
 }
 
 void MovesButtonBehaviour::OnDisable() {
-    if (Platform::Button* button = _button.Get())
-        button->onClick.Unsubscribe(this, &MovesButtonBehaviour::OnClick);
+    _live.Clear();
 }
 
 void MovesButtonBehaviour::OnClick() {

@@ -62,12 +62,11 @@ void RestrictionIndicatorColorUpdateBehaviour::Paint(
 void MovesColorUpdateBehaviour::OnEnable() {
     RestrictionIndicatorColorUpdateBehaviour::OnEnable();
     if (MoveCounterBehaviour* counter = _movesCounterBehaviour.Get())
-        counter->MoveCountChanged.Subscribe(this, &MovesColorUpdateBehaviour::OnMoveCountChanged);
+        _live += counter->MoveCountChanged.Subscribe(this, &MovesColorUpdateBehaviour::OnMoveCountChanged);
 }
 
 void MovesColorUpdateBehaviour::OnDisable() {
-    if (MoveCounterBehaviour* counter = _movesCounterBehaviour.Get())
-        counter->MoveCountChanged.Unsubscribe(this, &MovesColorUpdateBehaviour::OnMoveCountChanged);
+    _live.Clear();
     RestrictionIndicatorColorUpdateBehaviour::OnDisable();
 }
 
@@ -80,12 +79,12 @@ void MovesColorUpdateBehaviour::OnMoveCountChanged(int moves) {
 void CountdownColorUpdateBehaviour::OnEnable() {
     RestrictionIndicatorColorUpdateBehaviour::OnEnable();
     if (CountdownBehaviour* countdown = _countdownBehaviour.Get())
-        countdown->CountdownUpdated.Subscribe(this, &CountdownColorUpdateBehaviour::OnCountdownUpdated);
+        _live +=
+            countdown->CountdownUpdated.Subscribe(this, &CountdownColorUpdateBehaviour::OnCountdownUpdated);
 }
 
 void CountdownColorUpdateBehaviour::OnDisable() {
-    if (CountdownBehaviour* countdown = _countdownBehaviour.Get())
-        countdown->CountdownUpdated.Unsubscribe(this, &CountdownColorUpdateBehaviour::OnCountdownUpdated);
+    _live.Clear();
     RestrictionIndicatorColorUpdateBehaviour::OnDisable();
 }
 

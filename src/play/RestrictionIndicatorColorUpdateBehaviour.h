@@ -4,6 +4,7 @@
 
 #include "framework/adjustors/TweenAdjustor.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/tween/Ease.h"
@@ -67,6 +68,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Platform::ConnectionSet _live;
 };
 
 // Stages by whole remaining seconds / the level's time.
@@ -81,6 +85,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

@@ -8,17 +8,12 @@
 namespace Game::Behaviours {
 
 void NoThanksButtonBehaviour::OnEnable() {
-    if (Platform::Button* button = _button.Get()) {
-        button->onClick.Subscribe(this, &NoThanksButtonBehaviour::OnClick);
-        _bound = true;
-    }
+    if (Platform::Button* button = _button.Get())
+        _live += button->onClick.Subscribe(this, &NoThanksButtonBehaviour::OnClick);
 }
 
 void NoThanksButtonBehaviour::OnDisable() {
-    if (!_bound) return;
-    _bound = false;
-    if (Platform::Button* button = _button.Get())
-        button->onClick.Unsubscribe(this, &NoThanksButtonBehaviour::OnClick);
+    _live.Clear();
 }
 
 void NoThanksButtonBehaviour::OnClick() {

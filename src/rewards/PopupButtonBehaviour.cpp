@@ -5,17 +5,12 @@
 namespace Game::Behaviours {
 
 void PopupButtonBehaviour::OnEnable() {
-    if (Platform::Button* button = _button.Get()) {
-        button->onClick.Subscribe(this, &PopupButtonBehaviour::Clicked);
-        _bound = true;
-    }
+    if (Platform::Button* button = _button.Get())
+        _live += button->onClick.Subscribe(this, &PopupButtonBehaviour::OnClick);
 }
 
 void PopupButtonBehaviour::OnDisable() {
-    if (!_bound) return;
-    _bound = false;
-    if (Platform::Button* button = _button.Get())
-        button->onClick.Unsubscribe(this, &PopupButtonBehaviour::Clicked);
+    _live.Clear();
 }
 
 void PopupButtonBehaviour::OnClick() {

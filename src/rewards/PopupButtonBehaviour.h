@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
@@ -26,9 +27,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void Clicked() { OnClick(); }
-
-    bool _bound = false;
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

@@ -8,16 +8,12 @@ namespace Game::Behaviours {
 using Controllers::LevelController;
 
 void TryAgainButton::OnEnable() {
-    if (Platform::Button* button = _button.Get()) {
-        button->onClick.Subscribe(this, &TryAgainButton::Clicked);
-        _bound = true;
-    }
+    if (Platform::Button* button = _button.Get())
+        _live += button->onClick.Subscribe(this, &TryAgainButton::OnClick);
 }
 
 void TryAgainButton::OnDisable() {
-    if (!_bound) return;
-    _bound = false;
-    if (Platform::Button* button = _button.Get()) button->onClick.Unsubscribe(this, &TryAgainButton::Clicked);
+    _live.Clear();
 }
 
 void TryAgainButton::TryAgain() {

@@ -5,17 +5,12 @@
 namespace Game::Behaviours {
 
 void TryAgainButtonBehaviour::OnEnable() {
-    if (Platform::Button* button = _button.Get()) {
-        button->onClick.Subscribe(this, &TryAgainButtonBehaviour::OnClick);
-        _bound = true;
-    }
+    if (Platform::Button* button = _button.Get())
+        _live += button->onClick.Subscribe(this, &TryAgainButtonBehaviour::OnClick);
 }
 
 void TryAgainButtonBehaviour::OnDisable() {
-    if (!_bound) return;
-    _bound = false;
-    if (Platform::Button* button = _button.Get())
-        button->onClick.Unsubscribe(this, &TryAgainButtonBehaviour::OnClick);
+    _live.Clear();
 }
 
 }  // namespace Game::Behaviours

@@ -18,30 +18,21 @@ void Show(Platform::Text* text, int total) {
 }  // namespace
 
 void LevelStarElement::OnEnable() {
-    if (LevelEntity* level = _level.Get()) {
-        level->Updated.Subscribe(this, &LevelStarElement::OnLevelUpdated);
-        _subscribedLevel = level;
-    }
-    if (StarController* stars = StarController::Instance()) {
-        stars->CountChanged.Subscribe(this, &LevelStarElement::OnCountChanged);
-        _subscribedStars = stars;
-    }
+    if (LevelEntity* level = _level.Get())
+        _live += level->Updated.Subscribe(this, &LevelStarElement::OnLevelUpdated);
+    if (StarController* stars = StarController::Instance())
+        _live += stars->CountChanged.Subscribe(this, &LevelStarElement::OnCountChanged);
     Refresh();
 }
 
 void LevelStarElement::OnDisable() {
-    if (LevelEntity* level = _subscribedLevel.Get())
-        level->Updated.Unsubscribe(this, &LevelStarElement::OnLevelUpdated);
-    if (StarController* stars = _subscribedStars.Get())
-        stars->CountChanged.Unsubscribe(this, &LevelStarElement::OnCountChanged);
-    _subscribedLevel.Reset();
-    _subscribedStars.Reset();
+    _live.Clear();
 }
 
 void LevelStarElement::Refresh() {
     const LevelEntity* level = _level.Get();
     if (level == nullptr || !level->Data()) return;
-    const StarController* stars = _subscribedStars.Get();
+    const StarController* stars = StarController::Instance();
     Show(_text.Get(), stars ? stars->GetStarCount(level->Data()->Mode) : 0);
 }
 

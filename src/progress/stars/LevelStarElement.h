@@ -2,6 +2,7 @@
 
 #include "config/GameMode.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Ref.h"
 
 namespace Platform {
@@ -11,7 +12,6 @@ class Text;
 namespace Game::Behaviours {
 
 class LevelEntity;
-class StarController;
 
 // The star total of the mode being played ("1.5K" from 1500 on).
 class LevelStarElement : public Platform::Component {
@@ -30,8 +30,7 @@ protected:
     void OnDisable() override;
 
 private:
-    Platform::Ref<LevelEntity> _subscribedLevel;
-    Platform::Ref<StarController> _subscribedStars;
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

@@ -17,21 +17,17 @@ void Show(Platform::Text* text, int total) {
 }  // namespace
 
 void TotalStarsElementBehaviour::OnEnable() {
-    if (StarController* stars = StarController::Instance()) {
-        stars->CountChanged.Subscribe(this, &TotalStarsElementBehaviour::OnCountChanged);
-        _subscribedStars = stars;
-    }
+    if (StarController* stars = StarController::Instance())
+        _live += stars->CountChanged.Subscribe(this, &TotalStarsElementBehaviour::OnCountChanged);
     Refresh();
 }
 
 void TotalStarsElementBehaviour::OnDisable() {
-    if (StarController* stars = _subscribedStars.Get())
-        stars->CountChanged.Unsubscribe(this, &TotalStarsElementBehaviour::OnCountChanged);
-    _subscribedStars.Reset();
+    _live.Clear();
 }
 
 void TotalStarsElementBehaviour::Refresh() {
-    const StarController* stars = _subscribedStars.Get();
+    const StarController* stars = StarController::Instance();
     Show(_text.Get(), stars ? stars->GetStarCount(_mode) : 0);
 }
 

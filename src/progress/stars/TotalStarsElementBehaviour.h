@@ -2,6 +2,7 @@
 
 #include "config/GameMode.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Ref.h"
 
 namespace Platform {
@@ -9,8 +10,6 @@ class Text;
 }
 
 namespace Game::Behaviours {
-
-class StarController;
 
 // The star total of one mode, set in the scene.
 class TotalStarsElementBehaviour : public Platform::Component {
@@ -28,7 +27,7 @@ protected:
     void OnDisable() override;
 
 private:
-    Platform::Ref<StarController> _subscribedStars;
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

@@ -12,17 +12,12 @@ using Controllers::LevelController;
 using Essentials::Controllers::AppData;
 
 void StreakBreakButton::OnEnable() {
-    if (Platform::Button* button = _button.Get()) {
-        button->onClick.Subscribe(this, &StreakBreakButton::Clicked);
-        _bound = true;
-    }
+    if (Platform::Button* button = _button.Get())
+        _live += button->onClick.Subscribe(this, &StreakBreakButton::OnClick);
 }
 
 void StreakBreakButton::OnDisable() {
-    if (!_bound) return;
-    _bound = false;
-    if (Platform::Button* button = _button.Get())
-        button->onClick.Unsubscribe(this, &StreakBreakButton::Clicked);
+    _live.Clear();
 }
 
 void StreakBreakButton::OnClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Ref.h"
 
 namespace Platform {
@@ -25,9 +26,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void Clicked() { OnClick(); }
-
-    bool _bound = false;
+    Platform::ConnectionSet _live;
 };
 
 // Gives up the streak and ends the level as a success with the selected number.
