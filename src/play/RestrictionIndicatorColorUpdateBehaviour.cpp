@@ -17,6 +17,7 @@ void RestrictionIndicatorColorUpdateBehaviour::OnEnable() {
 }
 
 void RestrictionIndicatorColorUpdateBehaviour::OnDisable() {
+    _live.Clear();
     _tweens.Kill();
 }
 
@@ -65,11 +66,6 @@ void MovesColorUpdateBehaviour::OnEnable() {
         _live += counter->MoveCountChanged.Subscribe(this, &MovesColorUpdateBehaviour::OnMoveCountChanged);
 }
 
-void MovesColorUpdateBehaviour::OnDisable() {
-    _live.Clear();
-    RestrictionIndicatorColorUpdateBehaviour::OnDisable();
-}
-
 void MovesColorUpdateBehaviour::OnMoveCountChanged(int moves) {
     const MoveCounterBehaviour* counter = _movesCounterBehaviour.Get();
     if (!counter || counter->TotalMoves() <= 0) return;
@@ -81,11 +77,6 @@ void CountdownColorUpdateBehaviour::OnEnable() {
     if (CountdownBehaviour* countdown = _countdownBehaviour.Get())
         _live +=
             countdown->CountdownUpdated.Subscribe(this, &CountdownColorUpdateBehaviour::OnCountdownUpdated);
-}
-
-void CountdownColorUpdateBehaviour::OnDisable() {
-    _live.Clear();
-    RestrictionIndicatorColorUpdateBehaviour::OnDisable();
 }
 
 void CountdownColorUpdateBehaviour::OnCountdownUpdated(int seconds) {

@@ -44,6 +44,8 @@ protected:
 
     int StageCount() const { return static_cast<int>(_colors.size()); }
 
+    Platform::ConnectionSet _live;  // the limit followed, filled by the derived OnEnable
+
 private:
     void Paint(const std::vector<Platform::Ref<Platform::Graphic>>& graphics,
                const std::vector<Platform::Color>& colors, int index, bool updateDirectly);
@@ -67,10 +69,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    Platform::ConnectionSet _live;
 };
 
 // Stages by whole remaining seconds / the level's time.
@@ -84,10 +82,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

@@ -1,20 +1,10 @@
 #include "rewards/NoThanksButtonBehaviour.h"
 
-#include "platform/ui/Button.h"
 #include "play/DigitElement.h"
 #include "play/LevelController.h"
 #include "play/LevelExtension_Input.h"
 
 namespace Game::Behaviours {
-
-void NoThanksButtonBehaviour::OnEnable() {
-    if (Platform::Button* button = _button.Get())
-        _live += button->onClick.Subscribe(this, &NoThanksButtonBehaviour::OnClick);
-}
-
-void NoThanksButtonBehaviour::OnDisable() {
-    _live.Clear();
-}
 
 void NoThanksButtonBehaviour::OnClick() {
     if (Platform::GameObject* popup = _failPopup.Get()) popup->SetActive(false);

@@ -1,7 +1,6 @@
 #include "progress/streaks/StreakBreakButton.h"
 
 #include "platform/log/Log.h"
-#include "platform/ui/Button.h"
 #include "play/LevelController.h"
 #include "play/LevelEntity.h"
 #include "record/AppData.h"
@@ -10,15 +9,6 @@ namespace Game::Behaviours {
 
 using Controllers::LevelController;
 using Essentials::Controllers::AppData;
-
-void StreakBreakButton::OnEnable() {
-    if (Platform::Button* button = _button.Get())
-        _live += button->onClick.Subscribe(this, &StreakBreakButton::OnClick);
-}
-
-void StreakBreakButton::OnDisable() {
-    _live.Clear();
-}
 
 void StreakBreakButton::OnClick() {
     const LevelController* controller = LevelController::Instance();
