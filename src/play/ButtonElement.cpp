@@ -66,11 +66,7 @@ void ButtonElement::Left() {
 ButtonElement::ButtonElement() {
     // Subscribed at construction, not at Awake: the board may lock a tile of a
     // screen that has not been shown yet.
-    _locker.StatusChanged.Subscribe(this, &ButtonElement::OnLockStateChanged);
-}
-
-ButtonElement::~ButtonElement() {
-    _locker.StatusChanged.Unsubscribe(this, &ButtonElement::OnLockStateChanged);
+    _lockListener = _locker.StatusChanged.Subscribe(this, &ButtonElement::OnLockStateChanged);
 }
 
 void ButtonElement::OnLockStateChanged(bool locked) {

@@ -28,7 +28,6 @@ class ButtonElement : public Platform::Component,
                       public Platform::IInteractableState {
 public:
     ButtonElement();
-    ~ButtonElement() override;
 
     Platform::Event<ButtonElement*> Selected;  // a tap while touchable
     Platform::Event<ButtonElement*> Exit;      // a press slid off the element
@@ -82,6 +81,7 @@ private:
     bool _interactable = true;
     bool _pressing = false;
     Generics::Utility::Lock::Locker _locker;
+    Platform::ScopedConnection _lockListener;
 };
 
 }  // namespace Game::Behaviours

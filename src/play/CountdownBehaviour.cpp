@@ -23,10 +23,10 @@ int WholeSeconds(float seconds) {
 }  // namespace
 
 void CountdownBehaviour::OnEnable() {
-    PanelBehaviour::Opened.Subscribe(this, &CountdownBehaviour::OnPanelOpen);
-    PanelBehaviour::Closed.Subscribe(this, &CountdownBehaviour::OnPanelClose);
+    _live += PanelBehaviour::Opened.Subscribe(this, &CountdownBehaviour::OnPanelOpen);
+    _live += PanelBehaviour::Closed.Subscribe(this, &CountdownBehaviour::OnPanelClose);
     _locker.Clear();
-    _locker.StatusChanged.Subscribe(this, &CountdownBehaviour::OnLockStatusChanged);
+    _live += _locker.StatusChanged.Subscribe(this, &CountdownBehaviour::OnLockStatusChanged);
     const LevelEntity* level = _level.Get();
     const auto* data = level ? dynamic_cast<const Models::LevelData_Time*>(level->Data().get()) : nullptr;
     _timer = _totalTime = data ? data->Time : 0.0f;
@@ -42,9 +42,7 @@ void CountdownBehaviour::OnDisable() {
     // this level must not release the next level's delay early.
     StopRoutine(_startDelay);
     _startDelay = {};
-    _locker.StatusChanged.Unsubscribe(this, &CountdownBehaviour::OnLockStatusChanged);
-    PanelBehaviour::Opened.Unsubscribe(this, &CountdownBehaviour::OnPanelOpen);
-    PanelBehaviour::Closed.Unsubscribe(this, &CountdownBehaviour::OnPanelClose);
+    _live.Clear();
 }
 
 void CountdownBehaviour::Update() {

@@ -5,6 +5,7 @@
 
 #include "framework/lock/Locker.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -51,6 +52,7 @@ private:
     float _timer = 0.0f;
     float _totalTime = 0.0f;
     Platform::RoutineHandle _startDelay;
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

@@ -9,12 +9,11 @@ namespace Game::Behaviours {
 
 void CountdownElementBehaviour::OnEnable() {
     if (CountdownBehaviour* countdown = _countdownBehaviour.Get())
-        countdown->CountdownUpdated.Subscribe(this, &CountdownElementBehaviour::OnCountdownUpdated);
+        _live += countdown->CountdownUpdated.Subscribe(this, &CountdownElementBehaviour::OnCountdownUpdated);
 }
 
 void CountdownElementBehaviour::OnDisable() {
-    if (CountdownBehaviour* countdown = _countdownBehaviour.Get())
-        countdown->CountdownUpdated.Unsubscribe(this, &CountdownElementBehaviour::OnCountdownUpdated);
+    _live.Clear();
 }
 
 void CountdownElementBehaviour::OnCountdownUpdated(int seconds) {

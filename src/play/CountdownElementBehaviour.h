@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Ref.h"
 
 namespace Platform {
@@ -26,6 +27,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

@@ -7,17 +7,14 @@ namespace Game::Behaviours {
 
 void LevelCaptionBehaviour::OnEnable() {
     if (LevelEntity* level = _level.Get()) {
-        level->Updated.Subscribe(this, &LevelCaptionBehaviour::OnLevelUpdated);
-        _subscribed = level;
+        _live += level->Updated.Subscribe(this, &LevelCaptionBehaviour::OnLevelUpdated);
         // Catch up with a level placed while this was inactive.
         if (level->Data()) Refresh();
     }
 }
 
 void LevelCaptionBehaviour::OnDisable() {
-    if (LevelEntity* level = _subscribed.Get())
-        level->Updated.Unsubscribe(this, &LevelCaptionBehaviour::OnLevelUpdated);
-    _subscribed.Reset();
+    _live.Clear();
 }
 
 void LevelCaptionBehaviour::OnLevelUpdated(bool) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Ref.h"
 
 namespace Platform {
@@ -32,7 +33,7 @@ protected:
 private:
     void Refresh();
 
-    Platform::Ref<LevelEntity> _subscribed;
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

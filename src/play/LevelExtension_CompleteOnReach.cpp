@@ -9,12 +9,12 @@ namespace Game::Behaviours {
 
 void LevelExtension_CompleteOnReach::OnEnable() {
     if (LevelExtension_Input* input = _input.Get())
-        input->ActiveDigitChanged.Subscribe(this, &LevelExtension_CompleteOnReach::OnActiveDigitChanged);
+        _live +=
+            input->ActiveDigitChanged.Subscribe(this, &LevelExtension_CompleteOnReach::OnActiveDigitChanged);
 }
 
 void LevelExtension_CompleteOnReach::OnDisable() {
-    if (LevelExtension_Input* input = _input.Get())
-        input->ActiveDigitChanged.Unsubscribe(this, &LevelExtension_CompleteOnReach::OnActiveDigitChanged);
+    _live.Clear();
 }
 
 void LevelExtension_CompleteOnReach::OnActiveDigitChanged(DigitElement* selected) {

@@ -17,27 +17,16 @@ void LevelExtension_Input::OnEnable() {
     LevelEntity* level = _level.Get();
     if (!level) return;
     for (const auto& digit : level->DigitEntities())
-        if (DigitElement* d = digit.Get()) {
-            d->Selected.Subscribe(this, &LevelExtension_Input::OnDigitSelected);
-            _subscribed.emplace_back(d);
-        }
+        if (DigitElement* d = digit.Get())
+            _live += d->Selected.Subscribe(this, &LevelExtension_Input::OnDigitSelected);
     for (const auto& op : level->Operators())
-        if (OperatorElement* o = op.Get()) {
-            o->Selected.Subscribe(this, &LevelExtension_Input::OnOperatorSelected);
-            _subscribed.emplace_back(o);
-        }
-    level->Updated.Subscribe(this, &LevelExtension_Input::OnLevelInitialize);
+        if (OperatorElement* o = op.Get())
+            _live += o->Selected.Subscribe(this, &LevelExtension_Input::OnOperatorSelected);
+    _live += level->Updated.Subscribe(this, &LevelExtension_Input::OnLevelInitialize);
 }
 
 void LevelExtension_Input::OnDisable() {
-    for (const auto& element : _subscribed)
-        if (ButtonElement* e = element.Get()) {
-            e->Selected.Unsubscribe(this, &LevelExtension_Input::OnDigitSelected);
-            e->Selected.Unsubscribe(this, &LevelExtension_Input::OnOperatorSelected);
-        }
-    _subscribed.clear();
-    if (LevelEntity* level = _level.Get())
-        level->Updated.Unsubscribe(this, &LevelExtension_Input::OnLevelInitialize);
+    _live.Clear();
 }
 
 bool LevelExtension_Input::InputBlocked() const {
@@ -48,22 +37,13 @@ bool LevelExtension_Input::InputBlocked() const {
 // ---- selection ----
 
 void LevelExtension_Input::Select(DigitElement* tile, bool byTap) {
-    DetachCancel();
+    _cancel.Disconnect();
     _selectedDigit = tile;
     if (!tile) return;
-    if (byTap) {
-        // Only a tap-selected tile cancels by sliding off it; one selected by
-        // a merge or an undo does not.
-        tile->Exit.Subscribe(this, &LevelExtension_Input::OnSelectionCanceled);
-        _cancelAttachedTo = tile;
-    }
+    // Only a tap-selected tile cancels by sliding off it; one selected by a
+    // merge or an undo does not.
+    if (byTap) _cancel = tile->Exit.Subscribe(this, &LevelExtension_Input::OnSelectionCanceled);
     tile->gameObject().SetAsLastSibling();
-}
-
-void LevelExtension_Input::DetachCancel() {
-    if (DigitElement* tile = _cancelAttachedTo.Get())
-        tile->Exit.Unsubscribe(this, &LevelExtension_Input::OnSelectionCanceled);
-    _cancelAttachedTo.Reset();
 }
 
 void LevelExtension_Input::ClearOperator() {
@@ -117,7 +97,7 @@ void LevelExtension_Input::OnOperatorSelected(ButtonElement* button) {
 
 void LevelExtension_Input::OnSelectionCanceled(ButtonElement*) {
     if (DigitElement* selected = _selectedDigit.Get()) {
-        DetachCancel();
+        _cancel.Disconnect();
         selected->SetHighlight(false);
         _selectedDigit.Reset();
     }
@@ -224,7 +204,7 @@ bool LevelExtension_Input::Rollback() {
     if (level) level->StopTileAnimations();
     const Models::StateHistory state = std::move(_history.back());
     _history.pop_back();
-    DetachCancel();
+    _cancel.Disconnect();
     DigitElement* chosen = nullptr;
     if (level) {
         const auto& tiles = level->DigitEntities();
@@ -270,7 +250,7 @@ void LevelExtension_Input::OnLevelInitialize(bool) {
     _firstMoveMade = false;
     ClearOperator();
     if (_selectedDigit) {
-        DetachCancel();
+        _cancel.Disconnect();
         _selectedDigit.Reset();
         ActiveDigitChanged.Raise(nullptr);
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/utilities/SingletonBehaviour.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -69,7 +70,6 @@ protected:
 
 private:
     void Select(DigitElement* tile, bool byTap);
-    void DetachCancel();
     void ClearOperator();
     void Arrive(Platform::Ref<DigitElement> one, Platform::Ref<DigitElement> two, int result);
     int SlotOf(const DigitElement* tile) const;
@@ -77,12 +77,12 @@ private:
 
     Platform::Ref<DigitElement> _selectedDigit;
     Platform::Ref<OperatorElement> _operator;
-    Platform::Ref<DigitElement> _cancelAttachedTo;  // the tap-selected tile whose slide-off cancels
+    Platform::ScopedConnection _cancel;  // a slide off the tap-selected tile cancels it
     int _moveCount = 0;
     bool _firstMoveMade = false;
     std::vector<Models::StateHistory> _history;
     std::vector<Models::SolutionStep> _solutionSteps;
-    std::vector<Platform::Ref<ButtonElement>> _subscribed;
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

@@ -12,16 +12,14 @@ using Presentation::Palette;
 
 void ModeAccentBehaviour::OnEnable() {
     if (LevelEntity* level = _level.Get())
-        _levelUpdated = level->Updated.Subscribe([this](bool reload) { OnLevelUpdated(reload); });
+        _live += level->Updated.Subscribe(this, &ModeAccentBehaviour::OnLevelUpdated);
     if (auto* theme = Controllers::ThemeController::Instance())
-        _themeUpdated = theme->Updated.Subscribe(
-            [this](int index, Controllers::ThemeMode mode) { OnThemeUpdated(index, mode); });
+        _live += theme->Updated.Subscribe(this, &ModeAccentBehaviour::OnThemeUpdated);
     Apply();
 }
 
 void ModeAccentBehaviour::OnDisable() {
-    _levelUpdated.Disconnect();
-    _themeUpdated.Disconnect();
+    _live.Clear();
 }
 
 void ModeAccentBehaviour::OnLevelUpdated(bool) {

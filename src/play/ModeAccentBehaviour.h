@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "presentation/themes/ThemeMode.h"
@@ -38,8 +39,7 @@ private:
     void OnLevelUpdated(bool reload);
     void OnThemeUpdated(int theme, Controllers::ThemeMode mode);
 
-    Platform::ScopedConnection _levelUpdated;
-    Platform::ScopedConnection _themeUpdated;
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

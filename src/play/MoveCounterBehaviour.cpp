@@ -16,14 +16,11 @@ void MoveCounterBehaviour::OnEnable() {
     SetBlocker(false);
     MoveCountChanged.Raise(_moveCount);
     if (LevelExtension_Input* input = _levelInput.Get())
-        input->OperationMade.Subscribe(this, &MoveCounterBehaviour::OnOperationMade);
+        _live += input->OperationMade.Subscribe(this, &MoveCounterBehaviour::OnOperationMade);
 }
 
 void MoveCounterBehaviour::OnDisable() {
-    if (LevelExtension_Input* input = _levelInput.Get()) {
-        input->OperationMade.Unsubscribe(this, &MoveCounterBehaviour::OnOperationMade);
-        input->ActiveDigitChanged.Unsubscribe(this, &MoveCounterBehaviour::OnActiveDigitChanged);
-    }
+    _live.Clear();
 }
 
 void MoveCounterBehaviour::OnOperationMade() {
@@ -32,7 +29,7 @@ void MoveCounterBehaviour::OnOperationMade() {
     if (_moveCount != 0) return;
     SetBlocker(true);
     if (LevelExtension_Input* input = _levelInput.Get())
-        input->ActiveDigitChanged.Subscribe(this, &MoveCounterBehaviour::OnActiveDigitChanged);
+        _live += input->ActiveDigitChanged.Subscribe(this, &MoveCounterBehaviour::OnActiveDigitChanged);
 }
 
 void MoveCounterBehaviour::OnActiveDigitChanged(DigitElement* selected) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -39,6 +40,7 @@ private:
 
     int _moveCount = 0;
     int _totalMoves = 0;
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

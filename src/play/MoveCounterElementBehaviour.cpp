@@ -9,12 +9,11 @@ void MoveCounterElementBehaviour::OnEnable() {
     MoveCounterBehaviour* counter = _moveCounter.Get();
     if (!counter) return;
     OnMoveCountChanged(counter->MoveCount());
-    counter->MoveCountChanged.Subscribe(this, &MoveCounterElementBehaviour::OnMoveCountChanged);
+    _live += counter->MoveCountChanged.Subscribe(this, &MoveCounterElementBehaviour::OnMoveCountChanged);
 }
 
 void MoveCounterElementBehaviour::OnDisable() {
-    if (MoveCounterBehaviour* counter = _moveCounter.Get())
-        counter->MoveCountChanged.Unsubscribe(this, &MoveCounterElementBehaviour::OnMoveCountChanged);
+    _live.Clear();
 }
 
 void MoveCounterElementBehaviour::OnMoveCountChanged(int count) {

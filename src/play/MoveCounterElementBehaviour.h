@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Ref.h"
 
 namespace Game::Behaviours {
@@ -21,6 +22,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

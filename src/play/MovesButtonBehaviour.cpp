@@ -1,18 +1,6 @@
 #include "play/MovesButtonBehaviour.h"
 
-#include "platform/ui/Button.h"
-
 namespace Game::Behaviours {
-
-void MovesButtonBehaviour::OnEnable() {
-    if (Platform::Button* button = _button.Get())
-        button->onClick.Subscribe(this, &MovesButtonBehaviour::OnClick);
-}
-
-void MovesButtonBehaviour::OnDisable() {
-    if (Platform::Button* button = _button.Get())
-        button->onClick.Unsubscribe(this, &MovesButtonBehaviour::OnClick);
-}
 
 void MovesButtonBehaviour::OnClick() {
     if (Platform::GameObject* panel = _movesElement.Get()) panel->SetActive(true);

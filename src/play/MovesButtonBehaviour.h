@@ -1,28 +1,19 @@
 #pragma once
 
-#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-
-namespace Platform {
-class Button;
-}
+#include "screens/ButtonClickBehaviour.h"
 
 namespace Game::Behaviours {
 
 // Opens the panel that lists the player's moves of this level.
-class MovesButtonBehaviour : public Platform::Component {
+class MovesButtonBehaviour : public ButtonClickBehaviour {
 public:
     // ---- set in the scene ----
     Platform::Ref<Platform::GameObject> _movesElement;  // the player's-moves panel
-    Platform::Ref<Platform::Button> _button;
     // ----
 
-    void OnClick();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnClick() override;
 };
 
 }  // namespace Game::Behaviours

@@ -8,12 +8,11 @@ namespace Game::Behaviours {
 
 void MovesTrackerBehaviour::OnEnable() {
     if (LevelExtension_Input* input = _levelInput.Get())
-        input->OperationMade.Subscribe(this, &MovesTrackerBehaviour::OnOperationMade);
+        _live += input->OperationMade.Subscribe(this, &MovesTrackerBehaviour::OnOperationMade);
 }
 
 void MovesTrackerBehaviour::OnDisable() {
-    if (LevelExtension_Input* input = _levelInput.Get())
-        input->OperationMade.Unsubscribe(this, &MovesTrackerBehaviour::OnOperationMade);
+    _live.Clear();
 }
 
 void MovesTrackerBehaviour::OnOperationMade() {

@@ -17,6 +17,7 @@ void RestrictionIndicatorColorUpdateBehaviour::OnEnable() {
 }
 
 void RestrictionIndicatorColorUpdateBehaviour::OnDisable() {
+    _live.Clear();
     _tweens.Kill();
 }
 
@@ -62,13 +63,7 @@ void RestrictionIndicatorColorUpdateBehaviour::Paint(
 void MovesColorUpdateBehaviour::OnEnable() {
     RestrictionIndicatorColorUpdateBehaviour::OnEnable();
     if (MoveCounterBehaviour* counter = _movesCounterBehaviour.Get())
-        counter->MoveCountChanged.Subscribe(this, &MovesColorUpdateBehaviour::OnMoveCountChanged);
-}
-
-void MovesColorUpdateBehaviour::OnDisable() {
-    if (MoveCounterBehaviour* counter = _movesCounterBehaviour.Get())
-        counter->MoveCountChanged.Unsubscribe(this, &MovesColorUpdateBehaviour::OnMoveCountChanged);
-    RestrictionIndicatorColorUpdateBehaviour::OnDisable();
+        _live += counter->MoveCountChanged.Subscribe(this, &MovesColorUpdateBehaviour::OnMoveCountChanged);
 }
 
 void MovesColorUpdateBehaviour::OnMoveCountChanged(int moves) {
@@ -80,13 +75,8 @@ void MovesColorUpdateBehaviour::OnMoveCountChanged(int moves) {
 void CountdownColorUpdateBehaviour::OnEnable() {
     RestrictionIndicatorColorUpdateBehaviour::OnEnable();
     if (CountdownBehaviour* countdown = _countdownBehaviour.Get())
-        countdown->CountdownUpdated.Subscribe(this, &CountdownColorUpdateBehaviour::OnCountdownUpdated);
-}
-
-void CountdownColorUpdateBehaviour::OnDisable() {
-    if (CountdownBehaviour* countdown = _countdownBehaviour.Get())
-        countdown->CountdownUpdated.Unsubscribe(this, &CountdownColorUpdateBehaviour::OnCountdownUpdated);
-    RestrictionIndicatorColorUpdateBehaviour::OnDisable();
+        _live +=
+            countdown->CountdownUpdated.Subscribe(this, &CountdownColorUpdateBehaviour::OnCountdownUpdated);
 }
 
 void CountdownColorUpdateBehaviour::OnCountdownUpdated(int seconds) {

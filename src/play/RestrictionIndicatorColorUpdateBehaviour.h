@@ -4,6 +4,7 @@
 
 #include "framework/adjustors/TweenAdjustor.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/tween/Ease.h"
@@ -43,6 +44,8 @@ protected:
 
     int StageCount() const { return static_cast<int>(_colors.size()); }
 
+    Platform::ConnectionSet _live;  // the limit followed, filled by the derived OnEnable
+
 private:
     void Paint(const std::vector<Platform::Ref<Platform::Graphic>>& graphics,
                const std::vector<Platform::Color>& colors, int index, bool updateDirectly);
@@ -66,7 +69,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 };
 
 // Stages by whole remaining seconds / the level's time.
@@ -80,7 +82,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace Game::Behaviours

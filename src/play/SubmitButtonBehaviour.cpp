@@ -29,16 +29,14 @@ void SubmitButtonBehaviour::Toggle(bool value) {
 void SubmitButtonBehaviour::OnEnable() {
     LevelExtension_Input* input = _levelInput.Get();
     OnActiveDigitChanged(input ? input->SelectedDigit() : nullptr);
-    if (input) input->ActiveDigitChanged.Subscribe(this, &SubmitButtonBehaviour::OnActiveDigitChanged);
+    if (input)
+        _live += input->ActiveDigitChanged.Subscribe(this, &SubmitButtonBehaviour::OnActiveDigitChanged);
     if (Platform::Button* button = _button.Get())
-        button->onClick.Subscribe(this, &SubmitButtonBehaviour::OnClick);
+        _live += button->onClick.Subscribe(this, &SubmitButtonBehaviour::OnClick);
 }
 
 void SubmitButtonBehaviour::OnDisable() {
-    if (LevelExtension_Input* input = _levelInput.Get())
-        input->ActiveDigitChanged.Unsubscribe(this, &SubmitButtonBehaviour::OnActiveDigitChanged);
-    if (Platform::Button* button = _button.Get())
-        button->onClick.Unsubscribe(this, &SubmitButtonBehaviour::OnClick);
+    _live.Clear();
 }
 
 void SubmitButtonBehaviour::OnActiveDigitChanged(DigitElement* selected) {

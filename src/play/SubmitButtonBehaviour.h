@@ -4,6 +4,7 @@
 
 #include "levels/PassOffsets.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
@@ -44,6 +45,7 @@ protected:
 
 private:
     Platform::Ref<Platform::GameObject> _currentButton;
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

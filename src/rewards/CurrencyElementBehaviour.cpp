@@ -21,16 +21,12 @@ void CurrencyElementBehaviour::Awake() {
 
 void CurrencyElementBehaviour::OnEnable() {
     UpdateView(true);
-    if (IntStat* stat = Stat()) {
-        stat->Changed.Subscribe(this, &CurrencyElementBehaviour::OnCurrencyAmountChanged);
-        _subscribed = stat;
-    }
+    if (IntStat* stat = Stat())
+        _live += stat->Changed.Subscribe(this, &CurrencyElementBehaviour::OnCurrencyAmountChanged);
 }
 
 void CurrencyElementBehaviour::OnDisable() {
-    if (_subscribed)
-        _subscribed->Changed.Unsubscribe(this, &CurrencyElementBehaviour::OnCurrencyAmountChanged);
-    _subscribed = nullptr;
+    _live.Clear();
     StopCount();
 }
 
@@ -58,7 +54,7 @@ void CurrencyElementBehaviour::StopCount() {
 
 void CurrencyElementBehaviour::UpdateView(bool updateDirectly) {
     StopCount();
-    const IntStat* stat = _subscribed ? _subscribed : Stat();
+    const IntStat* stat = Stat();
     if (stat == nullptr) return;
     const int value = stat->Value();
     if (value == _currentNumber) return;

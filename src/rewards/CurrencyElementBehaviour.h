@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
@@ -49,7 +50,7 @@ private:
 
     int _currentNumber = 0;
     Platform::Tween _tween;
-    Essentials::Utilities::IntStat* _subscribed = nullptr;
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

@@ -13,17 +13,12 @@ namespace Game::Behaviours {
 using Controllers::LevelController;
 
 void LevelCompletePopup::OnEnable() {
-    if (Platform::Button* button = _tryAgainButton.Get()) {
-        button->onClick.Subscribe(this, &LevelCompletePopup::OnTryAgain);
-        _bound = true;
-    }
+    if (Platform::Button* button = _tryAgainButton.Get())
+        _live += button->onClick.Subscribe(this, &LevelCompletePopup::OnTryAgain);
 }
 
 void LevelCompletePopup::OnDisable() {
-    if (!_bound) return;
-    _bound = false;
-    if (Platform::Button* button = _tryAgainButton.Get())
-        button->onClick.Unsubscribe(this, &LevelCompletePopup::OnTryAgain);
+    _live.Clear();
 }
 
 void LevelCompletePopup::Show(int selectedNumber) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
@@ -46,7 +47,7 @@ protected:
     void OnDisable() override;
 
 private:
-    bool _bound = false;
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

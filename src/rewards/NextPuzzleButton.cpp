@@ -6,17 +6,12 @@
 namespace Game::Behaviours {
 
 void NextPuzzleButton::OnEnable() {
-    if (Platform::Button* button = _nextPuzzleButton.Get()) {
-        button->onClick.Subscribe(this, &NextPuzzleButton::OnNextPuzzle);
-        _bound = true;
-    }
+    if (Platform::Button* button = _nextPuzzleButton.Get())
+        _live += button->onClick.Subscribe(this, &NextPuzzleButton::OnNextPuzzle);
 }
 
 void NextPuzzleButton::OnDisable() {
-    if (!_bound) return;
-    _bound = false;
-    if (Platform::Button* button = _nextPuzzleButton.Get())
-        button->onClick.Unsubscribe(this, &NextPuzzleButton::OnNextPuzzle);
+    _live.Clear();
 }
 
 void NextPuzzleButton::OnNextPuzzle() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
@@ -30,7 +31,7 @@ protected:
 
 private:
     int _number = 0;
-    bool _bound = false;
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

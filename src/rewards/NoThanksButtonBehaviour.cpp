@@ -1,25 +1,10 @@
 #include "rewards/NoThanksButtonBehaviour.h"
 
-#include "platform/ui/Button.h"
 #include "play/DigitElement.h"
 #include "play/LevelController.h"
 #include "play/LevelExtension_Input.h"
 
 namespace Game::Behaviours {
-
-void NoThanksButtonBehaviour::OnEnable() {
-    if (Platform::Button* button = _button.Get()) {
-        button->onClick.Subscribe(this, &NoThanksButtonBehaviour::OnClick);
-        _bound = true;
-    }
-}
-
-void NoThanksButtonBehaviour::OnDisable() {
-    if (!_bound) return;
-    _bound = false;
-    if (Platform::Button* button = _button.Get())
-        button->onClick.Unsubscribe(this, &NoThanksButtonBehaviour::OnClick);
-}
 
 void NoThanksButtonBehaviour::OnClick() {
     if (Platform::GameObject* popup = _failPopup.Get()) popup->SetActive(false);

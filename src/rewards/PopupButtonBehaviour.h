@@ -1,34 +1,20 @@
 #pragma once
 
-#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-
-namespace Platform {
-class Button;
-}
+#include "screens/ButtonClickBehaviour.h"
 
 namespace Game::Behaviours {
 
 // Opens one object and, when set, closes another.
-class PopupButtonBehaviour : public Platform::Component {
+class PopupButtonBehaviour : public ButtonClickBehaviour {
 public:
     // ---- set in the scene ----
-    Platform::Ref<Platform::GameObject> _hint;  // opened; may be absent
-    Platform::Ref<Platform::Button> _button;
+    Platform::Ref<Platform::GameObject> _hint;           // opened; may be absent
     Platform::Ref<Platform::GameObject> _objectToClose;  // may be absent
     // ----
 
-    virtual void OnClick();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void Clicked() { OnClick(); }
-
-    bool _bound = false;
+    void OnClick() override;
 };
 
 }  // namespace Game::Behaviours

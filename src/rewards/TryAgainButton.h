@@ -1,35 +1,21 @@
 #pragma once
 
-#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-
-namespace Platform {
-class Button;
-}
+#include "screens/ButtonClickBehaviour.h"
 
 namespace Game::Behaviours {
 
 // A retry: hides its popup and plays the same level again (a reload, so
 // neither stars nor progress change). The plain one is free.
-class TryAgainButton : public Platform::Component {
+class TryAgainButton : public ButtonClickBehaviour {
 public:
     // ---- set in the scene ----
-    Platform::Ref<Platform::Button> _button;
     Platform::Ref<Platform::GameObject> _failPopup;  // hidden on retry
     // ----
 
     void TryAgain();
-    virtual void OnClick();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void Clicked() { OnClick(); }
-
-    bool _bound = false;
+    void OnClick() override;
 };
 
 }  // namespace Game::Behaviours

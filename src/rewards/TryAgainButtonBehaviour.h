@@ -1,30 +1,14 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-
-namespace Platform {
-class Button;
-}
+#include "screens/ButtonClickBehaviour.h"
 
 namespace Game::Behaviours {
 
 // Keeps a retry look's button pressable without an action of its own (the
 // retry itself is another component on the same button).
-class TryAgainButtonBehaviour : public Platform::Component {
+class TryAgainButtonBehaviour : public ButtonClickBehaviour {
 public:
-    // ---- set in the scene ----
-    Platform::Ref<Platform::Button> _button;
-    // ----
-
-    void OnClick() {}
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    bool _bound = false;
+    void OnClick() override {}
 };
 
 }  // namespace Game::Behaviours

@@ -7,13 +7,12 @@
 namespace Game::Behaviours {
 
 void BottomButtonsToggleBehaviour::OnEnable() {
-    PanelBehaviour::Opened.Subscribe(this, &BottomButtonsToggleBehaviour::OnPanelOpened);
-    PanelBehaviour::Closed.Subscribe(this, &BottomButtonsToggleBehaviour::OnPanelClosed);
+    _live += PanelBehaviour::Opened.Subscribe(this, &BottomButtonsToggleBehaviour::OnPanelOpened);
+    _live += PanelBehaviour::Closed.Subscribe(this, &BottomButtonsToggleBehaviour::OnPanelClosed);
 }
 
 void BottomButtonsToggleBehaviour::OnDisable() {
-    PanelBehaviour::Opened.Unsubscribe(this, &BottomButtonsToggleBehaviour::OnPanelOpened);
-    PanelBehaviour::Closed.Unsubscribe(this, &BottomButtonsToggleBehaviour::OnPanelClosed);
+    _live.Clear();
 }
 
 bool BottomButtonsToggleBehaviour::Watches(const std::string& id) const {

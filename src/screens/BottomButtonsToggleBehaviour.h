@@ -5,6 +5,7 @@
 
 #include "framework/behaviours/Entity.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Ref.h"
 
 namespace Game::Behaviours {
@@ -27,6 +28,8 @@ private:
     void OnPanelClosed(const std::string& id);
     bool Watches(const std::string& id) const;
     void SetButtons(bool visible, const std::string& key);
+
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

@@ -9,11 +9,11 @@ namespace Game::Controllers {
 using Behaviours::PanelBehaviour;
 
 void PopupQueueController::OnEnable() {
-    PanelBehaviour::Closed.Subscribe(this, &PopupQueueController::OnPopupClose);
+    _live += PanelBehaviour::Closed.Subscribe(this, &PopupQueueController::OnPopupClose);
 }
 
 void PopupQueueController::OnDisable() {
-    PanelBehaviour::Closed.Unsubscribe(this, &PopupQueueController::OnPopupClose);
+    _live.Clear();
 }
 
 void PopupQueueController::RegisterPopup(PanelBehaviour* popup) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/utilities/SingletonBehaviour.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Ref.h"
 #include "screens/PanelBehaviour.h"
 
@@ -30,6 +31,7 @@ private:
 
     std::deque<Platform::Ref<Behaviours::PanelBehaviour>> _popups;
     std::string _activePopup;
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Controllers

@@ -7,7 +7,8 @@ void ComponentBase::Awake() {
 }
 
 void ComponentBase::Initialize() {
-    _enableLocker.StatusChanged.Subscribe(this, &ComponentBase::OnEnableLockStatusChanged);
+    _enableLockListener =
+        _enableLocker.StatusChanged.Subscribe(this, &ComponentBase::OnEnableLockStatusChanged);
     _isInitialized = true;
 }
 
@@ -20,7 +21,7 @@ void ComponentBase::OnDisable() {
 }
 
 void ComponentBase::OnDestroy() {
-    _enableLocker.StatusChanged.Unsubscribe(this, &ComponentBase::OnEnableLockStatusChanged);
+    _enableLockListener.Disconnect();
 }
 
 void ComponentBase::SetEnable(bool value, std::string_view key) {

@@ -39,6 +39,7 @@ protected:
 
 private:
     bool _isInitialized = false;
+    Platform::ScopedConnection _enableLockListener;  // from Initialize to OnDestroy
 };
 
 }  // namespace Generics::Behaviours

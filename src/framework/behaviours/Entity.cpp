@@ -5,7 +5,7 @@
 namespace Generics::Behaviours {
 
 void Entity::Initialize() {
-    _activeLocker.StatusChanged.Subscribe(this, &Entity::OnActiveLockStatusChanged);
+    _activeLockListener = _activeLocker.StatusChanged.Subscribe(this, &Entity::OnActiveLockStatusChanged);
     ComponentBase::Initialize();
 }
 
@@ -51,7 +51,7 @@ void Entity::DoAfterActiveStateChanged(std::function<void()> action) {
 
 void Entity::OnDestroy() {
     ComponentBase::OnDestroy();
-    _activeLocker.StatusChanged.Unsubscribe(this, &Entity::OnActiveLockStatusChanged);
+    _activeLockListener.Disconnect();
 }
 
 }  // namespace Generics::Behaviours

@@ -50,6 +50,7 @@ protected:
 private:
     bool _isActive = false;
     bool _animate = true;
+    Platform::ScopedConnection _activeLockListener;  // from Initialize to OnDestroy
 };
 
 }  // namespace Generics::Behaviours

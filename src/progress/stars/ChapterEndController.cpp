@@ -20,16 +20,12 @@ const std::string* Pick(const std::vector<std::string>& texts, int chapter) {
 }  // namespace
 
 void ChapterEndController::Start() {
-    if (Platform::Button* button = NextChapterButton.Get()) {
-        button->onClick.Subscribe(this, &ChapterEndController::OnClick);
-        _bound = true;
-    }
+    if (Platform::Button* button = NextChapterButton.Get())
+        _live += button->onClick.Subscribe(this, &ChapterEndController::OnClick);
 }
 
 void ChapterEndController::OnDestroy() {
-    if (!_bound) return;
-    if (Platform::Button* button = NextChapterButton.Get())
-        button->onClick.Unsubscribe(this, &ChapterEndController::OnClick);
+    _live.Clear();
 }
 
 void ChapterEndController::Show(int number) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/utilities/SingletonBehaviour.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
@@ -45,7 +46,7 @@ protected:
 
 private:
     int _number = 0;
-    bool _bound = false;
+    Platform::ConnectionSet _live;  // from Start to destruction
 };
 
 }  // namespace Game::Behaviours

@@ -7,17 +7,14 @@
 namespace Game::Behaviours {
 
 void CurrentStarsElementBehaviour::OnEnable() {
-    if (LevelExtension_Input* input = _levelInput.Get()) {
-        input->ActiveDigitChanged.Subscribe(this, &CurrentStarsElementBehaviour::OnActiveDigitChanged);
-        _subscribed = input;
-    }
+    if (LevelExtension_Input* input = _levelInput.Get())
+        _live +=
+            input->ActiveDigitChanged.Subscribe(this, &CurrentStarsElementBehaviour::OnActiveDigitChanged);
     UpdateStars(kNoDistance);
 }
 
 void CurrentStarsElementBehaviour::OnDisable() {
-    if (LevelExtension_Input* input = _subscribed.Get())
-        input->ActiveDigitChanged.Unsubscribe(this, &CurrentStarsElementBehaviour::OnActiveDigitChanged);
-    _subscribed.Reset();
+    _live.Clear();
 }
 
 void CurrentStarsElementBehaviour::OnActiveDigitChanged(DigitElement* selected) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Ref.h"
 #include "progress/stars/StarLightingBehaviour.h"
 
@@ -25,7 +26,7 @@ protected:
     void OnDisable() override;
 
 private:
-    Platform::Ref<LevelExtension_Input> _subscribed;
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

@@ -1,57 +1,23 @@
 #include "progress/stars/LevelStarElement.h"
 
-#include "framework/extensions/NumberExtensions.h"
-#include "platform/ui/Graphic.h"
 #include "play/LevelEntity.h"
-#include "progress/stars/StarController.h"
 
 namespace Game::Behaviours {
 
-using Essentials::Extensions::NumberExtensions;
-
-namespace {
-
-void Show(Platform::Text* text, int total) {
-    if (text) text->SetText(NumberExtensions::FormatNumber(total, "0.0"));
-}
-
-}  // namespace
-
 void LevelStarElement::OnEnable() {
-    if (LevelEntity* level = _level.Get()) {
-        level->Updated.Subscribe(this, &LevelStarElement::OnLevelUpdated);
-        _subscribedLevel = level;
-    }
-    if (StarController* stars = StarController::Instance()) {
-        stars->CountChanged.Subscribe(this, &LevelStarElement::OnCountChanged);
-        _subscribedStars = stars;
-    }
-    Refresh();
+    if (LevelEntity* level = _level.Get())
+        _live += level->Updated.Subscribe(this, &LevelStarElement::OnLevelUpdated);
+    StarTotalBehaviour::OnEnable();
 }
 
-void LevelStarElement::OnDisable() {
-    if (LevelEntity* level = _subscribedLevel.Get())
-        level->Updated.Unsubscribe(this, &LevelStarElement::OnLevelUpdated);
-    if (StarController* stars = _subscribedStars.Get())
-        stars->CountChanged.Unsubscribe(this, &LevelStarElement::OnCountChanged);
-    _subscribedLevel.Reset();
-    _subscribedStars.Reset();
-}
-
-void LevelStarElement::Refresh() {
+std::optional<GameMode> LevelStarElement::ShownMode() const {
     const LevelEntity* level = _level.Get();
-    if (level == nullptr || !level->Data()) return;
-    const StarController* stars = _subscribedStars.Get();
-    Show(_text.Get(), stars ? stars->GetStarCount(level->Data()->Mode) : 0);
+    if (level == nullptr || !level->Data()) return std::nullopt;
+    return level->Data()->Mode;
 }
 
 void LevelStarElement::OnLevelUpdated(bool) {
     Refresh();
-}
-
-void LevelStarElement::OnCountChanged(int total, int, GameMode mode) {
-    const LevelEntity* level = _level.Get();
-    if (level && level->Data() && level->Data()->Mode == mode) Show(_text.Get(), total);
 }
 
 }  // namespace Game::Behaviours

@@ -1,37 +1,24 @@
 #pragma once
 
-#include "config/GameMode.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-
-namespace Platform {
-class Text;
-}
+#include "progress/stars/StarTotalBehaviour.h"
 
 namespace Game::Behaviours {
 
 class LevelEntity;
-class StarController;
 
-// The star total of the mode being played ("1.5K" from 1500 on).
-class LevelStarElement : public Platform::Component {
+// The star total of the mode being played, refreshed at every level placed.
+class LevelStarElement : public StarTotalBehaviour {
 public:
     // ---- set in the scene ----
     Platform::Ref<LevelEntity> _level;
-    Platform::Ref<Platform::Text> _text;
     // ----
 
-    void Refresh();
     void OnLevelUpdated(bool reload);
-    void OnCountChanged(int total, int delta, GameMode mode);
 
 protected:
+    std::optional<GameMode> ShownMode() const override;
     void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    Platform::Ref<LevelEntity> _subscribedLevel;
-    Platform::Ref<StarController> _subscribedStars;
 };
 
 }  // namespace Game::Behaviours

@@ -17,9 +17,6 @@ public:
     // ----
 
     void OnCountChanged(int total, int delta, GameMode mode);
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace Game::Behaviours

@@ -1,34 +1,18 @@
 #pragma once
 
-#include "config/GameMode.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-
-namespace Platform {
-class Text;
-}
+#include "progress/stars/StarTotalBehaviour.h"
 
 namespace Game::Behaviours {
 
-class StarController;
-
-// The star total of one mode, set in the scene.
-class TotalStarsElementBehaviour : public Platform::Component {
+// The star total of the mode set in the scene.
+class TotalStarsElementBehaviour : public StarTotalBehaviour {
 public:
     // ---- set in the scene ----
     GameMode _mode = GameMode::Classic;
-    Platform::Ref<Platform::Text> _text;
     // ----
 
-    void Refresh();
-    void OnCountChanged(int total, int delta, GameMode mode);
-
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    Platform::Ref<StarController> _subscribedStars;
+    std::optional<GameMode> ShownMode() const override { return _mode; }
 };
 
 }  // namespace Game::Behaviours

@@ -11,17 +11,13 @@ namespace Game::Behaviours {
 using Essentials::Controllers::AppData;
 
 void CurrentStreakElementBehaviour::OnEnable() {
-    if (LevelEntity* level = _level.Get()) {
-        level->Updated.Subscribe(this, &CurrentStreakElementBehaviour::OnLevelUpdated);
-        _subscribed = level;
-    }
+    if (LevelEntity* level = _level.Get())
+        _live += level->Updated.Subscribe(this, &CurrentStreakElementBehaviour::OnLevelUpdated);
     UpdateElementState();
 }
 
 void CurrentStreakElementBehaviour::OnDisable() {
-    if (LevelEntity* level = _subscribed.Get())
-        level->Updated.Unsubscribe(this, &CurrentStreakElementBehaviour::OnLevelUpdated);
-    _subscribed.Reset();
+    _live.Clear();
 }
 
 void CurrentStreakElementBehaviour::OnLevelUpdated(bool) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
@@ -31,7 +32,7 @@ protected:
     void OnDisable() override;
 
 private:
-    Platform::Ref<LevelEntity> _subscribed;
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

@@ -1,7 +1,6 @@
 #include "progress/streaks/StreakBreakButton.h"
 
 #include "platform/log/Log.h"
-#include "platform/ui/Button.h"
 #include "play/LevelController.h"
 #include "play/LevelEntity.h"
 #include "record/AppData.h"
@@ -10,20 +9,6 @@ namespace Game::Behaviours {
 
 using Controllers::LevelController;
 using Essentials::Controllers::AppData;
-
-void StreakBreakButton::OnEnable() {
-    if (Platform::Button* button = _button.Get()) {
-        button->onClick.Subscribe(this, &StreakBreakButton::Clicked);
-        _bound = true;
-    }
-}
-
-void StreakBreakButton::OnDisable() {
-    if (!_bound) return;
-    _bound = false;
-    if (Platform::Button* button = _button.Get())
-        button->onClick.Unsubscribe(this, &StreakBreakButton::Clicked);
-}
 
 void StreakBreakButton::OnClick() {
     const LevelController* controller = LevelController::Instance();

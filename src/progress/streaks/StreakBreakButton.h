@@ -1,33 +1,16 @@
 #pragma once
 
-#include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-
-namespace Platform {
-class Button;
-}
+#include "screens/ButtonClickBehaviour.h"
 
 namespace Game::Behaviours {
 
 class LevelEntity;
 
 // Gives up the streak of the mode being played.
-class StreakBreakButton : public Platform::Component {
+class StreakBreakButton : public ButtonClickBehaviour {
 public:
-    // ---- set in the scene ----
-    Platform::Ref<Platform::Button> _button;
-    // ----
-
-    virtual void OnClick();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void Clicked() { OnClick(); }
-
-    bool _bound = false;
+    void OnClick() override;
 };
 
 // Gives up the streak and ends the level as a success with the selected number.

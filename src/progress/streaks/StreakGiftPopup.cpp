@@ -52,7 +52,7 @@ void StreakGiftPopup::OnEnable() {
 void StreakGiftPopup::OnDisable() {
     StopRoutine(_pendingInitialize);
     _pendingInitialize = {};
-    Unbind();
+    _live.Clear();
 }
 
 bool StreakGiftPopup::IsInitializePending() const {
@@ -77,23 +77,14 @@ void StreakGiftPopup::Initialize() {
     _coinReward = Reward(streak, Config::StreakRewardBase(), Config::StreakRewardMultiplier(),
                          Config::StreakRewardCap());
     if (Platform::Text* text = _coinCountText.Get()) text->SetText("+" + std::to_string(_coinReward));
-    Unbind();
-    if (Platform::Button* button = _button.Get()) {
-        button->onClick.Subscribe(this, &StreakGiftPopup::OnContinueButtonClick);
-        _bound = true;
-    }
-}
-
-void StreakGiftPopup::Unbind() {
-    if (!_bound) return;
-    _bound = false;
+    _live.Clear();
     if (Platform::Button* button = _button.Get())
-        button->onClick.Unsubscribe(this, &StreakGiftPopup::OnContinueButtonClick);
+        _live += button->onClick.Subscribe(this, &StreakGiftPopup::OnContinueButtonClick);
 }
 
 void StreakGiftPopup::OnContinueButtonClick() {
-    if (!_bound) return;
-    Unbind();
+    // Pays once per set-up: a second tap, or a call before set-up, does nothing.
+    if (!_live.Clear()) return;
     const int reward = _coinReward;
     const AudioCue sound = _arriveSound;
     auto pay = [reward, sound] {

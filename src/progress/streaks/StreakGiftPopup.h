@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "play/AudioCue.h"
@@ -55,12 +56,11 @@ protected:
 
 private:
     Platform::Routine InitializeAfterFixedStep();
-    void Unbind();
 
     Platform::RoutineHandle _pendingInitialize;
     int _coinReward = 0;
     std::string _messageTextDefault;
-    bool _bound = false;
+    Platform::ConnectionSet _live;  // the continue button, from set-up on
 };
 
 }  // namespace Game::Behaviours

@@ -13,26 +13,17 @@ using Controllers::LevelController;
 using Essentials::Controllers::AppData;
 
 void StreakOverPopup::OnEnable() {
-    if (Platform::Button* button = _continueButton.Get()) {
-        button->onClick.Subscribe(this, &StreakOverPopup::OnContinue);
-        _bound = true;
-    }
+    if (Platform::Button* button = _continueButton.Get())
+        _live += button->onClick.Subscribe(this, &StreakOverPopup::OnContinue);
 }
 
 void StreakOverPopup::OnDisable() {
-    Unbind();
-}
-
-void StreakOverPopup::Unbind() {
-    if (!_bound) return;
-    _bound = false;
-    if (Platform::Button* button = _continueButton.Get())
-        button->onClick.Unsubscribe(this, &StreakOverPopup::OnContinue);
+    _live.Clear();
 }
 
 void StreakOverPopup::OnContinue() {
-    if (!_bound) return;
-    Unbind();
+    // Acts once per showing: a second tap, or a call while hidden, does nothing.
+    if (!_live.Clear()) return;
     LevelEntity* level = _level.Get();
     if (level) level->OpenGameEndPopups();
     GameMode mode = AppData::Instance().Mode();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Ref.h"
 
 namespace Platform {
@@ -27,9 +28,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void Unbind();
-
-    bool _bound = false;
+    Platform::ConnectionSet _live;
 };
 
 }  // namespace Game::Behaviours

@@ -199,6 +199,24 @@ TEST_F(StreakPopupsTest, ALostStreakIsAnnouncedBeforeTheResult) {
     EXPECT_TRUE(log.Contains("<color=orange>Streak Lost</color>"));
 }
 
+TEST_F(StreakPopupsTest, TheStreakOverContinueActsOnlyOncePerShowing) {
+    _scene.Data().SetCurrentStreak(GameMode::Classic, 3);
+    _over->OnContinue();  // never shown
+    EXPECT_EQ(Streak(GameMode::Classic), 3);
+    EXPECT_FALSE(_failPopup->gameObject().ActiveSelf());
+
+    _scene.board->Complete(false);
+    _over->OnContinue();
+    EXPECT_EQ(Streak(GameMode::Classic), 0);
+    EXPECT_TRUE(_failPopup->gameObject().ActiveSelf());
+    _failPopup->gameObject().SetActive(false);
+    _scene.Data().SetCurrentStreak(GameMode::Classic, 4);
+    _over->OnContinue();
+    _overButton->Press();
+    EXPECT_EQ(Streak(GameMode::Classic), 4);
+    EXPECT_FALSE(_failPopup->gameObject().ActiveSelf());
+}
+
 TEST_F(StreakPopupsTest, BreakingTheStreakClearsOnlyTheModeBeingPlayed) {
     _scene.controller->LoadLevel(1, 1, GameMode::Moves);
     for (const GameMode mode : {GameMode::Classic, GameMode::Moves, GameMode::Countdown})
