@@ -33,6 +33,15 @@ std::string Position(int chapter, int level) {
 
 }  // namespace
 
+ILevelSession* ILevelSession::Current() {
+    return LevelController::Instance();
+}
+
+GameMode ILevelSession::CurrentMode() {
+    const ILevelSession* session = Current();
+    return session ? session->Mode() : AppData::Instance().Mode();
+}
+
 bool LevelController::IsLastLevelOfAStage() const {
     return _levelNo == Config::ChapterLevelCount;
 }

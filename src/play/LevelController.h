@@ -12,6 +12,7 @@
 #include "levels/PassOffsets.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "play/LevelSession.h"
 
 namespace Platform {
 class Display;
@@ -28,7 +29,8 @@ namespace Game::Controllers {
 // builder, places it on the board, counts stars by distance, and when a level
 // is passed moves the stored progress and the streak on (only for the
 // player's frontier level of the mode) and loads the next one.
-class LevelController : public Essentials::Utilities::SingletonBehaviour<LevelController> {
+class LevelController : public Essentials::Utilities::SingletonBehaviour<LevelController>,
+                        public ILevelSession {
 public:
     using GameMode = Behaviours::GameMode;
 
@@ -46,23 +48,24 @@ public:
     Platform::Display* _display = nullptr;  // kept awake while playing; may be absent
     // ----
 
-    int ChapterNo() const { return _chapterNo; }
-    int LevelNo() const { return _levelNo; }  // 1..6 within the chapter
-    GameMode Mode() const { return _mode; }
+    int ChapterNo() const override { return _chapterNo; }
+    int LevelNo() const override { return _levelNo; }  // 1..6 within the chapter
+    GameMode Mode() const override { return _mode; }
     bool IsInitialized() const { return _initialized; }
-    bool IsLastLevelOfAStage() const;
+    bool IsLastLevelOfAStage() const override;
+    bool IsOnFrontier() const override { return IsFrontier(_chapterNo, _levelNo, _mode); }
     std::chrono::system_clock::time_point LevelLoadTime() const { return _levelLoadTime; }
 
     // Builds and places a level. A position no builder can make (a chapter
     // below 1, a level outside 1..6, a mode without a builder) is logged and
     // changes nothing.
     void LoadLevel(int chapter, int level, GameMode mode, bool reload = false);
-    void ReloadLevel();
+    void ReloadLevel() override;
     // The player moves on: with the submitted number after a success, with
     // the selected number (0 for none) after a failure.
-    void Pass(bool winState, int number);
+    void Pass(bool winState, int number) override;
     // 0..4 by the distance between number and the target on the board.
-    int GetStarCount(int number) const;
+    int GetStarCount(int number) const override;
     // Thresholds walked in order, one star less for each one below the
     // distance; the distance is exact for every pair of ints.
     static int StarCountForDistance(const std::vector<int>& offsets, std::int64_t distance);

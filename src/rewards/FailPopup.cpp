@@ -4,12 +4,11 @@
 
 #include "config/Config.h"
 #include "platform/ui/Graphic.h"
-#include "play/LevelController.h"
+#include "play/LevelSession.h"
 #include "record/AppData.h"
 
 namespace Game::Behaviours {
 
-using Controllers::LevelController;
 using Essentials::Controllers::AppData;
 using Models::Config;
 
@@ -30,8 +29,7 @@ void FailPopup::OnEnable() {
     } else if (Platform::GameObject* row = _coinContainer.Get()) {
         row->SetActive(false);
     }
-    const LevelController* controller = LevelController::Instance();
-    const GameMode mode = controller ? controller->Mode() : AppData::Instance().Mode();
+    const GameMode mode = Controllers::ILevelSession::CurrentMode();
     const auto it = _modeObjects.find(mode);
     if (it == _modeObjects.end()) return;
     for (auto& item : it->second.Items)

@@ -1,7 +1,7 @@
 #include "rewards/GameOverPanelController.h"
 
 #include "platform/engine/GameObject.h"
-#include "play/LevelController.h"
+#include "play/LevelSession.h"
 #include "progress/stars/ChapterEndController.h"
 #include "rewards/LevelCompletePopup.h"
 
@@ -9,8 +9,8 @@ namespace Game::Controllers {
 
 void GameOverPanelController::Show(int digit) {
     GameOver.Raise();
-    const LevelController* controller = LevelController::Instance();
-    if (controller && controller->IsLastLevelOfAStage()) {
+    const ILevelSession* session = ILevelSession::Current();
+    if (session && session->IsLastLevelOfAStage()) {
         if (auto* chapterEnd = _chapterEndController.Get()) chapterEnd->Show(digit);
         return;
     }

@@ -2,15 +2,15 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "play/LevelController.h"
 #include "play/LevelEntity.h"
+#include "play/LevelSession.h"
 #include "progress/stars/StarDisplayBehaviour.h"
 #include "rewards/NextPuzzleButton.h"
 #include "screens/PanelBehaviour.h"
 
 namespace Game::Behaviours {
 
-using Controllers::LevelController;
+using Controllers::ILevelSession;
 
 void LevelCompletePopup::OnEnable() {
     if (Platform::Button* button = _tryAgainButton.Get())
@@ -39,8 +39,7 @@ void LevelCompletePopup::Show(int selectedNumber) {
 
 void LevelCompletePopup::OnTryAgain() {
     gameObject().SetActive(false);
-    if (LevelController* controller = LevelController::Instance())
-        controller->LoadLevel(controller->ChapterNo(), controller->LevelNo(), controller->Mode(), true);
+    if (ILevelSession* session = ILevelSession::Current()) session->ReloadLevel();
 }
 
 }  // namespace Game::Behaviours

@@ -1,8 +1,8 @@
 #include "rewards/LevelEndFlow.h"
 
 #include "platform/engine/GameObject.h"
-#include "play/LevelController.h"
 #include "play/LevelEntity.h"
+#include "play/LevelSession.h"
 #include "progress/stars/ChapterEndController.h"
 #include "progress/streaks/StreakGiftPopup.h"
 #include "progress/streaks/StreakOverPopup.h"
@@ -14,7 +14,7 @@
 
 namespace Game::Behaviours {
 
-using Controllers::LevelController;
+using Controllers::ILevelSession;
 using Controllers::PopupQueueController;
 using Essentials::Controllers::AppData;
 
@@ -33,12 +33,10 @@ void LevelEndFlow::OnLevelCompleted(bool success) {
     const LevelEntity* level = _level.Get();
     if (!level) return;
     const int number = success ? level->SelectedNumber() : 0;
-    const LevelController* controller = LevelController::Instance();
-    const GameMode mode =
-        level->Data() ? level->Data()->Mode : (controller ? controller->Mode() : GameMode::Classic);
-    const bool frontier =
-        controller && LevelController::IsFrontier(controller->ChapterNo(), controller->LevelNo(), mode);
-    const int stars = success && controller ? controller->GetStarCount(number) : 0;
+    const ILevelSession* session = ILevelSession::Current();
+    const GameMode mode = level->Data() ? level->Data()->Mode : ILevelSession::CurrentMode();
+    const bool frontier = session && session->IsOnFrontier();
+    const int stars = success && session ? session->GetStarCount(number) : 0;
     const int streak = AppData::Instance().GetCurrentStreak(mode);
 
     if (!frontier) {
@@ -67,9 +65,9 @@ void LevelEndFlow::OpenGameEndPopups() {
         return;
     }
     const int number = level->SelectedNumber();
-    const LevelController* controller = LevelController::Instance();
+    const ILevelSession* session = ILevelSession::Current();
     PopupQueueController* queue = PopupQueueController::Instance();
-    if (controller && controller->IsLastLevelOfAStage()) {
+    if (session && session->IsLastLevelOfAStage()) {
         if (ChapterEndController* chapterEnd = _chapterEndController.Get()) {
             if (queue) queue->RegisterPopup(chapterEnd->PopupBehaviour());
             chapterEnd->Show(number);

@@ -1,7 +1,7 @@
 #include "rewards/NextPuzzleButton.h"
 
 #include "platform/ui/Button.h"
-#include "play/LevelController.h"
+#include "play/LevelSession.h"
 
 namespace Game::Behaviours {
 
@@ -15,7 +15,7 @@ void NextPuzzleButton::OnDisable() {
 }
 
 void NextPuzzleButton::OnNextPuzzle() {
-    if (auto* controller = Controllers::LevelController::Instance()) controller->Pass(true, _number);
+    if (auto* session = Controllers::ILevelSession::Current()) session->Pass(true, _number);
     if (Platform::GameObject* popup = _popup.Get()) popup->SetActive(false);
 }
 

@@ -1,8 +1,8 @@
 #include "rewards/NoThanksButtonBehaviour.h"
 
 #include "play/DigitElement.h"
-#include "play/LevelController.h"
 #include "play/LevelExtension_Input.h"
+#include "play/LevelSession.h"
 
 namespace Game::Behaviours {
 
@@ -10,8 +10,8 @@ void NoThanksButtonBehaviour::OnClick() {
     if (Platform::GameObject* popup = _failPopup.Get()) popup->SetActive(false);
     const LevelExtension_Input* input = _levelInput.Get();
     const DigitElement* selected = input ? input->SelectedDigit() : nullptr;
-    if (auto* controller = Controllers::LevelController::Instance())
-        controller->Pass(false, selected ? selected->Number() : 0);
+    if (auto* session = Controllers::ILevelSession::Current())
+        session->Pass(false, selected ? selected->Number() : 0);
 }
 
 }  // namespace Game::Behaviours

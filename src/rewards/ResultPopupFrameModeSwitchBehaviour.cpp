@@ -2,15 +2,12 @@
 
 #include "config/GameMode.h"
 #include "platform/ui/Graphic.h"
-#include "play/LevelController.h"
-#include "record/AppData.h"
+#include "play/LevelSession.h"
 
 namespace Game::Behaviours {
 
 bool ResultPopupFrameModeSwitchBehaviour::InChallengeMode() {
-    const auto* controller = Controllers::LevelController::Instance();
-    return IsChallengeMode(controller ? controller->Mode()
-                                      : Essentials::Controllers::AppData::Instance().Mode());
+    return IsChallengeMode(Controllers::ILevelSession::CurrentMode());
 }
 
 void ResultPopupFrameModeSwitchBehaviour::OnEnable() {

@@ -1,15 +1,14 @@
 #include "rewards/TryAgainButton.h"
 
-#include "play/LevelController.h"
+#include "play/LevelSession.h"
 
 namespace Game::Behaviours {
 
-using Controllers::LevelController;
+using Controllers::ILevelSession;
 
 void TryAgainButton::TryAgain() {
     if (Platform::GameObject* popup = _failPopup.Get()) popup->SetActive(false);
-    if (LevelController* controller = LevelController::Instance())
-        controller->LoadLevel(controller->ChapterNo(), controller->LevelNo(), controller->Mode(), true);
+    if (ILevelSession* session = ILevelSession::Current()) session->ReloadLevel();
 }
 
 void TryAgainButton::OnClick() {

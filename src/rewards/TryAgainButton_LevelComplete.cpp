@@ -1,19 +1,17 @@
 #include "rewards/TryAgainButton_LevelComplete.h"
 
 #include "config/GameMode.h"
-#include "play/LevelController.h"
+#include "play/LevelSession.h"
 #include "record/AppData.h"
 
 namespace Game::Behaviours {
 
-using Controllers::LevelController;
 using Essentials::Controllers::AppData;
 
 namespace {
 
 GameMode CurrentMode() {
-    const LevelController* controller = LevelController::Instance();
-    return controller ? controller->Mode() : AppData::Instance().Mode();
+    return Controllers::ILevelSession::CurrentMode();
 }
 
 void Toggle(const Platform::Ref<Platform::GameObject>& object, bool shown) {

@@ -1,12 +1,12 @@
 #include "progress/captions/ChapterTextElementBehaviour.h"
 
-#include "play/LevelController.h"
+#include "play/LevelSession.h"
 
 namespace Game::Behaviours {
 
 std::string ChapterTextElementBehaviour::Caption() const {
-    const Controllers::LevelController* controller = Controllers::LevelController::Instance();
-    return controller ? "Chapter " + std::to_string(controller->ChapterNo()) : std::string();
+    const Controllers::ILevelSession* session = Controllers::ILevelSession::Current();
+    return session ? "Chapter " + std::to_string(session->ChapterNo()) : std::string();
 }
 
 }  // namespace Game::Behaviours

@@ -1,12 +1,12 @@
 #include "progress/captions/LevelTextElementBehaviour.h"
 
-#include "play/LevelController.h"
+#include "play/LevelSession.h"
 
 namespace Game::Behaviours {
 
 std::string LevelTextElementBehaviour::Caption() const {
-    const Controllers::LevelController* controller = Controllers::LevelController::Instance();
-    return controller ? "Level " + std::to_string(controller->LevelNo()) : std::string();
+    const Controllers::ILevelSession* session = Controllers::ILevelSession::Current();
+    return session ? "Level " + std::to_string(session->LevelNo()) : std::string();
 }
 
 }  // namespace Game::Behaviours

@@ -2,11 +2,11 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "play/LevelController.h"
+#include "play/LevelSession.h"
 
 namespace Game::Behaviours {
 
-using Controllers::LevelController;
+using Controllers::ILevelSession;
 
 namespace {
 
@@ -30,8 +30,8 @@ void ChapterEndController::OnDestroy() {
 
 void ChapterEndController::Show(int number) {
     _number = number;
-    const LevelController* controller = LevelController::Instance();
-    const int chapter = controller ? controller->ChapterNo() : 1;
+    const ILevelSession* session = ILevelSession::Current();
+    const int chapter = session ? session->ChapterNo() : 1;
     if (Platform::Text* text = EndingTypeText.Get())
         if (const std::string* line = Pick(CongratulationsTexts, chapter)) text->SetText(*line);
     if (Platform::Text* text = StateText.Get())
@@ -44,7 +44,7 @@ void ChapterEndController::Hide() {
 }
 
 void ChapterEndController::OnClick() {
-    if (LevelController* controller = LevelController::Instance()) controller->Pass(true, _number);
+    if (ILevelSession* session = ILevelSession::Current()) session->Pass(true, _number);
     Hide();
 }
 

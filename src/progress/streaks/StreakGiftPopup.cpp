@@ -9,7 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "play/LevelController.h"
+#include "play/LevelSession.h"
 #include "presentation/currency/MovingParticleAnimator.h"
 #include "record/AppData.h"
 #include "screens/PanelBehaviour.h"
@@ -17,7 +17,6 @@
 
 namespace Game::Behaviours {
 
-using Controllers::LevelController;
 using Controllers::VibrationController;
 using Essentials::Controllers::AppData;
 using Models::Config;
@@ -69,8 +68,7 @@ Platform::Routine StreakGiftPopup::InitializeAfterFixedStep() {
 }
 
 void StreakGiftPopup::Initialize() {
-    const LevelController* controller = LevelController::Instance();
-    const GameMode mode = controller ? controller->Mode() : AppData::Instance().Mode();
+    const GameMode mode = Controllers::ILevelSession::CurrentMode();
     const int streak = AppData::Instance().GetCurrentStreak(mode);
     if (Platform::Text* text = _streakCountText.Get()) text->SetText(std::to_string(streak));
     if (Platform::Text* text = _messageText.Get()) text->SetText(FormatMessage(_messageTextDefault, streak));

@@ -3,13 +3,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
-#include "play/LevelController.h"
 #include "play/LevelEntity.h"
+#include "play/LevelSession.h"
 #include "record/AppData.h"
 
 namespace Game::Behaviours {
 
-using Controllers::LevelController;
 using Essentials::Controllers::AppData;
 
 void StreakOverPopup::OnEnable() {
@@ -26,11 +25,8 @@ void StreakOverPopup::OnContinue() {
     if (!_live.Clear()) return;
     LevelEntity* level = _level.Get();
     if (level) level->OpenGameEndPopups();
-    GameMode mode = AppData::Instance().Mode();
-    if (level && level->Data())
-        mode = level->Data()->Mode;
-    else if (const LevelController* controller = LevelController::Instance())
-        mode = controller->Mode();
+    const GameMode mode =
+        level && level->Data() ? level->Data()->Mode : Controllers::ILevelSession::CurrentMode();
     AppData::Instance().SetCurrentStreak(mode, 0);
     Platform::Log::Info("<color=orange>Streak Lost</color>");
     gameObject().SetActive(false);
