@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
-#include <regex>
 
 #include "e2e/GameRun.h"
 #include "platform/store/SqlitePreferenceStore.h"
@@ -92,9 +92,10 @@ TEST(RunLoop, AWindowedScreenWhereNothingMovesIsNotDrawnAgain) {
     auto r =
         E2e::Run("numora", {"--data-dir", dir.Path().string(), "--seconds", "1.5", "--frame-stats"}, options);
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(r.output, m, std::regex(R"(Frames drawn: (\d+) of (\d+))"))) << r.output;
-    const long drawn = std::stol(m[1]), frames = std::stol(m[2]);
+    const size_t at = r.output.find("Frames drawn: ");
+    ASSERT_NE(at, std::string::npos) << r.output;
+    long drawn = -1, frames = -1;
+    ASSERT_EQ(std::sscanf(r.output.c_str() + at, "Frames drawn: %ld of %ld", &drawn, &frames), 2) << r.output;
     EXPECT_GE(drawn, 1);
     EXPECT_LE(drawn, 5) << "the first level's screen stands still once shown";
     EXPECT_GT(frames, drawn) << "the game still runs every frame";

@@ -34,7 +34,16 @@ public:
     void DrawLine(Vector2 from, Vector2 to, float width, Color color) override;
 
 private:
-    enum class Kind : std::uint8_t { PushTransform, PopTransform, PushClip, PopClip, Sprite, Text, Stroke, Line };
+    enum class Kind : std::uint8_t {
+        PushTransform,
+        PopTransform,
+        PushClip,
+        PopClip,
+        Sprite,
+        Text,
+        Stroke,
+        Line
+    };
 
     // One call; only the fields its kind uses are set.
     struct Command {

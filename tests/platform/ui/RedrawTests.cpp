@@ -52,22 +52,35 @@ TEST_F(Redraw, EveryChangeOfWhatIsShownDrawsOneFrame) {
         {"colour", [&] { cardImage->SetColor(Color(1, 0, 0, 1)); }},
         {"tint", [&] { cardImage->SetTint(Color(0.5f, 0.5f, 0.5f, 1)); }},
         {"sprite", [&] { cardImage->SetSprite(Sprite::Circle()); }},
-        {"fill", [&] {
+        {"fill",
+         [&] {
              cardImage->SetFillMethod(FillMethod::Radial360);
              cardImage->SetFillAmount(0.5f);
          }},
         {"text", [&] { label->SetText("11"); }},
         {"text size", [&] { label->SetFontSize(30); }},
-        {"position", [&] { card->transform().SetAnchoredPosition({120, 100}); }},
-        {"scale", [&] { card->transform().SetLocalScale({1.1f, 1.1f}); }},
+        {"position",
+         [&] {
+             card->transform().SetAnchoredPosition({120, 100});
+         }},
+        {"scale",
+         [&] {
+             card->transform().SetLocalScale({1.1f, 1.1f});
+         }},
         {"rotation", [&] { card->transform().SetLocalRotation(5); }},
-        {"size", [&] { card->transform().SetSizeDelta({410, 400}); }},
+        {"size",
+         [&] {
+             card->transform().SetSizeDelta({410, 400});
+         }},
         {"deactivated", [&] { card->SetActive(false); }},
         {"activated", [&] { card->SetActive(true); }},
         {"component disabled", [&] { label->SetEnabled(false); }},
         {"component enabled", [&] { label->SetEnabled(true); }},
         {"sibling order", [&] { card->SetAsFirstSibling(); }},
-        {"new object", [&] { Box("Badge", card, {0, 0, 50, 50}); }},
+        {"new object",
+         [&] {
+             Box("Badge", card, {0, 0, 50, 50});
+         }},
         {"destroyed", [&] { DestroyImmediate(GameObject::Find("Badge")); }},
         {"theme background", [&] { ui.SetClearColor(Color(0.1f, 0.1f, 0.1f, 1)); }},
         {"focus ring", [&] { ui.SetFocus(card->AddComponent<Button>(), true); }},
@@ -84,9 +97,8 @@ TEST_F(Redraw, EveryChangeOfWhatIsShownDrawsOneFrame) {
 
 TEST_F(Redraw, AnimationsDrawEveryFrameWhileTheyRun) {
     TweenManager::KillAll();
-    ScopedConnection tweens = h.engine.AddPhaseHook(FramePhase::Tweens, [] {
-        TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime());
-    });
+    ScopedConnection tweens = h.engine.AddPhaseHook(
+        FramePhase::Tweens, [] { TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
     UiTweens::AnchorPos(card->transform(), {600, 100}, 0.5f);
     const long before = ui.DrawnFrames();
     Frame(30);
