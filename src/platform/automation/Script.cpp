@@ -48,11 +48,9 @@ std::string ParseSeconds(const std::string& command, std::string_view text, doub
     const auto value = ParseNumber(text);
     if (!value || !std::isfinite(*value) || *value < 0.0)
         return command + ": bad seconds '" + QuoteScriptText(text) + "'";
-    if (*value > kMaxScriptSeconds) {
-        char limit[32];
-        std::snprintf(limit, sizeof limit, "%g", kMaxScriptSeconds);
-        return command + ": at most " + limit + " seconds, got '" + QuoteScriptText(text) + "'";
-    }
+    if (*value > kMaxScriptSeconds)
+        return command + ": at most " + std::to_string(static_cast<int>(kMaxScriptSeconds)) +
+               " seconds, got '" + QuoteScriptText(text) + "'";
     out = *value;
     return {};
 }

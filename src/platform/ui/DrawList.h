@@ -16,8 +16,6 @@ namespace Platform {
 class DrawList final : public UiPainter {
 public:
     void Clear();
-    bool Empty() const { return _commands.empty(); }
-    size_t Size() const { return _commands.size(); }
     // Sends the recorded calls, in order, to another painter.
     void ReplayOn(UiPainter& painter) const;
     bool operator==(const DrawList& other) const {
