@@ -36,6 +36,13 @@ void OnStopSignal(int signal) {
     g_stopSignal = signal;
 }
 
+// A frame at the display's rate; a paused run wakes only to see input, a script or a stop.
+constexpr std::chrono::microseconds kFrameInterval{16667};
+constexpr std::chrono::milliseconds kPausedFrameInterval{100};
+// Input after an idle frame is taken at once, but no sooner than this after the last frame,
+// so a stream of pointer motion cannot spin the loop.
+constexpr std::chrono::milliseconds kMinFrameInterval{4};
+
 // Appends to the run log, keeping one older generation once it passes a megabyte.
 void OpenLogFile(const std::filesystem::path& path) {
     std::error_code ec;
@@ -50,6 +57,7 @@ struct Application::Parts {
     std::filesystem::path dataDir;
     std::unique_ptr<Platform::IClock> clock;
     Platform::ManualClock* manualClock = nullptr;
+    double runStart = 0.0;  // the clock's reading when the engine started
     std::unique_ptr<Platform::Engine> engine;
     Platform::ScopedConnection tweenPhase;
     std::unique_ptr<Platform::UiSystem> ui;
@@ -84,7 +92,8 @@ Application::~Application() {
 bool Application::ShouldStop(long framesRun) const {
     if (g_stopSignal != 0 || _parts->engine->IsQuitting()) return true;
     if (_options.frames && framesRun >= *_options.frames) return true;
-    if (_options.seconds && Platform::Time::unscaledTimeAsDouble() >= *_options.seconds - 1e-9) return true;
+    // The clock's time, not the game's: it goes on while the game is paused.
+    if (_options.seconds && _parts->clock->Now() - _parts->runStart >= *_options.seconds - 1e-9) return true;
     return false;
 }
 
@@ -124,7 +133,11 @@ void Application::OnSystemEvent(const void* sdlEvent) {
     Platform::Engine& engine = *_parts->engine;
     if (e.type == SDL_QUIT) {
         engine.Quit();
+    } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+        _parts->ui->RequestRedraw();
     } else if (e.type == SDL_WINDOWEVENT) {
+        // Shown, exposed, resized, restored ...: what is on screen may be gone or stale.
+        _parts->ui->RequestRedraw();
         switch (e.window.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 engine.NotifyFocus(true);
@@ -146,13 +159,49 @@ void Application::OnSystemEvent(const void* sdlEvent) {
 
 bool Application::Screenshot(const std::string& path) {
     Parts& p = *_parts;
-    if (p.window) return p.window->Screenshot(path);
+    if (p.window) {
+        // Up to date, and drawn at all even before the first render phase.
+        p.ui->Render();
+        return p.window->Screenshot(path);
+    }
     // Draw the current state once, then save it.
     p.offscreen->BeginFrame(p.ui->ClearColor());
     Platform::CanvasPainter painter(p.offscreen->Canvas());
     p.ui->Draw(painter);
     p.offscreen->EndFrame();
     return p.offscreen->Screenshot(path);
+}
+
+void Application::InstallStopHandlers() {
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    // A launcher may have started us with them blocked; a stop it already sent arrives now.
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_UNBLOCK, &stops, nullptr);
+}
+
+void Application::WaitForNextFrame(std::chrono::steady_clock::time_point frameStart, bool drew) const {
+    using Clock = std::chrono::steady_clock;
+    const Parts& p = *_parts;
+    const Clock::time_point due = frameStart + (p.engine->IsPaused() ? Clock::duration(kPausedFrameInterval)
+                                                                     : Clock::duration(kFrameInterval));
+    if (drew) {
+        // While something moves, frames come at the display's rate (with vsync, presenting
+        // already waited for most of it).
+        std::this_thread::sleep_until(due);
+        return;
+    }
+    // Nothing changed on screen: sleep until input arrives (taken at once) or the frame is due.
+    const auto wait = std::chrono::floor<std::chrono::milliseconds>(due - Clock::now());
+    if (wait.count() > 0 && g_stopSignal == 0 &&
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count())) == 1) {
+        std::this_thread::sleep_until(frameStart + kMinFrameInterval);
+        return;
+    }
+    std::this_thread::sleep_until(due);
 }
 
 int Application::Run() {
@@ -176,6 +225,7 @@ int Application::Run() {
         p.clock = std::make_unique<Platform::SystemClock>();
     }
     p.engine = std::make_unique<Platform::Engine>(p.clock.get());
+    p.runStart = p.clock->Now();
     p.tweenPhase = p.engine->AddPhaseHook(Platform::FramePhase::Tweens, [] {
         Platform::TweenManager::Update(Platform::Time::deltaTime(), Platform::Time::unscaledDeltaTime());
     });
@@ -201,33 +251,30 @@ int Application::Run() {
     p.scenes->RegisterScenes();
     Platform::SceneManager::LoadScene(SceneAssembly::kFirstScene);
 
-    g_stopSignal = 0;
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
-
-    const bool paceByHand = p.window && !p.window->VSync();
-    auto nextFrame = std::chrono::steady_clock::now();
     FrameTimes frameTimes;
     long frames = 0;
     while (!ShouldStop(frames)) {
         if (p.manualClock) p.manualClock->Advance(_options.fixedStep);
-        auto started = std::chrono::steady_clock::now();
+        const auto started = std::chrono::steady_clock::now();
+        const long drawnBefore = p.ui->DrawnFrames();
         p.engine->Tick();
-        if (_options.frameStats)
+        const bool drew = p.ui->DrawnFrames() != drawnBefore;
+        // In a window the figures are those of the frames drawn; headless, of every frame.
+        if (_options.frameStats && (drew || !p.window))
             frameTimes.Add(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
                     .count());
         ++frames;
-        if (paceByHand) {
-            nextFrame += std::chrono::microseconds(16667);
-            std::this_thread::sleep_until(nextFrame);
-            if (std::chrono::steady_clock::now() > nextFrame + std::chrono::milliseconds(100))
-                nextFrame = std::chrono::steady_clock::now();
-        }
+        if (p.window) WaitForNextFrame(started, drew);
     }
     if (g_stopSignal != 0) Platform::Log::Info("Stopping on signal " + std::to_string(g_stopSignal));
     p.engine->NotifyQuit();
-    if (_options.frameStats) Platform::Log::Info(frameTimes.Summary());
+    if (_options.frameStats) {
+        Platform::Log::Info(frameTimes.Summary());
+        if (p.window)
+            Platform::Log::Info("Frames drawn: " + std::to_string(p.ui->DrawnFrames()) + " of " +
+                                std::to_string(frames));
+    }
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     if (p.script && p.script->Failed()) return p.script->ExitCode();  // the runner logged the error

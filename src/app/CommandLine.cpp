@@ -6,11 +6,23 @@
 namespace App {
 namespace {
 
+// Bounds that keep every run finite and every allocation sane.
+constexpr long kMaxFrames = 10'000'000;
+constexpr double kMaxSeconds = 24 * 3600.0;
+constexpr double kMinFixedStep = 1e-4;
+constexpr double kMaxFixedStep = 1.0;
+constexpr int kMinWindowWidth = 120, kMinWindowHeight = 200, kMaxWindowSide = 4096;
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+// A finite number in [low, high]; NaN and infinities are not.
+bool ParseInRange(const std::string& text, double low, double high, double& out) {
+    return ParseNumber(text, out) && std::isfinite(out) && out >= low && out <= high;
 }
 
 }  // namespace
@@ -34,8 +46,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        // The next argument; one that is itself an option ("--data-dir --headless") is a missing value.
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) return false;
             out = args[++i];
             return true;
         };
@@ -55,18 +68,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.dataDir = v;
         } else if (arg == "--frames") {
             long n = 0;
-            if (!value(v) || !ParseNumber(v, n) || n < 0)
-                return fail("--frames needs a whole number of frames, 0 or more");
+            if (!value(v) || !ParseNumber(v, n) || n < 0 || n > kMaxFrames)
+                return fail("--frames needs a whole number of frames from 0 to " +
+                            std::to_string(kMaxFrames));
             o.frames = n;
         } else if (arg == "--seconds") {
             double s = 0;
-            if (!value(v) || !ParseNumber(v, s) || !std::isfinite(s) || s < 0)
-                return fail("--seconds needs a number of seconds, 0 or more");
+            if (!value(v) || !ParseInRange(v, 0.0, kMaxSeconds, s))
+                return fail("--seconds needs a number of seconds from 0 to 86400 (a day)");
             o.seconds = s;
         } else if (arg == "--fixed-step") {
             double s = 0;
-            if (!value(v) || !ParseNumber(v, s) || !std::isfinite(s) || s <= 0 || s > 1)
-                return fail("--fixed-step needs a number of seconds above 0 and at most 1");
+            if (!value(v) || !ParseInRange(v, kMinFixedStep, kMaxFixedStep, s))
+                return fail("--fixed-step needs a number of seconds from 0.0001 to 1");
             o.fixedStep = s;
         } else if (arg == "--script") {
             if (!value(v) || v.empty()) return fail("--script needs a file");
@@ -75,8 +89,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             size_t x = std::string::npos;
             int w = 0, h = 0;
             if (!value(v) || (x = v.find('x')) == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
-                !ParseNumber(v.substr(x + 1), h) || w < 120 || h < 200 || w > 8192 || h > 8192)
-                return fail("--window needs a size WxH, at least 120x200, e.g. 450x800");
+                !ParseNumber(v.substr(x + 1), h) || w < kMinWindowWidth || h < kMinWindowHeight ||
+                w > kMaxWindowSide || h > kMaxWindowSide)
+                return fail("--window needs a size WxH from 120x200 to 4096x4096, e.g. 450x800");
             o.windowWidth = w;
             o.windowHeight = h;
         } else {

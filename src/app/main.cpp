@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
+    App::Application::InstallStopHandlers();
     std::vector<std::string> args(argv + 1, argv + argc);
     App::ParseResult parsed = App::ParseCommandLine(args);
     if (!parsed.error.empty()) {

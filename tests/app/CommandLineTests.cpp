@@ -40,6 +40,47 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
     EXPECT_EQ(ParseCommandLine({"--bogus"}).error, "unknown option: --bogus");
 }
 
+// Every value that could make a run endless, or a window absurd, is refused.
+TEST(CommandLine, BoundsEveryNumber) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--fixed-step", "1e-300"},
+        {"--fixed-step", "4e-320"},
+        {"--fixed-step", "0.00009"},
+        {"--fixed-step", "1.5"},
+        {"--fixed-step", "inf"},
+        {"--fixed-step", "nan"},
+        {"--fixed-step", "-0.01"},
+        {"--seconds", "1e300"},
+        {"--seconds", "86401"},
+        {"--seconds", "inf"},
+        {"--seconds", "-1"},
+        {"--frames", "10000001"},
+        {"--frames", "99999999999999999999"},
+        {"--window", "4097x800"},
+        {"--window", "450x4097"},
+        {"--window", "-450x800"},
+        {"--window", "450x800x2"},
+        {"--window", "nanx800"},
+    };
+    for (const auto& args : bad)
+        EXPECT_FALSE(ParseCommandLine(args).error.empty()) << args[0] << " " << args[1];
+    const std::vector<std::vector<std::string>> good = {
+        {"--fixed-step", "0.0001"}, {"--fixed-step", "1"},    {"--seconds", "0"},
+        {"--seconds", "86400"},     {"--frames", "10000000"}, {"--window", "120x200"},
+        {"--window", "4096x4096"},
+    };
+    for (const auto& args : good) EXPECT_EQ(ParseCommandLine(args).error, "") << args[0] << " " << args[1];
+}
+
+TEST(CommandLine, AnOptionInPlaceOfAValueIsAMissingValue) {
+    auto r = ParseCommandLine({"--data-dir", "--headless"});
+    EXPECT_EQ(r.error, "--data-dir needs a directory");
+    EXPECT_TRUE(r.options.dataDir.empty());
+    for (const char* option : {"--script", "--frames", "--seconds", "--fixed-step", "--window"})
+        EXPECT_FALSE(ParseCommandLine({option, "--headless"}).error.empty()) << option;
+    EXPECT_EQ(ParseCommandLine({"--data-dir", "./--headless"}).options.dataDir, "./--headless");
+}
+
 TEST(FrameTimes, PercentilesByNearestRank) {
     App::FrameTimes times;
     EXPECT_EQ(times.Percentile(0.5), 0.0);

@@ -1,6 +1,7 @@
 #include "e2e/GameRun.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +30,12 @@ TempDir::~TempDir() {
 
 RunResult Run(const std::string& program, const std::vector<std::string>& args,
               const std::filesystem::path& workingDir) {
+    RunOptions options;
+    options.workingDir = workingDir;
+    return Run(program, args, options);
+}
+
+RunResult Run(const std::string& program, const std::vector<std::string>& args, const RunOptions& options) {
     const std::string path = std::string(NUMORA_BINARY_DIR) + "/" + program;
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
@@ -38,14 +45,39 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    if (!workingDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
+    if (!options.workingDir.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, options.workingDir.c_str());
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (options.signalAtStart != 0) {
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, options.signalAtStart);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, options.signalAtStart);
+        posix_spawnattr_setsigmask(&attributes, &blocked);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    }
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(path.c_str()));
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    std::vector<std::string> envStrings;
+    for (char** e = environ; *e; ++e) envStrings.emplace_back(*e);
+    for (const auto& entry : options.env) {
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        std::erase_if(envStrings, [&](const std::string& e) { return e.starts_with(name); });
+        envStrings.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (auto& e : envStrings) envp.push_back(e.data());
+    envp.push_back(nullptr);
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    int rc = posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     close(pipeFds[1]);
     RunResult result;
     if (rc != 0) {
@@ -53,6 +85,7 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
         result.output = "could not start " + path;
         return result;
     }
+    if (options.signalAtStart != 0) kill(pid, options.signalAtStart);
     char buffer[4096];
     ssize_t n = 0;
     while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
@@ -62,6 +95,10 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
     waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
+}
+
+std::vector<std::string> DummyDisplayEnv() {
+    return {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
 }
 
 std::filesystem::path WriteScript(const std::filesystem::path& dir, const std::string& name,

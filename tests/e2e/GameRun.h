@@ -27,10 +27,21 @@ private:
     std::filesystem::path _path;
 };
 
+struct RunOptions {
+    std::filesystem::path workingDir;  // empty: the test's own
+    std::vector<std::string> env;      // "NAME=value" entries added to the test's environment
+    // When set, this signal is sent the moment the program starts. The program starts with it
+    // blocked, so it arrives exactly when the program unblocks it, however early that is.
+    int signalAtStart = 0;
+};
+
 // Runs a built program of the project (e.g. "numora") with arguments, no shell involved,
 // in `workingDir` when one is given.
 RunResult Run(const std::string& program, const std::vector<std::string>& args,
               const std::filesystem::path& workingDir = {});
+RunResult Run(const std::string& program, const std::vector<std::string>& args, const RunOptions& options);
+// What a windowed run needs without a display server: SDL's dummy video and audio drivers.
+std::vector<std::string> DummyDisplayEnv();
 // Writes a script file into dir and returns its path.
 std::filesystem::path WriteScript(const std::filesystem::path& dir, const std::string& name,
                                   const std::string& text);

@@ -1,18 +1,28 @@
 #include "platform/automation/Script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <optional>
-#include <sstream>
 
 namespace Platform {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 std::string_view Trim(std::string_view s) {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
     return s;
 }
 
@@ -25,18 +35,32 @@ std::string_view StripComment(std::string_view line) {
     return line;
 }
 
-std::optional<double> ParseSeconds(std::string_view text) {
+std::optional<double> ParseNumber(std::string_view text) {
     double value = 0.0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0.0) return std::nullopt;
+    if (ec != std::errc() || ptr != end) return std::nullopt;
     return value;
+}
+
+// Seconds for wait and wait-for: a number from 0 to kMaxScriptSeconds; else the error message.
+std::string ParseSeconds(const std::string& command, std::string_view text, double& out) {
+    const auto value = ParseNumber(text);
+    if (!value || !std::isfinite(*value) || *value < 0.0)
+        return command + ": bad seconds '" + QuoteScriptText(text) + "'";
+    if (*value > kMaxScriptSeconds)
+        return command + ": at most " + std::to_string(static_cast<int>(kMaxScriptSeconds)) +
+               " seconds, got '" + QuoteScriptText(text) + "'";
+    out = *value;
+    return {};
 }
 
 std::optional<ScriptCommand::Kind> KindOf(std::string_view word) {
     using K = ScriptCommand::Kind;
     if (word == "wait") return K::Wait;
+    if (word == "wait-for") return K::WaitFor;
     if (word == "tap") return K::Tap;
+    if (word == "tap-if") return K::TapIf;
     if (word == "press") return K::Press;
     if (word == "release") return K::Release;
     if (word == "key") return K::KeyPress;
@@ -49,23 +73,35 @@ std::optional<ScriptCommand::Kind> KindOf(std::string_view word) {
     return std::nullopt;
 }
 
+// wait-for NAME [SECONDS]: a last word that reads as a number is the time limit.
+std::string ParseWaitFor(const std::string& command, std::string_view rest, ScriptCommand& cmd) {
+    if (rest.empty()) return command + ": missing object name";
+    cmd.argument = std::string(rest);
+    cmd.seconds = kDefaultWaitForSeconds;
+    const size_t space = rest.find_last_of(" \t");
+    if (space == std::string_view::npos) return {};
+    const std::string_view last = rest.substr(space + 1);
+    if (!ParseNumber(last)) return {};
+    cmd.argument = std::string(Trim(rest.substr(0, space)));
+    return ParseSeconds(command, last, cmd.seconds);
+}
+
 // Fills `cmd` from the command word and the rest of the line; returns an
 // error message, empty when the line is good.
 std::string ParseLine(std::string_view word, std::string_view rest, ScriptCommand& cmd) {
     using K = ScriptCommand::Kind;
     const auto kind = KindOf(word);
-    if (!kind) return "unknown command '" + std::string(word) + "'";
+    if (!kind) return "unknown command '" + QuoteScriptText(word) + "'";
     cmd.kind = *kind;
     const std::string name(word);
     switch (*kind) {
-        case K::Wait: {
+        case K::Wait:
             if (rest.empty()) return name + ": missing seconds";
-            const auto seconds = ParseSeconds(rest);
-            if (!seconds) return name + ": bad seconds '" + std::string(rest) + "'";
-            cmd.seconds = *seconds;
-            return {};
-        }
+            return ParseSeconds(name, rest, cmd.seconds);
+        case K::WaitFor:
+            return ParseWaitFor(name, rest, cmd);
         case K::Tap:
+        case K::TapIf:
         case K::Press:
             if (rest.empty()) return name + ": missing object name";
             cmd.argument = std::string(rest);
@@ -78,7 +114,7 @@ std::string ParseLine(std::string_view word, std::string_view rest, ScriptComman
         case K::KeyPress: {
             if (rest.empty()) return name + ": missing key";
             const auto stroke = KeyStrokeFromName(rest);
-            if (!stroke) return name + ": unknown key '" + std::string(rest) + "'";
+            if (!stroke) return name + ": unknown key '" + QuoteScriptText(rest) + "'";
             cmd.key = *stroke;
             return {};
         }
@@ -88,16 +124,23 @@ std::string ParseLine(std::string_view word, std::string_view rest, ScriptComman
             else if (rest == "off")
                 cmd.on = false;
             else
-                return name + ": expected on or off, got '" + std::string(rest) + "'";
+                return name + ": expected on or off, got '" + QuoteScriptText(rest) + "'";
             return {};
         case K::Release:
         case K::Pause:
         case K::Resume:
         case K::Quit:
-            if (!rest.empty()) return name + ": unexpected argument '" + std::string(rest) + "'";
+            if (!rest.empty()) return name + ": unexpected argument '" + QuoteScriptText(rest) + "'";
             return {};
     }
     return {};
+}
+
+Script Refused(const std::string& path, const std::string& why) {
+    Script script;
+    script.file = path;
+    script.error = path + ": " + why;
+    return script;
 }
 
 }  // namespace
@@ -106,15 +149,36 @@ std::string ScriptErrorText(const std::string& file, int line, std::string_view 
     return file + ":" + std::to_string(line) + ": " + std::string(message);
 }
 
+std::string QuoteScriptText(std::string_view text) {
+    const bool cut = text.size() > kMaxQuotedChars;
+    if (cut) text = text.substr(0, kMaxQuotedChars);
+    std::string out;
+    out.reserve(text.size() + 3);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    if (cut) out += "...";
+    return out;
+}
+
 Script ParseScript(std::string_view text, const std::string& file) {
     Script script;
     script.file = file;
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     int lineNumber = 0;
     size_t start = 0;
     while (start < text.size()) {
         const size_t newline = text.find('\n', start);
         const size_t end = newline == std::string_view::npos ? text.size() : newline;
-        const std::string_view raw = text.substr(start, end - start);
+        std::string_view raw = text.substr(start, end - start);
+        if (raw.ends_with('\r')) raw.remove_suffix(1);
         start = end + 1;
         ++lineNumber;
         const std::string_view line = Trim(StripComment(raw));
@@ -137,16 +201,37 @@ Script ParseScript(std::string_view text, const std::string& file) {
 }
 
 Script LoadScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Script script;
-        script.file = path;
-        script.error = path + ": cannot read the script";
-        return script;
+    // Non-blocking, so a FIFO without a writer cannot hold the run; only regular files are read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return Refused(path, "cannot read the script");
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return Refused(path, "cannot read the script");
+    if (!S_ISREG(info.st_mode)) return Refused(path, "not a regular file");
+    const std::string tooLarge = "larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+    if (info.st_size < 0 || static_cast<std::size_t>(info.st_size) > kMaxScriptBytes)
+        return Refused(path, tooLarge);
+    // The file may grow while read: read one byte past the limit to notice.
+    std::string content(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == content.size()) {
+            if (content.size() > kMaxScriptBytes) return Refused(path, tooLarge);
+            content.resize(std::min(content.size() * 2, kMaxScriptBytes + 1));
+        }
+        const ssize_t n = ::read(fd, content.data() + filled, content.size() - filled);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Refused(path, "cannot read the script");
+        }
+        if (n == 0) break;
+        filled += static_cast<std::size_t>(n);
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return ParseScript(content.str(), path);
+    content.resize(filled);
+    return ParseScript(content, path);
 }
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,12 +11,26 @@ namespace Platform {
 
 // One line of an automation script.
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Press, Release, KeyPress, Pause, Resume, Focus, Screenshot, DumpUi, Quit };
+    enum class Kind {
+        Wait,
+        WaitFor,
+        Tap,
+        TapIf,
+        Press,
+        Release,
+        KeyPress,
+        Pause,
+        Resume,
+        Focus,
+        Screenshot,
+        DumpUi,
+        Quit
+    };
 
     Kind kind = Kind::Quit;
     int line = 0;          // 1-based line in the file
-    double seconds = 0.0;  // wait
-    std::string argument;  // tap/press: object name; screenshot/dump-ui: path
+    double seconds = 0.0;  // wait; wait-for: the time limit
+    std::string argument;  // tap/tap-if/press/wait-for: object name; screenshot/dump-ui: path
     KeyStroke key;         // key
     bool on = false;       // focus on|off
 };
@@ -30,12 +45,24 @@ struct Script {
     bool Ok() const { return error.empty(); }
 };
 
-// Parses the text of a script; `file` labels the messages.
+// Bounds of what a script may ask for.
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{1} << 20;
+inline constexpr double kMaxScriptSeconds = 3600.0;  // one wait or wait-for
+inline constexpr double kDefaultWaitForSeconds = 10.0;
+inline constexpr std::size_t kMaxQuotedChars = 80;  // of a line, in an error message
+
+// Parses the text of a script; `file` labels the messages. A leading UTF-8
+// byte-order mark is skipped and lines may end in CR LF.
 Script ParseScript(std::string_view text, const std::string& file);
-// Reads and parses a file; a file that cannot be read is an error too.
+// Reads and parses a file. Only a regular file of at most kMaxScriptBytes is
+// read (a FIFO, a device or a directory is refused without blocking); one
+// that cannot be read is an error too.
 Script LoadScript(const std::string& path);
 
 // "file:line: message", the shape of every script error.
 std::string ScriptErrorText(const std::string& file, int line, std::string_view message);
+// Text from a script line as an error message shows it: at most
+// kMaxQuotedChars characters ("..." marks a cut), control bytes as \xNN.
+std::string QuoteScriptText(std::string_view text);
 
 }  // namespace Platform

@@ -1,11 +1,11 @@
 #include "platform/automation/ScriptRunner.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/automation/UiDump.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 #include "platform/render/Display.h"
 #include "platform/ui/UiSystem.h"
@@ -50,13 +50,30 @@ std::unique_ptr<ScriptRunner> ScriptRunner::FromFile(const std::string& path, Ui
     return std::make_unique<ScriptRunner>(std::move(script), ui, engine, std::move(screenshot));
 }
 
+double ScriptRunner::Now() const {
+    return _engine.Clock().Now();
+}
+
 void ScriptRunner::PollInput(InputQueue& queue) {
     if (_finished) return;
     switch (_state) {
         case State::Waiting:
-            if (Time::unscaledTimeAsDouble() - _waitStart + kWaitSlack < _waitSeconds) return;
+            if (Now() - _waitStart + kWaitSlack < _waitSeconds) return;
             _state = State::Idle;
             break;
+        case State::WaitingFor: {
+            const ScriptCommand& cmd = _script.commands[_next - 1];
+            if (!GameObject::Find(cmd.argument)) {
+                if (Now() - _waitStart + kWaitSlack < _waitSeconds) return;
+                char limit[32];
+                std::snprintf(limit, sizeof limit, "%g", _waitSeconds);
+                Fail(cmd,
+                     "wait-for " + QuoteScriptText(cmd.argument) + ": did not appear within " + limit + " s");
+                return;
+            }
+            _state = State::Idle;
+            break;
+        }
         case State::Releasing:
             queue.Push(InputEvent::PointerUp(_pointer, true));
             _pressing = false;
@@ -81,43 +98,52 @@ void ScriptRunner::PollInput(InputQueue& queue) {
     Issue(cmd, queue);
 }
 
-bool ScriptRunner::Target(const ScriptCommand& cmd, Vector2& centre) {
-    const std::string verb = cmd.kind == ScriptCommand::Kind::Tap ? "tap " : "press ";
+std::string ScriptRunner::Target(const ScriptCommand& cmd, Vector2& centre) const {
     GameObject* object = GameObject::Find(cmd.argument);
-    if (!object) {
-        Fail(cmd, verb + cmd.argument + ": no active object of that name");
-        return false;
-    }
+    if (!object) return "no active object of that name";
     centre = UiTree::WorldCenter(object->transform());
     GameObject* hit = _ui.HitTest(centre);
-    if (!hit) {
-        Fail(cmd, verb + cmd.argument + ": nothing to tap at its centre");
-        return false;
-    }
-    if (!hit->IsChildOf(object)) {
-        Fail(cmd, verb + cmd.argument + ": covered by " + hit->Name());
-        return false;
-    }
-    return true;
+    if (!hit) return "nothing to tap at its centre";
+    if (!hit->IsChildOf(object)) return "covered by " + hit->Name();
+    return {};
+}
+
+void ScriptRunner::PressAt(Vector2 centre, bool tap, InputQueue& queue) {
+    if (_pressing) queue.Push(InputEvent::PointerUp(_pointer, true));
+    _pointer = centre;
+    _pressing = true;
+    queue.Push(InputEvent::PointerDown(centre, true));
+    _state = tap ? State::Releasing : State::Settling;
 }
 
 void ScriptRunner::Issue(const ScriptCommand& cmd, InputQueue& queue) {
     using K = ScriptCommand::Kind;
     switch (cmd.kind) {
         case K::Wait:
-            _waitStart = Time::unscaledTimeAsDouble();
+            _waitStart = Now();
             _waitSeconds = cmd.seconds;
             _state = cmd.seconds > 0.0 ? State::Waiting : State::Idle;
+            return;
+        case K::WaitFor:
+            _waitStart = Now();
+            _waitSeconds = cmd.seconds;
+            _state = GameObject::Find(cmd.argument) ? State::Idle : State::WaitingFor;
             return;
         case K::Tap:
         case K::Press: {
             Vector2 centre;
-            if (!Target(cmd, centre)) return;
-            if (_pressing) queue.Push(InputEvent::PointerUp(_pointer, true));
-            _pointer = centre;
-            _pressing = true;
-            queue.Push(InputEvent::PointerDown(centre, true));
-            _state = cmd.kind == K::Tap ? State::Releasing : State::Settling;
+            const std::string why = Target(cmd, centre);
+            if (!why.empty()) {
+                Fail(cmd, std::string(cmd.kind == K::Tap ? "tap " : "press ") +
+                              QuoteScriptText(cmd.argument) + ": " + why);
+                return;
+            }
+            PressAt(centre, cmd.kind == K::Tap, queue);
+            return;
+        }
+        case K::TapIf: {
+            Vector2 centre;
+            if (Target(cmd, centre).empty()) PressAt(centre, true, queue);
             return;
         }
         case K::Release:
@@ -143,21 +169,23 @@ void ScriptRunner::Issue(const ScriptCommand& cmd, InputQueue& queue) {
             return;
         case K::Screenshot: {
             const std::string path = Resolve(cmd.argument);
+            const std::string shown = "screenshot " + QuoteScriptText(cmd.argument);
             bool ok = false;
             if (_screenshot)
                 ok = _screenshot(path);
             else if (Display* display = _ui.GetDisplay())
                 ok = display->Screenshot(path);
             else {
-                Fail(cmd, "screenshot " + cmd.argument + ": no display to capture");
+                Fail(cmd, shown + ": no display to capture");
                 return;
             }
-            if (!ok) Fail(cmd, "screenshot " + cmd.argument + ": could not be written");
+            if (!ok) Fail(cmd, shown + ": could not be written");
             return;
         }
         case K::DumpUi: {
             std::string why;
-            if (!WriteUiDump(Resolve(cmd.argument), why)) Fail(cmd, "dump-ui " + cmd.argument + ": " + why);
+            if (!WriteUiDump(Resolve(cmd.argument), why))
+                Fail(cmd, "dump-ui " + QuoteScriptText(cmd.argument) + ": " + why);
             return;
         }
         case K::Quit:

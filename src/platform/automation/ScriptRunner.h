@@ -22,10 +22,12 @@ class UiSystem;
 // One command is issued per frame; a command that injects input takes the
 // frames it needs: `tap` presses in one frame and releases in the next,
 // `key` goes down and up the same way, and the next command comes the frame
-// after, once the UI has reacted. `wait` lets unscaled time pass, so it runs
-// while the game's time scale is 0. The first error ("file:line: ...") is
-// logged and ends the run; so do `quit` and the end of the script. When the
-// run ends the engine is asked to quit unless SetQuitWhenDone(false).
+// after, once the UI has reacted. `wait` and `wait-for` measure time on the
+// engine's clock, not the game's: they pass while the game's time scale is 0
+// and while the application is paused. `tap-if` taps only an object that is
+// there and uncovered, else does nothing. The first error ("file:line: ...")
+// is logged and ends the run; so do `quit` and the end of the script. When
+// the run ends the engine is asked to quit unless SetQuitWhenDone(false).
 class ScriptRunner final : public IInputSource {
 public:
     // PNG of the last frame to this path; by default the UiSystem's display.
@@ -56,13 +58,16 @@ public:
     void PollInput(InputQueue& queue) override;
 
 private:
-    enum class State { Idle, Waiting, Releasing, KeyReleasing, Settling };
+    enum class State { Idle, Waiting, WaitingFor, Releasing, KeyReleasing, Settling };
 
     void Issue(const ScriptCommand& cmd, InputQueue& queue);
     void Fail(const ScriptCommand& cmd, const std::string& message);
     void Finish();
-    // The centre of the named object if a tap there reaches it; else fails.
-    bool Target(const ScriptCommand& cmd, Vector2& centre);
+    // The centre of the named object if a tap there reaches it; else the reason.
+    std::string Target(const ScriptCommand& cmd, Vector2& centre) const;
+    void PressAt(Vector2 centre, bool tap, InputQueue& queue);
+    // Seconds on the engine's clock, which goes on while the game is paused.
+    double Now() const;
 
     Script _script;
     UiSystem& _ui;

@@ -763,6 +763,16 @@ void Engine::UpdateClocks() {
     t.time += t.deltaTime;
 }
 
+void Engine::HoldClocks() {
+    // The real time of a paused frame moves the origin, so game time resumes where it stopped.
+    auto& t = Clocks();
+    const double now = _clock->Now();
+    t.origin += std::max(0.0, now - _lastNow);
+    _lastNow = now;
+    t.unscaledDeltaTime = 0.0;
+    t.deltaTime = 0.0;
+}
+
 void Engine::RunStarts() {
     // Components enabled by a Start are started in this same pass.
     for (size_t i = 0; i < _startQueue.size(); ++i) {
@@ -847,6 +857,14 @@ void Engine::Tick() {
         RaiseHook(hook);
     };
 
+    if (_paused) {
+        HoldClocks();
+        hooks(FramePhase::Input);
+        RunDeferredDestroys();
+        hooks(FramePhase::FrameEnd);
+        CompactLists();
+        return;
+    }
     UpdateClocks();
     hooks(FramePhase::Input);
     RunStarts();
@@ -891,6 +909,7 @@ Connection Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void Engine::NotifyPause(bool paused) {
+    _paused = paused;
     NotifyAll("OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 

@@ -47,6 +47,11 @@ inline constexpr int kFramePhaseCount = 7;
 // Components and routines added during a phase join from the next phase that starts after them
 // (components enabled mid-frame get Start, FixedUpdate and Update from the next frame on).
 // Scaled time advances by the real delta, capped at Time::maximumDeltaTime, times the time scale.
+//
+// While the application is paused (NotifyPause(true) until NotifyPause(false)) no game time passes:
+// a frame then only delivers input (Input hooks), runs deferred destroys and the FrameEnd hooks;
+// the clocks, the frame count, components, routines, tweens and drawing stand still, and resuming
+// continues where they stopped. The clock's own reading (Clock().Now()) goes on.
 class Engine {
 public:
     // Uses clock when given (not owned), else a SystemClock of its own.
@@ -71,8 +76,9 @@ public:
 
     void Quit() { _quitRequested = true; }  // asks the main loop to stop (it then calls NotifyQuit)
     bool IsQuitting() const { return _quitRequested; }
+    bool IsPaused() const { return _paused; }
     // Calls OnApplicationPause / OnApplicationFocus / OnApplicationQuit on every active component,
-    // in the order they became active.
+    // in the order they became active. A pause takes effect from the next frame on.
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
     void NotifyQuit();
@@ -159,6 +165,7 @@ private:
 
     // frame parts
     void UpdateClocks();
+    void HoldClocks();
     void RunStarts();
     void RunFixedSteps();
     template <class F>
@@ -200,6 +207,7 @@ private:
 
     int _maxFixedSteps = 8;
     bool _quitRequested = false;
+    bool _paused = false;
     bool _inTick = false;
     bool _shuttingDown = false;
 };

@@ -1,11 +1,11 @@
 #include "platform/render/Offscreen.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <stdexcept>
 
 #include "platform/log/Log.h"
+#include "platform/render/PngFile.h"
 
 namespace Platform {
 
@@ -57,11 +57,7 @@ bool Offscreen::Screenshot(const std::string& path) {
         return false;
     }
     if (_renderer) SDL_RenderFlush(_renderer);
-    if (IMG_SavePNG(_surface, path.c_str()) != 0) {
-        Log::Error("Screenshot failed: " + path + " (" + IMG_GetError() + ")");
-        return false;
-    }
-    return true;
+    return SavePng(_surface, path);
 }
 
 Color Offscreen::ReadPixel(int x, int y) const {

@@ -1,9 +1,9 @@
 #include "platform/render/Window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/log/Log.h"
+#include "platform/render/PngFile.h"
 
 namespace Platform {
 
@@ -132,9 +132,8 @@ bool Window::Screenshot(const std::string& path) {
     bool ok = read == 0;
     if (!ok) {
         Log::Error(std::string("Screenshot failed: ") + SDL_GetError());
-    } else if (IMG_SavePNG(surface, path.c_str()) != 0) {
-        Log::Error("Screenshot failed: " + path + " (" + IMG_GetError() + ")");
-        ok = false;
+    } else {
+        ok = SavePng(surface, path);
     }
     SDL_FreeSurface(surface);
     return ok;

@@ -14,7 +14,9 @@ class Canvas;
 
 // What UI elements draw through. The canvas walk sets each object's world
 // transform, so elements draw in their own rect (relative to the pivot).
-// CanvasPainter forwards to the render layer; tests record the calls.
+// Every frame is recorded through this interface first (DrawList) and then
+// replayed on a CanvasPainter, which forwards to the render layer; so a
+// graphic draws only through these calls, never on the canvas directly.
 class UiPainter {
 public:
     virtual ~UiPainter() = default;
@@ -31,8 +33,6 @@ public:
     // Outline inside the rect.
     virtual void StrokeRoundedRect(Rect rect, float radius, float width, Color color) = 0;
     virtual void DrawLine(Vector2 from, Vector2 to, float width, Color color) = 0;
-    // The render layer's canvas, for custom graphics; null when recording.
-    virtual Canvas* RawCanvas() { return nullptr; }
 };
 
 // Draws on the render layer's Canvas (between the display's BeginFrame and EndFrame).
@@ -48,7 +48,6 @@ public:
     void DrawText(std::string_view text, Rect rect, const TextStyle& style, Color color) override;
     void StrokeRoundedRect(Rect rect, float radius, float width, Color color) override;
     void DrawLine(Vector2 from, Vector2 to, float width, Color color) override;
-    Canvas* RawCanvas() override { return &_canvas; }
 
 private:
     Canvas& _canvas;

@@ -606,10 +606,20 @@ void UiSystem::Draw(UiPainter& painter) const {
 
 void UiSystem::Render() {
     if (!_display || !_display->Valid()) return;
+    const Vector2Int size = _display->OutputSize();
+    if (size.x <= 0 || size.y <= 0) return;  // minimised: nothing to show
+    _recording.Clear();
+    Draw(_recording);
+    if (!_redrawRequested && size == _shownSize && _clearColor == _shownClear && _recording == _shown) return;
     _display->BeginFrame(_clearColor);
     CanvasPainter painter(_display->Canvas());
-    Draw(painter);
+    _recording.ReplayOn(painter);
     _display->EndFrame();
+    std::swap(_recording, _shown);
+    _shownSize = size;
+    _shownClear = _clearColor;
+    _redrawRequested = false;
+    ++_drawnFrames;
 }
 
 }  // namespace Platform

@@ -6,6 +6,8 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/DrawList.h"
 #include "platform/ui/InputEvent.h"
 #include "platform/ui/KeyBindings.h"
 #include "platform/ui/PointerEventData.h"
@@ -54,8 +56,12 @@ public:
     void SetDragThreshold(float units) { _dragThreshold = units; }
 
     // ---- drawing ----
-    // Each render phase draws a frame on it (BeginFrame, the roots, EndFrame); null stops that.
-    void SetDisplay(Display* display) { _display = display; }
+    // Each render phase draws a frame on it (BeginFrame, the roots, EndFrame) when one is due; null
+    // stops that.
+    void SetDisplay(Display* display) {
+        _display = display;
+        _redrawRequested = true;
+    }
     Display* GetDisplay() const { return _display; }
     Color ClearColor() const { return _clearColor; }
     void SetClearColor(Color c) { _clearColor = c; }
@@ -63,6 +69,14 @@ public:
     void SetFocusRingColor(Color c) { _focusRingColor = c; }
     // The canvas walk: every active root in sort order, then the focus ring.
     void Draw(UiPainter& painter) const;
+    // Brings the display up to date: draws the current state unless the display shows it already
+    // (the render phase calls it; a screenshot may call it between phases).
+    void Render();
+    // Draws the next frame even if nothing in the tree changed: the window's contents were lost or
+    // exposed, or its size changed.
+    void RequestRedraw() { _redrawRequested = true; }
+    // Frames drawn on the display so far.
+    long DrawnFrames() const { return _drawnFrames; }
 
     // ---- queries ----
     // The topmost active raycast target at a design-space point, or null.
@@ -99,7 +113,6 @@ private:
     void Wheel(Vector2 p, Vector2 delta);
     void KeyDown(const InputEvent& e);
     void UpdateHover(GameObject* target);
-    void Render();
     bool Eligible(const Selectable* s, bool checkCover) const;
 
     Engine& _engine;
@@ -122,6 +135,12 @@ private:
     KeyBindings _keys;
 
     Display* _display = nullptr;
+    DrawList _recording;  // this frame
+    DrawList _shown;      // the frame on the display
+    Vector2Int _shownSize{};
+    Color _shownClear{};
+    bool _redrawRequested = true;
+    long _drawnFrames = 0;
     Color _clearColor = Color::FromHex("#F6F3EE");
     Color _focusRingColor = Color::FromHex("#3D7BFD");
 };

@@ -156,6 +156,40 @@ TEST_F(Runner, WaitCountsUnscaledTimeWhileTheGameIsFrozen) {
     Time::SetTimeScale(1.0f);
 }
 
+TEST_F(Runner, WaitsRunOnTheEngineClockWhileTheApplicationIsPaused) {
+    const int frames = Run("pause\nwait 10\nresume\n");
+    EXPECT_FALSE(runner->Failed()) << runner->Error();
+    EXPECT_EQ(frames, 1 + 1 + 600 + 1) << "pause, wait, ten seconds of frames, the end";
+    EXPECT_FALSE(h.engine.IsPaused());
+    EXPECT_LT(Time::unscaledTime(), 0.1f) << "no game time passed during the pause";
+}
+
+TEST_F(Runner, WaitForLetsTimePassUntilTheObjectIsActive) {
+    GameObject* popup = &MakeButton("Popup", {100, 1200, 400, 200})->gameObject();
+    popup->SetActive(false);
+    int frame = 0;
+    ScopedConnection show = h.engine.AddPhaseHook(FramePhase::Update, [&] {
+        if (++frame == 90) popup->SetActive(true);
+    });
+    const int frames = Run("wait-for Popup 2\ntap Popup\n");
+    EXPECT_FALSE(runner->Failed()) << runner->Error();
+    EXPECT_EQ(clicks, "Popup ");
+    EXPECT_EQ(frames, 90 + 1 + 1 + 1) << "seen the frame after it appeared, then tapped and released";
+
+    popup->SetActive(false);
+    LogCapture log;
+    Run("wait 0\nwait-for Popup 0.5\n");
+    EXPECT_EQ(runner->Error(), "s.txt:2: wait-for Popup: did not appear within 0.5 s");
+    EXPECT_TRUE(h.engine.IsQuitting());
+}
+
+TEST_F(Runner, TapIfTapsOnlyWhatIsThereAndUncovered) {
+    const int frames = Run("tap-if Nobody\ntap-if Hidden\ntap-if Gone\ntap-if Play\ntap-if Title\n");
+    EXPECT_FALSE(runner->Failed()) << runner->Error();
+    EXPECT_EQ(clicks, "Play ");
+    EXPECT_EQ(frames, 3 + 2 + 1 + 1) << "a skipped tap-if takes one frame, a tap two";
+}
+
 TEST_F(Runner, DumpUiWritesTheActiveTree) {
     const std::string path = std::string(NUMORA_BINARY_DIR) + "/runner_dump_test.json";
     std::remove(path.c_str());

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/automation/Script.h"
@@ -72,12 +76,90 @@ TEST(ScriptParse, ErrorsNameFileAndLine) {
         {"release now\n", "run.txt:1: release: unexpected argument 'now'"},
         {"screenshot\n", "run.txt:1: screenshot: missing file name"},
         {"Wait 1\n", "run.txt:1: unknown command 'Wait'"},
+        {"wait 1e300\n", "run.txt:1: wait: at most 3600 seconds, got '1e300'"},
+        {"wait inf\n", "run.txt:1: wait: bad seconds 'inf'"},
+        {"wait-for\n", "run.txt:1: wait-for: missing object name"},
+        {"wait-for Popup 3601\n", "run.txt:1: wait-for: at most 3600 seconds, got '3601'"},
+        {"wait-for Popup -2\n", "run.txt:1: wait-for: bad seconds '-2'"},
+        {"tap-if\n", "run.txt:1: tap-if: missing object name"},
     };
     for (const auto& c : cases) {
         const Script s = ParseScript(c.text, "run.txt");
         EXPECT_EQ(s.error, c.error) << c.text;
         EXPECT_TRUE(s.commands.empty()) << c.text;
     }
+}
+
+TEST(ScriptParse, WaitForTakesAnOptionalTimeLimitAfterTheName) {
+    const Script s = ParseScript(
+        "wait-for SplashDone\n"
+        "wait-for Result Popup 2.5\n"
+        "wait-for Tile 0\n"
+        "wait-for Level 3 of 6 now\n"
+        "tap-if NextPuzzleButton\n",
+        "s.txt");
+    ASSERT_TRUE(s.Ok()) << s.error;
+    ASSERT_EQ(s.commands.size(), 5u);
+    const auto& c = s.commands;
+    EXPECT_EQ(c[0].kind, Kind::WaitFor);
+    EXPECT_EQ(c[0].argument, "SplashDone");
+    EXPECT_DOUBLE_EQ(c[0].seconds, 10.0) << "the default limit";
+    EXPECT_EQ(c[1].argument, "Result Popup");
+    EXPECT_DOUBLE_EQ(c[1].seconds, 2.5);
+    EXPECT_EQ(c[2].argument, "Tile");
+    EXPECT_DOUBLE_EQ(c[2].seconds, 0.0);
+    EXPECT_EQ(c[3].argument, "Level 3 of 6 now") << "a last word that is not a number is part of the name";
+    EXPECT_DOUBLE_EQ(c[3].seconds, 10.0);
+    EXPECT_EQ(c[4].kind, Kind::TapIf);
+    EXPECT_EQ(c[4].argument, "NextPuzzleButton");
+}
+
+TEST(ScriptParse, ByteOrderMarkCarriageReturnsAndLongLines) {
+    const Script s = ParseScript("\xEF\xBB\xBFwait 1\r\ntap Play\r\n", "s.txt");
+    ASSERT_TRUE(s.Ok()) << s.error;
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[1].argument, "Play");
+
+    const std::string longWord(5000, 'x');
+    const Script bad = ParseScript("wait 1\n" + longWord + "\n", "s.txt");
+    EXPECT_EQ(bad.error, "s.txt:2: unknown command '" + std::string(80, 'x') + "...'");
+    EXPECT_EQ(ParseScript("key \x01\x7F\n", "s.txt").error, "s.txt:1: key: unknown key '\\x01\\x7F'");
+    EXPECT_EQ(QuoteScriptText(std::string(80, 'y')), std::string(80, 'y')) << "80 characters are shown whole";
+}
+
+// Only regular files of at most a mebibyte are read; nothing else may block or exhaust the run.
+TEST(ScriptParse, OnlyReadsRegularFilesOfBoundedSize) {
+    const std::filesystem::path dir =
+        std::filesystem::path(NUMORA_BINARY_DIR) / ("script_load_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = (dir / "big.txt").string();
+    {
+        std::ofstream out(big, std::ios::binary);
+        const std::string line = "wait 0.001\n";
+        for (size_t written = 0; written <= kMaxScriptBytes; written += line.size()) out << line;
+    }
+    const std::string fits = (dir / "fits.txt").string();
+    {
+        std::ofstream out(fits, std::ios::binary);
+        out << std::string(kMaxScriptBytes - 7, '#') << "\nquit\n";
+    }
+    struct Case {
+        std::string path;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "/dev/zero: not a regular file"},
+        {fifo, fifo + ": not a regular file"},
+        {dir.string(), dir.string() + ": not a regular file"},
+        {big, big + ": larger than 1 MiB"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LoadScript(c.path).error, c.error) << c.path;
+    const Script ok = LoadScript(fits);
+    EXPECT_TRUE(ok.Ok()) << ok.error;
+    EXPECT_EQ(ok.commands.size(), 1u);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ScriptParse, MissingFileIsAnError) {

@@ -3,6 +3,7 @@
 #include "platform/engine/EngineHarness.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
 
 using namespace Platform;
@@ -65,6 +66,52 @@ TEST(Clocks, FrameHelpersNeedAManualClockToRunForAWhile) {
     EXPECT_THROW(engine.RunFor(1.0), std::invalid_argument);
     engine.RunFrames(2);
     EXPECT_EQ(Time::frameCount(), 2);
+}
+
+struct Ticker : Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+Routine CountRealSeconds(int& seconds) {
+    for (;;) {
+        co_await WaitForSecondsRealtime(1.0);
+        ++seconds;
+    }
+}
+
+TEST(Clocks, NoGameTimePassesWhileTheApplicationIsPaused) {
+    EngineHarness h;
+    h.frameSeconds = 0.25;
+    auto* ticker = GameObject::Create("Ticker")->AddComponent<Ticker>();
+    int realSeconds = 0;
+    ticker->StartRoutine(CountRealSeconds(realSeconds));
+    int inputs = 0;
+    ScopedConnection input = h.engine.AddPhaseHook(FramePhase::Input, [&] { ++inputs; });
+    h.Frames(4);
+    const int updates = ticker->updates;
+    EXPECT_EQ(realSeconds, 1);
+
+    h.engine.NotifyPause(true);
+    EXPECT_TRUE(h.engine.IsPaused());
+    h.Frames(40);  // ten seconds of a minimised window
+    EXPECT_EQ(inputs, 44) << "input still arrives, so something can resume";
+    EXPECT_EQ(ticker->updates, updates);
+    EXPECT_EQ(realSeconds, 1);
+    EXPECT_EQ(Time::frameCount(), 4);
+    EXPECT_FLOAT_EQ(Time::time(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::unscaledTime(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_DOUBLE_EQ(h.engine.Clock().Now(), 11.0) << "the clock itself goes on";
+
+    h.engine.NotifyPause(false);
+    h.Frames(4);
+    EXPECT_EQ(ticker->updates, updates + 4);
+    EXPECT_FLOAT_EQ(Time::time(), 2.0f) << "resumed where it stopped";
+    EXPECT_FLOAT_EQ(Time::unscaledTime(), 2.0f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.25f);
+    EXPECT_EQ(realSeconds, 2);
 }
 
 TEST(CosmeticRandom, StaysInRangeAndRepeatsFromASeed) {

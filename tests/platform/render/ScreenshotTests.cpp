@@ -50,6 +50,9 @@ TEST(Screenshot, AnUnwritablePathIsLoggedAndFails) {
     LogCapture log;
     EXPECT_FALSE(screen.Screenshot("/nonexistent-dir/shot.png"));
     EXPECT_TRUE(log.Contains("Screenshot failed: /nonexistent-dir/shot.png"));
+    // Opening works but the writes do not: a full disk is a failure too.
+    EXPECT_FALSE(screen.Screenshot("/dev/full"));
+    EXPECT_TRUE(log.Contains("Screenshot failed: /dev/full (No space left on device)"));
 }
 
 TEST(Offscreen, BarsTakeTheClearColourAndDrawingStaysInTheDesign) {
