@@ -75,6 +75,8 @@ std::string ErrorText(sqlite3* db, int code) {
                 text += " (";
                 text += std::strerror(e);
                 text += ')';
+            } else if ((code & 0xff) == SQLITE_READONLY) {
+                text += " (the file or its directory is read-only)";
             }
             break;
         default:
@@ -126,7 +128,7 @@ std::unique_ptr<Connection> TryOpen(const fs::path& file, OpenFailure& failure) 
     if (rc != SQLITE_OK) return fail(rc, ErrorText(c->db, rc));
     if (text != "ok") return fail(SQLITE_CORRUPT, "integrity check failed: " + text);
     // A file the system lets us read but not write is opened read-only.
-    if (sqlite3_db_readonly(c->db, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
+    if (sqlite3_db_readonly(c->db, "main") == 1) return fail(SQLITE_READONLY, "it is read-only");
     text.clear();
     rc =
         ExecSingleText(c->db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", text);
@@ -474,8 +476,7 @@ bool SqlitePreferenceStore::TryWrite(int waitMs) {
 int SqlitePreferenceStore::WritePending() {
     Connection& c = *_connection;
     int rc = Run(c.begin);
-    if (rc != SQLITE_OK) return rc;
-    if (_pending.ClearsAll()) rc = Run(c.removeAll);
+    if (rc == SQLITE_OK && _pending.ClearsAll()) rc = Run(c.removeAll);
     for (auto it = _pending.Changes().begin(); rc == SQLITE_OK && it != _pending.Changes().end(); ++it) {
         const auto& [key, change] = *it;
         sqlite3_stmt* stmt = change ? c.upsert : c.remove;
