@@ -14,6 +14,9 @@ class MemoryPreferenceStore : public TransactionalPreferenceStore {
 public:
     using Value = PreferenceValue;
 
+    explicit MemoryPreferenceStore(std::map<std::string, Value> entries = {})
+        : _entries(std::move(entries)) {}
+
     // A copy of every applied entry, ordered by key (an open transaction's
     // writes are not among them yet).
     std::map<std::string, Value> Entries() const;

@@ -9,6 +9,12 @@ namespace Platform {
 // A value of the store: int, float or string.
 using PreferenceValue = std::variant<int, float, std::string>;
 
+// "int", "float" or "string": the type's name in the store file and in logs.
+inline const char* TypeName(const PreferenceValue& value) {
+    static const char* const names[] = {"int", "float", "string"};
+    return names[value.index()];
+}
+
 // The phone's key-value preference store: int, float and string entries under
 // plain string keys. Reading an entry that holds another type, or none, gives
 // the default. Failures are logged, never thrown.

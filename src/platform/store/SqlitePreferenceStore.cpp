@@ -11,8 +11,6 @@
 #include <ctime>
 #include <limits>
 #include <system_error>
-#include <type_traits>
-#include <variant>
 
 #include "platform/log/Log.h"
 
@@ -372,9 +370,8 @@ std::shared_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenInDirectory(co
 }
 
 std::shared_ptr<MemoryPreferenceStore> SqlitePreferenceStore::ReadSnapshot(const fs::path& given) {
-    auto snapshot = std::make_shared<MemoryPreferenceStore>();
     std::error_code ec;
-    if (!fs::exists(given, ec)) return snapshot;
+    if (!fs::exists(given, ec)) return std::make_shared<MemoryPreferenceStore>();
     // The WAL lies beside the file a link names.
     const fs::path file = FollowLink(given);
 
@@ -396,24 +393,13 @@ std::shared_ptr<MemoryPreferenceStore> SqlitePreferenceStore::ReadSnapshot(const
     rc = sqlite3_prepare_v2(c.db, "SELECT key, type, value FROM prefs", -1, &stmt, nullptr);
     if (rc != SQLITE_OK) throw fail(ErrorText(c.db, rc));
     c.select = stmt;
+    std::map<std::string, MemoryPreferenceStore::Value> entries;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         StoredEntry entry = DecodeEntry(ColumnBytes(stmt, 1), stmt, 2);
-        if (!entry.value) continue;
-        const std::string key = ColumnBytes(stmt, 0);
-        std::visit(
-            [&](auto&& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, int>)
-                    snapshot->SetInt(key, v);
-                else if constexpr (std::is_same_v<T, float>)
-                    snapshot->SetFloat(key, v);
-                else
-                    snapshot->SetString(key, v);
-            },
-            *entry.value);
+        if (entry.value) entries.emplace(ColumnBytes(stmt, 0), std::move(*entry.value));
     }
     if (rc != SQLITE_DONE) throw fail(ErrorText(c.db, rc));
-    return snapshot;
+    return std::make_shared<MemoryPreferenceStore>(std::move(entries));
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, std::unique_ptr<Connection> connection)
@@ -483,8 +469,7 @@ int SqlitePreferenceStore::WritePending() {
         StatementReset reset{stmt};
         BindKey(stmt, key);
         if (change) {
-            static const char* const types[] = {"int", "float", "string"};
-            sqlite3_bind_text(stmt, 2, types[change->index()], -1, SQLITE_STATIC);
+            sqlite3_bind_text(stmt, 2, TypeName(*change), -1, SQLITE_STATIC);
             if (const int* i = std::get_if<int>(&*change))
                 rc = sqlite3_bind_int64(stmt, 3, *i);
             else if (const float* f = std::get_if<float>(&*change))

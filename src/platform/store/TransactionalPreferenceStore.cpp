@@ -5,9 +5,7 @@
 namespace Platform {
 
 std::string StoredEntry::Kind() const {
-    if (!value) return kind;
-    static const char* const names[] = {"int", "float", "string"};
-    return names[value->index()];
+    return value ? TypeName(*value) : kind;
 }
 
 std::optional<StoredEntry> TransactionalPreferenceStore::Read(const std::string& key) const {

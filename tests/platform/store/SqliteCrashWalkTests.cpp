@@ -105,12 +105,13 @@ protected:
         Seed(*store);
     }
 
-    // A fresh copy of the seeded store for one child.
-    fs::path FreshStore() {
+    // A fresh copy of the seeded store for the next child.
+    const fs::path& FreshStore() {
         const fs::path dir = scratch / ("run" + std::to_string(++runs));
         fs::create_directory(dir);
-        fs::copy_file(seeded / SqlitePreferenceStore::FileName, dir / SqlitePreferenceStore::FileName);
-        return dir / SqlitePreferenceStore::FileName;
+        lastFile = dir / SqlitePreferenceStore::FileName;
+        fs::copy_file(seeded / SqlitePreferenceStore::FileName, lastFile);
+        return lastFile;
     }
 
     // The child: the whole script on the store file, with a kill armed by `arm`.
@@ -145,6 +146,7 @@ protected:
     TempDirectory seeded;
     TempDirectory scratch;
     int runs = 0;
+    fs::path lastFile;
     const std::vector<Entries> states = ExpectedStates();
 };
 
@@ -152,41 +154,37 @@ TEST_F(CrashWalk, AKillInsideAnyCommitKeepsEveryEarlierUnitAndNoneOfThatOne) {
     const int units = static_cast<int>(Script().size());
     const int killed = TestSupport::WalkKillPoints(
         [&](int n) {
-            const fs::path file = FreshStore();
-            return RunScript(file, [n] {
+            return RunScript(FreshStore(), [n] {
                 setenv(SqlitePreferenceStore::KillAtWriteVariable, std::to_string(n).c_str(), 1);
             });
         },
         [&](int n, const TestSupport::ChildResult& result) {
-            const fs::path file = scratch / ("run" + std::to_string(runs)) / SqlitePreferenceStore::FileName;
             if (n <= units) {
                 ASSERT_TRUE(result.KilledBy(SIGKILL)) << "commit " << n << ": " << result.Describe();
-                EXPECT_EQ(SurvivingUnits(file, n), n - 1);
+                EXPECT_EQ(SurvivingUnits(lastFile, n), n - 1);
             } else {
                 ASSERT_TRUE(result.Succeeded()) << result.Describe();
-                EXPECT_EQ(SurvivingUnits(file, n), units);
+                EXPECT_EQ(SurvivingUnits(lastFile, n), units);
             }
-        });
+        },
+        units + 1);
     EXPECT_EQ(killed, units);
 }
 
 TEST_F(CrashWalk, AKillBeforeAnyFileWriteLeavesTheStateOfAUnitBoundary) {
     int previous = 0;
     const int killed = TestSupport::WalkKillPoints(
-        [&](int n) {
-            const fs::path file = FreshStore();
-            return RunScript(file, [n] { KillAtFileWriteVfs::Install(n); });
-        },
+        [&](int n) { return RunScript(FreshStore(), [n] { KillAtFileWriteVfs::Install(n); }); },
         [&](int n, const TestSupport::ChildResult& result) {
-            const fs::path file = scratch / ("run" + std::to_string(runs)) / SqlitePreferenceStore::FileName;
             ASSERT_TRUE(result.KilledBy(SIGKILL) || result.Succeeded()) << result.Describe();
-            const int units = SurvivingUnits(file, n);
+            const int units = SurvivingUnits(lastFile, n);
             EXPECT_GE(units, previous) << "file write " << n << " lost a unit that an earlier point kept";
             previous = units;
             if (result.Succeeded()) {
                 EXPECT_EQ(units, static_cast<int>(Script().size()));
             }
-        });
+        },
+        1000);
     // Every commit writes at least one WAL frame, and the big one several.
     EXPECT_GT(killed, static_cast<int>(Script().size()));
     std::cout << "file write points walked: " << killed << "\n";
