@@ -69,15 +69,20 @@ public:
     fs::path path;
 };
 
-// Runs the built tool as a user would, with standard error kept apart.
-ToolRun RunTool(const std::vector<std::string>& args) {
+// Runs the built tool as a user would, with standard error kept apart and
+// `input` on standard input.
+ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "") {
     static Scratch scratch;
     const fs::path errFile = scratch.path / "stderr";
+    const fs::path inFile = scratch.path / "stdin";
+    std::ofstream(inFile, std::ios::binary | std::ios::trunc) << input;
     std::string command = Quote(NUMORA_BINARY_DIR "/numora-levels");
     for (const auto& a : args) {
         command.push_back(' ');
         command.append(Quote(a));
     }
+    command.append(" <");
+    command.append(Quote(inFile.string()));
     command.append(" 2>");
     command.append(Quote(errFile.string()));
     ToolRun run;
@@ -259,6 +264,20 @@ TEST(NumoraLevels, BadArgumentsNameTheProblemAndShowTheUsage) {
         {{"solve", "seven", "1"}, "TARGET needs a whole number"},
         {{"solve", "7", "1", "x"}, "N needs a whole number"},
         {{"solve", "7", "1", "--seed", "3"}, "unknown option --seed"},
+        // Numbers the game cannot use.
+        {{"level", "--mode", "Classic", "--chapter", "2147483647", "--level", "1"},
+         "--chapter must be a chapter from 1 to 89478485, not 2147483647"},
+        {{"set", "--mode", "Classic", "--until", "89478486,1"},
+         "--until must be a chapter from 1 to 89478485"},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--max-difficulty", "0"},
+         "--max-difficulty must be from 1 to 6, not 0"},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--max-difficulty", "7"},
+         "--max-difficulty must be from 1 to 6, not 7"},
+        {{"solve", "0", "1"}, "TARGET must be from 1 to 999, not 0"},
+        {{"solve", "1000", "1"}, "TARGET must be from 1 to 999, not 1000"},
+        {{"solve", "7", "3", "-1"}, "N must be from 1 to 999, not -1"},
+        {{"solve", "7", "3", "1000"}, "N must be from 1 to 999, not 1000"},
+        {{"solve", "-", "3"}, "solve - takes no numbers"},
     };
     for (const auto& c : cases) {
         const ToolRun run = RunTool(c.args);
@@ -271,12 +290,58 @@ TEST(NumoraLevels, BadArgumentsNameTheProblemAndShowTheUsage) {
     }
 }
 
+TEST(NumoraLevels, TheLastChapterTheGameCanCountIsBuilt) {
+    const ToolRun run = RunTool({"level", "--mode", "Moves", "--chapter", "89478485", "--level", "6"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.Lines().size(), 1u) << run.out.substr(0, 1000);
+    EXPECT_EQ(nlohmann::json::parse(run.Lines()[0])["chapter"], 89478485);
+}
+
+TEST(NumoraLevels, SolveReadsOneBoardALineAndReportsBadLinesByNumber) {
+    const std::vector<std::vector<std::string>> boards = {
+        {"39", "25", "2", "7", "100", "3", "50"}, {"7", "3", "4", "100"}, {"5", "1", "1"}};
+    std::vector<std::string> expected;
+    for (const auto& board : boards) {
+        std::vector<std::string> args = {"solve"};
+        args.insert(args.end(), board.begin(), board.end());
+        expected.push_back(RunTool(args).Lines().at(0));
+    }
+
+    ToolRun run = RunTool({"solve", "-"}, "39 25 2 7 100 3 50\n  7\t3 4 100  \n\n5 1 1\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.Lines(), expected);
+
+    run = RunTool({"solve", "-"}, "39 25 2 7 100 3 50\n7 3 x\n1000 1\n   \n7\n5 1 1");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.Lines(), (std::vector<std::string>{
+                               expected[0],
+                               R"({"line":2,"error":"N needs a whole number, not \"x\""})",
+                               R"({"line":3,"error":"TARGET must be from 1 to 999, not 1000"})",
+                               R"({"line":5,"error":"solve takes 1 to 6 numbers after the target"})",
+                               expected[2],
+                           }));
+    EXPECT_EQ(run.err,
+              "numora-levels: line 2: N needs a whole number, not \"x\"\n"
+              "numora-levels: line 3: TARGET must be from 1 to 999, not 1000\n"
+              "numora-levels: line 5: solve takes 1 to 6 numbers after the target\n");
+
+    // Thousands of boards in one process.
+    std::string many;
+    for (int i = 0; i < 2000; ++i) many += std::to_string(20 + i % 480) + " 25 2 7 100 3 50\n";
+    run = RunTool({"solve", "-"}, many);
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.Lines().size(), 2000u);
+    EXPECT_EQ(run.Lines()[19], expected[0]);
+}
+
 TEST(NumoraLevels, HelpPrintsTheUsage) {
     for (const auto& args :
          {std::vector<std::string>{"--help"}, std::vector<std::string>{"level", "--help"}}) {
         const ToolRun run = RunTool(args);
         EXPECT_EQ(run.status, 0);
         EXPECT_TRUE(run.out.starts_with("usage: numora-levels level --mode MODE --chapter C --level L"));
+        EXPECT_NE(run.out.find("numora-levels solve -\n"), std::string::npos);
         EXPECT_EQ(run.err, "");
     }
 }

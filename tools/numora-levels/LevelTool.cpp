@@ -2,9 +2,12 @@
 
 #include <charconv>
 #include <filesystem>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include "config/Config.h"
@@ -25,19 +28,38 @@ using nlohmann::ordered_json;
 
 namespace {
 
+// The last chapter the game can count: its star totals (4 stars x 6 levels
+// per chapter) are 32-bit ints.
+constexpr int kLastChapter =
+    std::numeric_limits<int>::max() / (Config::LevelMaxStarCount * Config::ChapterLevelCount);
+// Difficulties the generator knows; the game caps MaxDifficulty at the last.
+constexpr int kLastDifficulty = 6;
+// Boards of the game: targets 20 to 500 and tiles 1 to 100; three digits leave
+// room for boards met in the middle of play.
+constexpr int kLargestNumber = 999;
+constexpr size_t kMostNumbers = 6;
+static_assert(kLastChapter == 89478485 && kLargestNumber == 999, "the usage text names these bounds");
+
 constexpr const char* kUsage =
     "usage: numora-levels level --mode MODE --chapter C --level L [options]\n"
     "       numora-levels set --mode MODE --until C,L [options]\n"
     "       numora-levels solve TARGET N...\n"
+    "       numora-levels solve -\n"
     "       numora-levels --help\n"
-    "MODE is Classic, Moves or Countdown; C is 1 or more; L is 1 to 6; solve takes 1 to 6 numbers.\n"
+    "MODE is Classic, Moves or Countdown; C is 1 to 89478485; L is 1 to 6.\n"
+    "solve takes a TARGET from 1 to 999 and 1 to 6 numbers N from 1 to 999.\n"
+    "solve - reads one board a line from standard input, \"TARGET N1 N2 ...\", and prints one\n"
+    "  line for each (blank lines are skipped); a bad line prints {\"line\":K,\"error\":\"...\"}\n"
+    "  instead, and on standard error too, and the rest go on; exit status 1 if any line failed.\n"
     "Options of level and set:\n"
-    "  --seed S               use S as the mode's seed instead of the configured one\n"
-    "  --max-difficulty D     use D instead of the configured MaxDifficulty\n"
+    "  --seed S               use S (any 32-bit whole number) as the mode's seed instead of the configured "
+    "one\n"
+    "  --max-difficulty D     use D (1 to 6) instead of the configured MaxDifficulty\n"
     "  --generation-array G   use number pool G (0 or 1) instead of the configured one\n"
     "  --data-dir DIR         read the configuration from the game's store in DIR (it is never changed)\n"
     "  --verbose              write the difficulty log lines to standard error\n"
-    "Every command prints one JSON object per line on standard output.\n";
+    "Every command prints one JSON object per line on standard output.\n"
+    "Exit status: 0 done, 1 failed, 2 bad arguments.\n";
 
 // A bad command line: the message names the problem.
 struct UsageError : std::runtime_error {
@@ -52,6 +74,14 @@ int ParseInt(const std::string& option, const std::string& text) {
     return value;
 }
 
+int ParseInRange(const std::string& option, const std::string& text, int first, int last) {
+    const int value = ParseInt(option, text);
+    if (value < first || value > last)
+        throw UsageError(option + " must be from " + std::to_string(first) + " to " + std::to_string(last) +
+                         ", not " + text);
+    return value;
+}
+
 int ParseLevel(const std::string& option, const std::string& text) {
     int level = ParseInt(option, text);
     if (level < 1 || level > Config::ChapterLevelCount)
@@ -62,7 +92,9 @@ int ParseLevel(const std::string& option, const std::string& text) {
 
 int ParseChapter(const std::string& option, const std::string& text) {
     int chapter = ParseInt(option, text);
-    if (chapter < 1) throw UsageError(option + " must be a chapter from 1 up, not " + text);
+    if (chapter < 1 || chapter > kLastChapter)
+        throw UsageError(option + " must be a chapter from 1 to " + std::to_string(kLastChapter) + ", not " +
+                         text);
     return chapter;
 }
 
@@ -156,7 +188,7 @@ std::shared_ptr<Platform::PreferenceStore> ConfigurationStore(const Options& opt
         store = std::make_shared<Platform::MemoryPreferenceStore>();
     }
     if (auto d = options.Get("--max-difficulty"))
-        store->SetInt("MaxDifficulty", ParseInt("--max-difficulty", *d));
+        store->SetInt("MaxDifficulty", ParseInRange("--max-difficulty", *d, 1, kLastDifficulty));
     if (auto g = options.Get("--generation-array")) {
         int pool = ParseInt("--generation-array", *g);
         if (pool != 0 && pool != 1) throw UsageError("--generation-array must be 0 or 1, not " + *g);
@@ -188,6 +220,7 @@ int RunLevels(const Options& options, std::ostream& out) {
     const int seed = seedOption ? *seedOption : Config::GetSeed(*mode);
     auto builders = Game::Behaviours::LevelSceneDefaults::Builders();
     auto& builder = *builders.at(*mode);
+    // Both ends are far below INT_MAX, so the counters cannot overflow.
     for (int chapter = firstChapter; chapter <= lastChapter; ++chapter) {
         for (int level = firstLevel; level <= lastLevel; ++level) {
             auto data = builder.Build(chapter, level, seed);
@@ -199,24 +232,67 @@ int RunLevels(const Options& options, std::ostream& out) {
     return 0;
 }
 
-int RunSolve(const Options& options, std::ostream& out) {
-    if (options.positional.empty()) throw UsageError("solve needs a TARGET and 1 to 6 numbers");
-    const int target = ParseInt("TARGET", options.positional[0]);
+// One board: a target and its numbers, each in the game's range.
+struct Board {
+    int target = 0;
     std::vector<int> numbers;
-    for (size_t i = 1; i < options.positional.size(); ++i)
-        numbers.push_back(ParseInt("N", options.positional[i]));
-    // The search grows steeply with more numbers; a board holds six.
-    if (numbers.empty() || numbers.size() > 6)
-        throw UsageError("solve takes 1 to 6 numbers after the target");
+};
 
-    const auto best = Game::PuzzleGenerator::SolutionFinder::FindBest(target, numbers);
+Board ParseBoard(const std::vector<std::string>& words) {
+    if (words.empty()) throw UsageError("solve needs a TARGET and 1 to 6 numbers");
+    Board board;
+    board.target = ParseInRange("TARGET", words[0], 1, kLargestNumber);
+    for (size_t i = 1; i < words.size(); ++i)
+        board.numbers.push_back(ParseInRange("N", words[i], 1, kLargestNumber));
+    // The search grows steeply with more numbers; a board holds six.
+    if (board.numbers.empty() || board.numbers.size() > kMostNumbers)
+        throw UsageError("solve takes 1 to 6 numbers after the target");
+    return board;
+}
+
+ordered_json SolveLine(const Board& board) {
+    const auto best = Game::PuzzleGenerator::SolutionFinder::FindBest(board.target, board.numbers);
     ordered_json line;
-    line["target"] = target;
-    line["digits"] = numbers;
+    line["target"] = board.target;
+    line["digits"] = board.numbers;
     line["solution"] = best.solution;
     line["distance"] = best.distance;
-    line["reachable"] = Game::PuzzleGenerator::ReachabilityChecker::IsReachable(target, numbers);
-    out << line.dump() << '\n';
+    line["reachable"] = Game::PuzzleGenerator::ReachabilityChecker::IsReachable(board.target, board.numbers);
+    return line;
+}
+
+// solve -: every line of the input is a board; a bad one is reported and skipped.
+int RunSolveLines(std::istream& in, std::ostream& out, std::ostream& err) {
+    bool failed = false;
+    int number = 0;
+    for (std::string text; std::getline(in, text);) {
+        ++number;
+        std::istringstream words(text);
+        std::vector<std::string> board{std::istream_iterator<std::string>(words), {}};
+        if (board.empty()) continue;
+        try {
+            out << SolveLine(ParseBoard(board)).dump() << '\n';
+        } catch (const UsageError& e) {
+            failed = true;
+            ordered_json line;
+            line["line"] = number;
+            line["error"] = e.what();
+            out << line.dump() << '\n';
+            err << "numora-levels: line " << number << ": " << e.what() << '\n';
+        }
+        // A caller feeding boards one at a time reads each answer at once.
+        out.flush();
+    }
+    return failed ? 1 : 0;
+}
+
+int RunSolve(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (!options.positional.empty() && options.positional[0] == "-") {
+        if (options.positional.size() > 1)
+            throw UsageError("solve - takes no numbers; they come from standard input");
+        return RunSolveLines(in, out, err);
+    }
+    out << SolveLine(ParseBoard(options.positional)).dump() << '\n';
     return 0;
 }
 
@@ -226,7 +302,8 @@ const char* LevelTool::Usage() {
     return kUsage;
 }
 
-int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int LevelTool::Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
     for (const std::string& arg : args)
         if (arg == "--help" || arg == "-h") {
             out << kUsage;
@@ -237,7 +314,7 @@ int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
         // Only errors reach the terminal unless asked: standard output stays pure JSON.
         Platform::Log::SetConsoleLevel(options.verbose ? Platform::LogLevel::Debug
                                                        : Platform::LogLevel::Error);
-        return options.command == "solve" ? RunSolve(options, out) : RunLevels(options, out);
+        return options.command == "solve" ? RunSolve(options, in, out, err) : RunLevels(options, out);
     } catch (const UsageError& e) {
         err << "numora-levels: " << e.what() << '\n' << kUsage;
         return 2;

@@ -1,39 +1,30 @@
 #pragma once
 
 #include <map>
-#include <mutex>
 #include <string>
-#include <variant>
 
-#include "platform/store/PreferenceStore.h"
+#include "platform/store/TransactionalPreferenceStore.h"
 
 namespace Platform {
 
 // Keeps entries in memory only: for tests, tools, and the time before the app
-// opens its store file.
-class MemoryPreferenceStore : public PreferenceStore {
+// opens its store file. A transaction's writes are applied when the outermost
+// one ends (reads see them before).
+class MemoryPreferenceStore : public TransactionalPreferenceStore {
 public:
-    using Value = std::variant<int, float, std::string>;
+    using Value = PreferenceValue;
 
-    int GetInt(const std::string& key, int defaultValue = 0) const override;
-    void SetInt(const std::string& key, int value) override;
-    float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
-    void SetFloat(const std::string& key, float value) override;
-    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
-    void SetString(const std::string& key, const std::string& value) override;
+    explicit MemoryPreferenceStore(std::map<std::string, Value> entries = {})
+        : _entries(std::move(entries)) {}
 
-    bool HasKey(const std::string& key) const override;
-    void DeleteKey(const std::string& key) override;
-    void DeleteAll() override;
-
-    // A copy of every entry, ordered by key.
+    // A copy of every applied entry, ordered by key (an open transaction's
+    // writes are not among them yet).
     std::map<std::string, Value> Entries() const;
 
 private:
-    template <typename T>
-    T Get(const std::string& key, T defaultValue) const;
+    std::optional<StoredEntry> ReadStored(const std::string& key) const override;
+    void Apply(PendingWrites&& unit) override;
 
-    mutable std::mutex _mutex;
     std::map<std::string, Value> _entries;
 };
 

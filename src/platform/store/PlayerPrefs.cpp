@@ -59,6 +59,11 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
 void PlayerPrefs::DeleteAll() {
     Store()->DeleteAll();
 }
+bool PlayerPrefs::Flush() {
+    return Store()->Flush();
+}
+
+PlayerPrefs::Transaction::Transaction() : _store(PlayerPrefs::Store()), _scope(*_store) {}
 
 ScopedPlayerPrefs::ScopedPlayerPrefs(std::shared_ptr<PreferenceStore> store)
     : _previous(PlayerPrefs::Store()),

@@ -21,6 +21,22 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    // Writes what the current store keeps waiting in memory, if it can now;
+    // true when nothing waits. Cheap when nothing waits.
+    static bool Flush();
+
+    // Groups the writes made while it lives into one unit of the store that
+    // was current when it began (see PreferenceStore::Transaction).
+    class Transaction {
+    public:
+        Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        std::shared_ptr<PreferenceStore> _store;
+        PreferenceStore::Transaction _scope;
+    };
 
     // Replaces the current store; nullptr installs a fresh in-memory one.
     static void SetStore(std::shared_ptr<PreferenceStore> store);

@@ -3,7 +3,11 @@
 #include <sqlite3.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -18,15 +22,18 @@ struct SqlitePreferenceStore::Connection {
     sqlite3* db = nullptr;
     sqlite3_stmt* select = nullptr;
     sqlite3_stmt* upsert = nullptr;
-    sqlite3_stmt* has = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
 
     Connection() = default;
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection() {
-        for (sqlite3_stmt* s : {select, upsert, has, remove, removeAll}) sqlite3_finalize(s);
+        for (sqlite3_stmt* s : {select, upsert, remove, removeAll, begin, commit, rollback})
+            sqlite3_finalize(s);
         sqlite3_close_v2(db);
     }
 };
@@ -40,26 +47,39 @@ struct OpenFailure {
     int code = SQLITE_OK;
     std::string reason;
 
-    // Busy, locked, read-only, full or out of memory say nothing about the
-    // file's health: moving such a file aside would hide good data.
+    // Only damage SQLite can see in the file itself; a locked, full,
+    // read-only or unreachable file may hold good data and must stay.
     bool FileAtFault() const {
-        switch (code & 0xff) {
-            case SQLITE_READONLY:
-            case SQLITE_BUSY:
-            case SQLITE_LOCKED:
-            case SQLITE_FULL:
-            case SQLITE_NOMEM:
-            case SQLITE_INTERRUPT:
-                return false;
-            default:
-                return true;
-        }
+        const int primary = code & 0xff;
+        return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
     }
 };
 
+// SQLite's text for a failure, with what the system said or the likely cause.
 std::string ErrorText(sqlite3* db, int code) {
     std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-    if (text.empty()) text = sqlite3_errstr(code);
+    if (text.empty() || text == "not an error") text = sqlite3_errstr(code);
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            text += " (another process is using it)";
+            break;
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            if (const int e = db ? sqlite3_system_errno(db) : 0) {
+                text += " (";
+                text += std::strerror(e);
+                text += ')';
+            } else if ((code & 0xff) == SQLITE_READONLY) {
+                text += " (the file or its directory is read-only)";
+            }
+            break;
+        default:
+            break;
+    }
     return text;
 }
 
@@ -95,8 +115,9 @@ std::unique_ptr<Connection> TryOpen(const fs::path& file, OpenFailure& failure) 
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return fail(rc, ErrorText(c->db, rc));
     sqlite3_extended_result_codes(c->db, 1);
-    // Another process (the level tool, a second game) may briefly hold a lock.
-    sqlite3_busy_timeout(c->db, 2000);
+    // Reading needs no lock another process can hold for long in WAL mode;
+    // a file locked whole (another program's exclusive mode) is reported.
+    sqlite3_busy_timeout(c->db, SqlitePreferenceStore::OpenWaitMs);
 
     // Everything up to the first write only reads, so a damaged file is
     // moved aside exactly as it was found.
@@ -104,15 +125,20 @@ std::unique_ptr<Connection> TryOpen(const fs::path& file, OpenFailure& failure) 
     rc = ExecSingleText(c->db, "PRAGMA quick_check", text);
     if (rc != SQLITE_OK) return fail(rc, ErrorText(c->db, rc));
     if (text != "ok") return fail(SQLITE_CORRUPT, "integrity check failed: " + text);
+    // A file the system lets us read but not write is opened read-only.
+    if (sqlite3_db_readonly(c->db, "main") == 1) return fail(SQLITE_READONLY, "it is read-only");
     text.clear();
     rc =
         ExecSingleText(c->db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", text);
     if (rc != SQLITE_OK) return fail(rc, ErrorText(c->db, rc));
-    if (!text.empty()) {
-        // A table of another shape does not take our statements.
+    const bool hasTable = !text.empty();
+    if (hasTable) {
+        // A table of another shape does not take our statements: this is
+        // some other program's database.
         sqlite3_stmt* probe = nullptr;
         rc = sqlite3_prepare_v2(c->db, kUpsertSql, -1, &probe, nullptr);
         sqlite3_finalize(probe);
+        if (rc == SQLITE_ERROR) return fail(SQLITE_NOTADB, "not a preference store: " + ErrorText(c->db, rc));
         if (rc != SQLITE_OK) return fail(rc, ErrorText(c->db, rc));
     }
 
@@ -123,27 +149,29 @@ std::unique_ptr<Connection> TryOpen(const fs::path& file, OpenFailure& failure) 
     rc = ExecSingleText(c->db, "PRAGMA synchronous=NORMAL", text);
     if (rc != SQLITE_OK) return fail(rc, ErrorText(c->db, rc));
 
-    char* message = nullptr;
-    rc = sqlite3_exec(c->db,
-                      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)",
-                      nullptr, nullptr, &message);
-    if (rc != SQLITE_OK) {
-        std::string reason = message ? message : sqlite3_errstr(rc);
-        sqlite3_free(message);
-        return fail(rc, reason);
+    if (!hasTable) {
+        rc = sqlite3_exec(c->db,
+                          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)",
+                          nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, ErrorText(c->db, rc));
     }
 
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&c->select, "SELECT type, value FROM prefs WHERE key = ?1"},
         {&c->upsert, kUpsertSql},
-        {&c->has, "SELECT 1 FROM prefs WHERE key = ?1"},
         {&c->remove, "DELETE FROM prefs WHERE key = ?1"},
         {&c->removeAll, "DELETE FROM prefs"},
+        // IMMEDIATE takes the write lock up front, so a busy file fails here,
+        // before any row, and never halfway.
+        {&c->begin, "BEGIN IMMEDIATE"},
+        {&c->commit, "COMMIT"},
+        {&c->rollback, "ROLLBACK"},
     };
     for (const auto& [target, sql] : statements) {
         rc = sqlite3_prepare_v3(c->db, sql, -1, SQLITE_PREPARE_PERSISTENT, target, nullptr);
         if (rc != SQLITE_OK) return fail(rc, ErrorText(c->db, rc));
     }
+    sqlite3_busy_timeout(c->db, SqlitePreferenceStore::WriteWaitMs);
     return c;
 }
 
@@ -160,6 +188,20 @@ fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
     fs::path result = file;
     result += suffix;
     return result;
+}
+
+// The file a store path stands for: itself, or the file its link names.
+fs::path FollowLink(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_symlink(file, ec)) return file;
+    fs::path target = fs::canonical(file, ec);
+    if (ec) {
+        const fs::path named = fs::read_symlink(file, ec);
+        throw PreferenceStoreError("Cannot open preference store \"" + file.string() +
+                                   "\": it is a symbolic link to \"" + named.string() +
+                                   "\", which does not exist");
+    }
+    return target;
 }
 
 // Moves the damaged file out of the way under a name that is not taken yet.
@@ -220,6 +262,46 @@ std::string ColumnBytes(sqlite3_stmt* stmt, int column) {
     return std::string(static_cast<const char*>(data), static_cast<size_t>(size));
 }
 
+const char* StorageName(int storage) {
+    switch (storage) {
+        case SQLITE_INTEGER:
+            return "integer";
+        case SQLITE_FLOAT:
+            return "real";
+        case SQLITE_TEXT:
+            return "text";
+        case SQLITE_BLOB:
+            return "blob";
+        default:
+            return "null";
+    }
+}
+
+// The entry of a row whose type is `type` and whose value is in `column`.
+StoredEntry DecodeEntry(const std::string& type, sqlite3_stmt* stmt, int column) {
+    const int storage = sqlite3_column_type(stmt, column);
+    StoredEntry entry;
+    if (type == "int" && storage == SQLITE_INTEGER) {
+        const sqlite3_int64 v = sqlite3_column_int64(stmt, column);
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+            entry.value = static_cast<int>(v);
+        else
+            entry.kind = "int out of range";
+    } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+        entry.value = NarrowToFloat(sqlite3_column_double(stmt, column));
+    } else if (type == "float" && storage == SQLITE_NULL) {
+        // SQLite keeps a NaN as NULL.
+        entry.value = std::numeric_limits<float>::quiet_NaN();
+    } else if (type == "string" && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
+        entry.value = ColumnBytes(stmt, column);
+    } else if (type == "int" || type == "float" || type == "string") {
+        entry.kind = type + " holding " + StorageName(storage);
+    } else {
+        entry.kind = "\"" + type + "\"";
+    }
+    return entry;
+}
+
 void BindKey(sqlite3_stmt* stmt, const std::string& key) {
     sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
 }
@@ -233,40 +315,68 @@ struct StatementReset {
     }
 };
 
+int Run(sqlite3_stmt* stmt) {
+    StatementReset reset{stmt};
+    const int rc = sqlite3_step(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// The commit number at which the crash-test hook kills the process; 0: never.
+long KillAtCommitFromEnvironment() {
+    const char* text = std::getenv(SqlitePreferenceStore::KillAtWriteVariable);
+    if (!text || !*text) return 0;
+    long n = 0;
+    const char* end = text + std::strlen(text);
+    auto [last, ec] = std::from_chars(text, end, n);
+    if (ec != std::errc() || last != end || n < 1) {
+        Log::Error(std::string(SqlitePreferenceStore::KillAtWriteVariable) +
+                   " must be a number from 1 up, not \"" + text + "\"; ignored");
+        return 0;
+    }
+    return n;
+}
+
 }  // namespace
 
 std::shared_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& file) {
+    const fs::path target = FollowLink(file);
     OpenFailure failure;
-    std::unique_ptr<Connection> connection = TryOpen(file, failure);
+    std::unique_ptr<Connection> connection = TryOpen(target, failure);
     if (!connection) {
         std::error_code ec;
-        const bool present = fs::exists(file, ec);
-        if (!present || !failure.FileAtFault())
+        const bool present = fs::exists(target, ec);
+        if (!present)
             throw PreferenceStoreError("Cannot open preference store \"" + file.string() +
                                        "\": " + failure.reason);
-        fs::path aside = MoveAside(file);
+        if (!failure.FileAtFault())
+            throw PreferenceStoreError("Cannot open preference store \"" + file.string() +
+                                       "\": " + failure.reason + "; the file is left as it is");
+        fs::path aside = MoveAside(target);
         Log::Error("Preference store \"" + file.string() + "\" could not be read (" + failure.reason +
                    "); moved it to \"" + aside.string() + "\" and started a fresh store");
         OpenFailure second;
-        connection = TryOpen(file, second);
+        connection = TryOpen(target, second);
         if (!connection)
             throw PreferenceStoreError("Cannot create preference store \"" + file.string() +
                                        "\": " + second.reason);
     }
-    return std::shared_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(file, std::move(connection)));
+    std::shared_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file, std::move(connection)));
+    store->_killAtCommit = KillAtCommitFromEnvironment();
+    return store;
 }
 
 std::shared_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenInDirectory(const fs::path& directory) {
     return Open(directory / FileName);
 }
 
-std::shared_ptr<MemoryPreferenceStore> SqlitePreferenceStore::ReadSnapshot(const fs::path& file) {
-    auto snapshot = std::make_shared<MemoryPreferenceStore>();
+std::shared_ptr<MemoryPreferenceStore> SqlitePreferenceStore::ReadSnapshot(const fs::path& given) {
     std::error_code ec;
-    if (!fs::exists(file, ec)) return snapshot;
+    if (!fs::exists(given, ec)) return std::make_shared<MemoryPreferenceStore>();
+    // The WAL lies beside the file a link names.
+    const fs::path file = FollowLink(given);
 
     auto fail = [&](const std::string& reason) {
-        return PreferenceStoreError("Cannot read preference store \"" + file.string() + "\": " + reason);
+        return PreferenceStoreError("Cannot read preference store \"" + given.string() + "\": " + reason);
     };
     // Without a WAL beside it the file holds everything, and an immutable open
     // creates no journal files; with one (the game is running) read through it.
@@ -278,144 +388,112 @@ std::shared_ptr<MemoryPreferenceStore> SqlitePreferenceStore::ReadSnapshot(const
     int rc = sqlite3_open_v2(uri.c_str(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) throw fail(ErrorText(c.db, rc));
-    sqlite3_busy_timeout(c.db, 2000);
+    sqlite3_busy_timeout(c.db, OpenWaitMs);
     sqlite3_stmt* stmt = nullptr;
     rc = sqlite3_prepare_v2(c.db, "SELECT key, type, value FROM prefs", -1, &stmt, nullptr);
     if (rc != SQLITE_OK) throw fail(ErrorText(c.db, rc));
     c.select = stmt;
+    std::map<std::string, MemoryPreferenceStore::Value> entries;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        std::string key = ColumnBytes(stmt, 0);
-        std::string type = ColumnBytes(stmt, 1);
-        int storage = sqlite3_column_type(stmt, 2);
-        if (type == "int" && storage == SQLITE_INTEGER) {
-            sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
-            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-                snapshot->SetInt(key, static_cast<int>(v));
-        } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-            snapshot->SetFloat(key, NarrowToFloat(sqlite3_column_double(stmt, 2)));
-        } else if (type == "float" && storage == SQLITE_NULL) {
-            snapshot->SetFloat(key, std::numeric_limits<float>::quiet_NaN());
-        } else if (type == "string" && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
-            snapshot->SetString(key, ColumnBytes(stmt, 2));
-        }
+        StoredEntry entry = DecodeEntry(ColumnBytes(stmt, 1), stmt, 2);
+        if (entry.value) entries.emplace(ColumnBytes(stmt, 0), std::move(*entry.value));
     }
     if (rc != SQLITE_DONE) throw fail(ErrorText(c.db, rc));
-    return snapshot;
+    return std::make_shared<MemoryPreferenceStore>(std::move(entries));
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, std::unique_ptr<Connection> connection)
     : _path(std::move(path)), _connection(std::move(connection)) {}
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    std::lock_guard lock(Mutex());
+    if (_pending.Empty() || TryWrite(CloseWaitMs)) return;
+    Log::Error("Preference store \"" + _path.string() + "\" closed without writing " +
+               std::to_string(_pending.Size()) + " changes (" + _failure + "): " + _pending.Describe());
+}
 
-template <typename Read>
-void SqlitePreferenceStore::Find(const std::string& key, Read&& read) const {
-    std::lock_guard lock(_mutex);
+std::optional<StoredEntry> SqlitePreferenceStore::ReadStored(const std::string& key) const {
+    if (const PendingWrites::Change* change = _pending.Find(key)) {
+        if (!*change) return std::nullopt;
+        return StoredEntry{**change, {}};
+    }
     sqlite3_stmt* stmt = _connection->select;
     StatementReset reset{stmt};
     BindKey(stmt, key);
-    int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) {
-        read(ColumnBytes(stmt, 0), stmt);
-    } else if (rc != SQLITE_DONE) {
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) return DecodeEntry(ColumnBytes(stmt, 0), stmt, 1);
+    if (rc != SQLITE_DONE)
         Log::Error("Preference store could not read \"" + key + "\": " + ErrorText(_connection->db, rc));
+    return std::nullopt;
+}
+
+void SqlitePreferenceStore::Apply(PendingWrites&& unit) {
+    _pending.Append(std::move(unit));
+    // While behind, a write only tries without waiting: the frame goes on,
+    // and Flush() gives the lock its chance.
+    TryWrite(_behind ? 0 : WriteWaitMs);
+}
+
+bool SqlitePreferenceStore::Flush() {
+    std::lock_guard lock(Mutex());
+    return TryWrite(WriteWaitMs);
+}
+
+bool SqlitePreferenceStore::TryWrite(int waitMs) {
+    if (_pending.Empty()) return true;
+    sqlite3_busy_timeout(_connection->db, waitMs);
+    const int rc = WritePending();
+    sqlite3_busy_timeout(_connection->db, WriteWaitMs);
+    if (rc == SQLITE_OK) {
+        if (_behind)
+            Log::Info("Preference store \"" + _path.string() + "\" is written again; saved " +
+                      std::to_string(_pending.Size()) + " changes kept in memory");
+        _pending = PendingWrites();
+        _behind = false;
+        return true;
     }
+    if (!_behind)
+        Log::Error("Preference store \"" + _path.string() + "\" cannot be written now (" + _failure +
+                   "); keeping changes in memory and trying again");
+    _behind = true;
+    return false;
 }
 
-int SqlitePreferenceStore::GetInt(const std::string& key, int defaultValue) const {
-    int result = defaultValue;
-    Find(key, [&](const std::string& type, sqlite3_stmt* stmt) {
-        if (type != "int" || sqlite3_column_type(stmt, 1) != SQLITE_INTEGER) return;
-        sqlite3_int64 v = sqlite3_column_int64(stmt, 1);
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-            result = static_cast<int>(v);
-    });
-    return result;
-}
-
-float SqlitePreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
-    float result = defaultValue;
-    Find(key, [&](const std::string& type, sqlite3_stmt* stmt) {
-        if (type != "float") return;
-        int storage = sqlite3_column_type(stmt, 1);
-        // SQLite keeps a NaN as NULL.
-        if (storage == SQLITE_NULL)
-            result = std::numeric_limits<float>::quiet_NaN();
-        else if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)
-            result = NarrowToFloat(sqlite3_column_double(stmt, 1));
-    });
-    return result;
-}
-
-std::string SqlitePreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
-    std::string result = defaultValue;
-    Find(key, [&](const std::string& type, sqlite3_stmt* stmt) {
-        int storage = sqlite3_column_type(stmt, 1);
-        if (type == "string" && (storage == SQLITE_TEXT || storage == SQLITE_BLOB))
-            result = ColumnBytes(stmt, 1);
-    });
-    return result;
-}
-
-template <typename Bind>
-void SqlitePreferenceStore::Write(const std::string& key, const char* type, Bind&& bind) {
-    std::lock_guard lock(_mutex);
-    sqlite3_stmt* stmt = _connection->upsert;
-    StatementReset reset{stmt};
-    BindKey(stmt, key);
-    sqlite3_bind_text(stmt, 2, type, -1, SQLITE_STATIC);
-    bind(stmt);
-    int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE)
-        Log::Error("Preference store could not write \"" + key + "\": " + ErrorText(_connection->db, rc));
-}
-
-void SqlitePreferenceStore::SetInt(const std::string& key, int value) {
-    Write(key, "int", [&](sqlite3_stmt* stmt) { sqlite3_bind_int64(stmt, 3, value); });
-}
-
-void SqlitePreferenceStore::SetFloat(const std::string& key, float value) {
-    // float -> double is exact, so the value reads back bit for bit (NaN stays NaN).
-    Write(key, "float",
-          [&](sqlite3_stmt* stmt) { sqlite3_bind_double(stmt, 3, static_cast<double>(value)); });
-}
-
-void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
-    Write(key, "string", [&](sqlite3_stmt* stmt) {
-        sqlite3_bind_text(stmt, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-    });
-}
-
-bool SqlitePreferenceStore::HasKey(const std::string& key) const {
-    bool found = false;
-    std::lock_guard lock(_mutex);
-    sqlite3_stmt* stmt = _connection->has;
-    StatementReset reset{stmt};
-    BindKey(stmt, key);
-    int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW)
-        found = true;
-    else if (rc != SQLITE_DONE)
-        Log::Error("Preference store could not look up \"" + key + "\": " + ErrorText(_connection->db, rc));
-    return found;
-}
-
-void SqlitePreferenceStore::RunKeyStatement(sqlite3_stmt* stmt, const std::string& key, const char* action) {
-    std::lock_guard lock(_mutex);
-    StatementReset reset{stmt};
-    if (sqlite3_bind_parameter_count(stmt) > 0) BindKey(stmt, key);
-    int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE)
-        Log::Error(std::string("Preference store could not ") + action + ": " +
-                   ErrorText(_connection->db, rc));
-}
-
-void SqlitePreferenceStore::DeleteKey(const std::string& key) {
-    RunKeyStatement(_connection->remove, key, ("delete \"" + key + "\"").c_str());
-}
-
-void SqlitePreferenceStore::DeleteAll() {
-    RunKeyStatement(_connection->removeAll, {}, "delete all entries");
+int SqlitePreferenceStore::WritePending() {
+    Connection& c = *_connection;
+    int rc = Run(c.begin);
+    if (rc == SQLITE_OK && _pending.ClearsAll()) rc = Run(c.removeAll);
+    for (auto it = _pending.Changes().begin(); rc == SQLITE_OK && it != _pending.Changes().end(); ++it) {
+        const auto& [key, change] = *it;
+        sqlite3_stmt* stmt = change ? c.upsert : c.remove;
+        StatementReset reset{stmt};
+        BindKey(stmt, key);
+        if (change) {
+            sqlite3_bind_text(stmt, 2, TypeName(*change), -1, SQLITE_STATIC);
+            if (const int* i = std::get_if<int>(&*change))
+                rc = sqlite3_bind_int64(stmt, 3, *i);
+            else if (const float* f = std::get_if<float>(&*change))
+                // float -> double is exact, so the value reads back bit for bit (NaN stays NaN).
+                rc = sqlite3_bind_double(stmt, 3, static_cast<double>(*f));
+            else {
+                const std::string& s = std::get<std::string>(*change);
+                rc = sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+            }
+        }
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(stmt);
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
+    }
+    if (rc == SQLITE_OK) {
+        if (++_commits == _killAtCommit) std::raise(SIGKILL);
+        rc = Run(c.commit);
+    }
+    if (rc != SQLITE_OK) {
+        _failure = ErrorText(c.db, rc);
+        if (!sqlite3_get_autocommit(c.db)) Run(c.rollback);
+    }
+    return rc;
 }
 
 }  // namespace Platform

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
+#include <stdexcept>
 
+#include "platform/log/Log.h"
 #include "platform/store/MemoryPreferenceStore.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #include "platform/store/TempDirectory.h"
@@ -13,6 +16,7 @@
 using Platform::MemoryPreferenceStore;
 using Platform::PreferenceStore;
 using Platform::SqlitePreferenceStore;
+using Entries = std::map<std::string, MemoryPreferenceStore::Value>;
 
 namespace {
 
@@ -20,11 +24,14 @@ namespace {
 struct StoreKind {
     const char* name;
     std::function<std::shared_ptr<PreferenceStore>(const TempDirectory&)> make;
+    // What another reader of the store sees: the entries applied (or committed) so far.
+    std::function<Entries(const PreferenceStore&, const TempDirectory&)> applied;
 };
 
 class PreferenceStoreContract : public ::testing::TestWithParam<StoreKind> {
 protected:
     void SetUp() override { store = GetParam().make(dir); }
+    Entries Applied() const { return GetParam().applied(*store, dir); }
     TempDirectory dir;
     std::shared_ptr<PreferenceStore> store;
 };
@@ -111,12 +118,100 @@ TEST_P(PreferenceStoreContract, DeleteKeyAndDeleteAll) {
     EXPECT_EQ(store->GetInt("a"), 4);
 }
 
+TEST_P(PreferenceStoreContract, ATransactionIsAppliedAsOneUnitWhenTheOutermostEnds) {
+    store->SetInt("Coin", 250);
+    {
+        PreferenceStore::Transaction outer(*store);
+        store->SetInt("Coin", 100);
+        store->SetString("Name", "x");
+        {
+            PreferenceStore::Transaction inner(*store);
+            store->SetFloat("Volume", 0.25f);
+            store->DeleteKey("Name");
+        }
+        // Inside, reads see every write so far; nothing is applied before the end.
+        EXPECT_EQ(store->GetInt("Coin"), 100);
+        EXPECT_FALSE(store->HasKey("Name"));
+        EXPECT_EQ(store->GetFloat("Volume"), 0.25f);
+        EXPECT_EQ(Applied(), (Entries{{"Coin", 250}}));
+    }
+    EXPECT_EQ(Applied(), (Entries{{"Coin", 100}, {"Volume", 0.25f}}));
+
+    {
+        PreferenceStore::Transaction t(*store);
+        store->DeleteAll();
+        store->SetInt("Level", 2);
+        EXPECT_FALSE(store->HasKey("Coin"));
+        EXPECT_EQ(store->GetInt("Level"), 2);
+    }
+    EXPECT_EQ(Applied(), (Entries{{"Level", 2}}));
+}
+
+TEST_P(PreferenceStoreContract, AnExceptionLeavingATransactionDropsTheWholeUnit) {
+    store->SetInt("Coin", 250);
+    Platform::LogCapture log;
+    Platform::Log::SetConsoleEnabled(false);
+    try {
+        PreferenceStore::Transaction outer(*store);
+        store->SetInt("Coin", 0);
+        try {
+            PreferenceStore::Transaction inner(*store);
+            store->SetInt("Level", 9);
+            throw std::runtime_error("half done");
+        } catch (const std::runtime_error&) {
+        }
+        store->SetInt("Stage", 3);
+    } catch (...) {
+        ADD_FAILURE() << "nothing escapes the outer scope";
+    }
+    Platform::Log::SetConsoleEnabled(true);
+    EXPECT_EQ(store->GetInt("Coin"), 250);
+    EXPECT_FALSE(store->HasKey("Level"));
+    EXPECT_FALSE(store->HasKey("Stage"));
+    EXPECT_EQ(Applied(), (Entries{{"Coin", 250}}));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("Coin, Level, Stage"), std::string::npos) << log.Lines()[0];
+
+    // The next transaction starts clean.
+    {
+        PreferenceStore::Transaction t(*store);
+        store->SetInt("Coin", 1);
+    }
+    EXPECT_EQ(Applied(), (Entries{{"Coin", 1}}));
+}
+
+TEST_P(PreferenceStoreContract, AnEntryReadAsAnotherTypeIsLoggedOncePerKey) {
+    store->SetString("TotalMovesCount", "12");
+    store->SetFloat("Level", 1.5f);
+    Platform::LogCapture log;
+    Platform::Log::SetConsoleEnabled(false);
+    EXPECT_EQ(store->GetInt("TotalMovesCount", 7), 7);
+    EXPECT_EQ(store->GetInt("TotalMovesCount", 7), 7);
+    EXPECT_EQ(store->GetFloat("TotalMovesCount", 2.0f), 2.0f);
+    EXPECT_EQ(store->GetInt("Level", 1), 1);
+    EXPECT_EQ(store->GetInt("Absent", 4), 4);
+    EXPECT_EQ(store->GetString("TotalMovesCount"), "12");
+    Platform::Log::SetConsoleEnabled(true);
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{
+                  "Preference store entry \"TotalMovesCount\" is stored as string, expected int; "
+                  "the default is used",
+                  "Preference store entry \"Level\" is stored as float, expected int; the default is "
+                  "used"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, PreferenceStoreContract,
     ::testing::Values(
-        StoreKind{"Memory", [](const TempDirectory&) { return std::make_shared<MemoryPreferenceStore>(); }},
-        StoreKind{"Sqlite",
-                  [](const TempDirectory& d) { return SqlitePreferenceStore::OpenInDirectory(d.Path()); }}),
+        StoreKind{"Memory", [](const TempDirectory&) { return std::make_shared<MemoryPreferenceStore>(); },
+                  [](const PreferenceStore& s, const TempDirectory&) {
+                      return dynamic_cast<const MemoryPreferenceStore&>(s).Entries();
+                  }},
+        StoreKind{
+            "Sqlite", [](const TempDirectory& d) { return SqlitePreferenceStore::OpenInDirectory(d.Path()); },
+            [](const PreferenceStore&, const TempDirectory& d) {
+                return SqlitePreferenceStore::ReadSnapshot(d / SqlitePreferenceStore::FileName)->Entries();
+            }}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/log/Log.h"
+#include "platform/store/RawDatabase.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #include "platform/store/TempDirectory.h"
 
@@ -24,36 +25,6 @@ void WriteFile(const fs::path& p, const std::string& bytes) {
     std::ofstream out(p, std::ios::binary);
     out << bytes;
 }
-
-// A second, independent connection: sees only what has been committed.
-class RawDatabase {
-public:
-    explicit RawDatabase(const fs::path& p) {
-        sqlite3_open_v2(p.c_str(), &_db, SQLITE_OPEN_READWRITE, nullptr);
-    }
-    ~RawDatabase() { sqlite3_close_v2(_db); }
-    std::vector<std::string> Rows(const char* sql) {
-        std::vector<std::string> rows;
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(_db, sql, -1, &s, nullptr) != SQLITE_OK)
-            return {"error: " + std::string(sqlite3_errmsg(_db))};
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            std::string row;
-            for (int c = 0; c < sqlite3_column_count(s); ++c) {
-                if (c) row += '|';
-                const unsigned char* t = sqlite3_column_text(s, c);
-                row += t ? reinterpret_cast<const char*>(t) : "NULL";
-            }
-            rows.push_back(row);
-        }
-        sqlite3_finalize(s);
-        return rows;
-    }
-    void Exec(const char* sql) { sqlite3_exec(_db, sql, nullptr, nullptr, nullptr); }
-
-private:
-    sqlite3* _db = nullptr;
-};
 
 TEST(SqlitePreferenceStore, EntriesLiveInThePrefsTableWithTheirTypeAndAreCommittedAtOnce) {
     TempDirectory dir;
@@ -98,11 +69,38 @@ TEST(SqlitePreferenceStore, ValuesOfOtherHandsReadAsDefaults) {
     raw.Exec(
         "INSERT INTO prefs VALUES('big', 'int', 9999999999), ('textint', 'int', 'seven'), "
         "('huge', 'float', 1e300), ('odd', 'bool', 1)");
+    raw.Exec(
+        "INSERT INTO prefs VALUES('TotalMovesCount', 'string', '12'), ('Level', 'string', 'abc'), "
+        "('Stage', 'float', 2.5), ('textfloat', 'float', 'x')");
+    Platform::LogCapture log;
+    Platform::Log::SetConsoleEnabled(false);
     EXPECT_EQ(store->GetInt("big", -1), -1);
     EXPECT_EQ(store->GetInt("textint", -1), -1);
     EXPECT_EQ(store->GetFloat("huge", 0.0f), std::numeric_limits<float>::infinity());
     EXPECT_EQ(store->GetInt("odd", -1), -1);
     EXPECT_TRUE(store->HasKey("odd"));
+    EXPECT_EQ(store->GetInt("TotalMovesCount", 0), 0);
+    EXPECT_EQ(store->GetInt("Level", 1), 1);
+    EXPECT_EQ(store->GetInt("Level", 1), 1);
+    EXPECT_EQ(store->GetInt("Stage", 1), 1);
+    EXPECT_EQ(store->GetFloat("textfloat", 0.5f), 0.5f);
+    EXPECT_EQ(store->GetInt("absent", 3), 3);
+    Platform::Log::SetConsoleEnabled(true);
+
+    // One line per key, naming it, what it holds and what was asked for.
+    const std::pair<const char*, const char*> expected[] = {
+        {"big", "int out of range, expected int"},
+        {"textint", "int holding text, expected int"},
+        {"odd", "\"bool\", expected int"},
+        {"TotalMovesCount", "string, expected int"},
+        {"Level", "string, expected int"},
+        {"Stage", "float, expected int"},
+        {"textfloat", "float holding text, expected float"},
+    };
+    ASSERT_EQ(log.Lines().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(log.Lines()[i], "Preference store entry \"" + std::string(expected[i].first) +
+                                      "\" is stored as " + expected[i].second + "; the default is used");
 }
 
 // Each fixture is a file that is not a usable store.
