@@ -13,6 +13,17 @@
 
 namespace App {
 
+namespace {
+
+// A shortcut opens its panel and is shown only once there is one to open.
+void ShowWhenWired(Game::Behaviours::OpenPanelButton* button, Platform::GameObject* panel) {
+    if (!button) return;
+    button->_panel = panel;
+    button->gameObject().SetActive(panel != nullptr);
+}
+
+}  // namespace
+
 void WireMainScene(const MainSceneReceipts& r) {
     Game::Behaviours::LevelEntity* board = r.Level.Board.Get();
 
@@ -32,7 +43,7 @@ void WireMainScene(const MainSceneReceipts& r) {
     r.StreakGift.CoinFlight->SetTarget(r.Level.CoinCounter.Get());
     r.Level.Home->_streakBreakPopup = r.StreakBreak.Popup;
 
-    r.Bar.Settings->_panel = r.Settings.Root;
+    ShowWhenWired(r.Bar.Settings.Get(), r.Settings.Root.Get());
 }
 
 }  // namespace App

@@ -17,6 +17,7 @@
 #include "play/RollbackButtonBehaviour.h"
 #include "play/SubmitButtonBehaviour.h"
 #include "rewards/HomeButtonBehaviour.h"
+#include "screens/OpenPanelButton.h"
 
 namespace App {
 
@@ -79,6 +80,7 @@ LevelScreen LevelScreen::Build(GameObject& layer, const BuildContext& context) {
     const LevelScreenParts::TargetCard card = LevelScreenParts::BuildTargetCard(*root, board, context);
     const LevelScreenParts::TopBar bar = LevelScreenParts::BuildTopBar(*root, board);
     const LevelScreenParts::ModeStrip strip = LevelScreenParts::BuildModeStrip(*root, board);
+    const LevelScreenParts::Shortcuts shortcuts = LevelScreenParts::BuildShortcuts(*root);
     const LevelScreenParts::ActionRow actions = LevelScreenParts::BuildActionRow(*root, board, context);
     bar.Home->_countdownBehaviour = strip.Countdown;
     BuildSession(*root, board, card, strip, actions, context, screen);
@@ -91,6 +93,8 @@ LevelScreen LevelScreen::Build(GameObject& layer, const BuildContext& context) {
     screen.Submit = actions.Submit;
     screen.Home = bar.Home;
     screen.CoinCounter = bar.CoinCounter;
+    screen.ProgressButton = shortcuts.Progress;
+    screen.ShopButton = shortcuts.Shop;
     return screen;
 }
 

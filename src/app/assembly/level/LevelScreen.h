@@ -9,6 +9,7 @@ class HomeButtonBehaviour;
 class LevelEntity;
 class LevelExtension_Input;
 class MoveCounterBehaviour;
+class OpenPanelButton;
 class RollbackButtonBehaviour;
 class SubmitButtonBehaviour;
 }  // namespace Game::Behaviours
@@ -48,6 +49,9 @@ struct LevelScreen {
     Platform::Ref<Game::Behaviours::HomeButtonBehaviour> Home;
     Platform::Ref<Platform::GameObject> CoinCounter;   // where flying coins land
     Platform::Ref<Platform::GameObject> InputBlocker;  // shown: the board takes no touch
+    // Hidden until wired to their panels (see ShowWhenWired in the wiring).
+    Platform::Ref<Game::Behaviours::OpenPanelButton> ProgressButton;  // "ProgressButton"
+    Platform::Ref<Game::Behaviours::OpenPanelButton> ShopButton;      // "ShopButton"
 
     // Builds the screen, switched off, as the last child of `layer` (the
     // screen canvas); whoever wires it switches it on. The right end of the

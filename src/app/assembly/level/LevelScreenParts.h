@@ -19,6 +19,7 @@ class HomeButtonBehaviour;
 class LevelEntity;
 class LevelExtension_Input;
 class MoveCounterBehaviour;
+class OpenPanelButton;
 class RollbackButtonBehaviour;
 class SubmitButtonBehaviour;
 }  // namespace Game::Behaviours
@@ -57,6 +58,14 @@ struct ModeStrip {
     Game::Behaviours::CountdownBehaviour* Countdown = nullptr;
 };
 ModeStrip BuildModeStrip(Platform::GameObject& root, const Board& board);
+
+// The ways to the progress map and the shop, on the left of the mode strip.
+// Hidden until the wiring gives them a panel to open.
+struct Shortcuts {
+    Game::Behaviours::OpenPanelButton* Progress = nullptr;  // "ProgressButton"
+    Game::Behaviours::OpenPanelButton* Shop = nullptr;      // "ShopButton"
+};
+Shortcuts BuildShortcuts(Platform::GameObject& root);
 
 // Undo and submit.
 struct ActionRow {
