@@ -87,6 +87,12 @@ Application::~Application() {
     _parts->window.reset();
     _parts->offscreen.reset();
     _parts->audio.reset();
+    // The last writes (made as the scenes went) get their last chance while
+    // the log still runs; the file store closes here, not at process exit.
+    if (!_parts->dataDir.empty()) {
+        Platform::PlayerPrefs::Flush();
+        Platform::PlayerPrefs::SetStore(nullptr);
+    }
 }
 
 bool Application::ShouldStop(long framesRun) const {
