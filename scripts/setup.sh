@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(g++ cmake make pkg-config ccache libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libfontconfig-dev
           fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth
-          dpkg-dev file)
+          dpkg-dev file clang libclang-rt-14-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -29,5 +29,17 @@ fi
 
 build_dir="${1:-build}"
 shift || true
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build "$build_dir" -j "$(nproc)"
+# Arguments up to "--target" configure; what follows it names what to build.
+configure=()
+targets=()
+while [ $# -gt 0 ]; do
+  if [ "$1" = "--target" ]; then
+    shift
+    targets=(--target "$@")
+    break
+  fi
+  configure+=("$1")
+  shift
+done
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "${configure[@]}" >/dev/null
+cmake --build "$build_dir" -j "$(nproc)" "${targets[@]}"

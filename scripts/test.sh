@@ -22,3 +22,10 @@ scripts/setup.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMORA_SANIT
   -DNUMORA_WERROR=ON -DNUMORA_BENCH=OFF
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$jobs")
+
+echo "== fuzz build"
+# libFuzzer targets for every reader of outside or stored text, each run for a
+# short while on its seed corpus (tests/fuzz); long runs are by hand.
+CXX=clang++ CC=clang scripts/setup.sh build-fuzz -DCMAKE_BUILD_TYPE=Release -DNUMORA_FUZZ=ON \
+  -DNUMORA_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang --target fuzz_all
+(cd build-fuzz && ctest --output-on-failure -j "$jobs")

@@ -396,9 +396,10 @@ GameObject* Instantiate(const GameObject& original, GameObject* parent) {
         map._map[&source] = copy.get();
         for (const auto& component : source._components) {
             std::unique_ptr<Component> clone = component->Clone();
+            const Component& cloned = *component;
             if (!clone)
                 throw std::invalid_argument("Cannot instantiate '" + source._name + "': component " +
-                                            TypeName(typeid(*component)) +
+                                            TypeName(typeid(cloned)) +
                                             " cannot be cloned (derive it through Clonable<T>)");
             map._map[component.get()] = clone.get();
             clones.push_back(clone.get());

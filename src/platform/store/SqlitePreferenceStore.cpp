@@ -123,7 +123,9 @@ std::unique_ptr<Connection> TryOpen(const fs::path& file, OpenFailure& failure) 
     // Everything up to the first write only reads, so a damaged file is
     // moved aside exactly as it was found.
     std::string text;
-    rc = ExecSingleText(c->db, "PRAGMA quick_check", text);
+    // The full check: the quick one misses an index that disagrees with its
+    // table, which reads later fail on. The store is small, so it is cheap.
+    rc = ExecSingleText(c->db, "PRAGMA integrity_check(1)", text);
     if (rc != SQLITE_OK) return fail(rc, ErrorText(c->db, rc));
     if (text != "ok") return fail(SQLITE_CORRUPT, "integrity check failed: " + text);
     // A file the system lets us read but not write is opened read-only.

@@ -20,7 +20,7 @@ Tween MakeProperty(std::function<T()> getter, std::function<void(T)> setter, T e
         return {};
     }
     TweenCore& core = Acquire(CoreKind::Tweener);
-    core.access.emplace<Accessors<T>>(std::move(getter), std::move(setter));
+    core.access.emplace<Accessors<T>>(Accessors<T>{std::move(getter), std::move(setter)});
     core.given = Value4::Of(endValue);
     core.duration = std::max(0.0f, duration);
     return HandleFactory::Make(core.self);

@@ -58,7 +58,7 @@ Tween Value(float from, float to, float duration, std::function<void(float)> onV
     // The sink starts at `from`, so the start captured on the first update is `from`.
     Tween tween = Tween::To([] { return 0.0f; }, [](float) {}, to, duration);
     TweenCore& core = *Resolve(HandleFactory::RefOf(tween));
-    core.access.emplace<FloatSink>(std::move(onValue));
+    core.access.emplace<FloatSink>(FloatSink{std::move(onValue)});
     core.sinkValue = from;
     return tween;
 }

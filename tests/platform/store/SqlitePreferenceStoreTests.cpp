@@ -164,29 +164,36 @@ TEST(SqlitePreferenceStore, TwoDamagedFilesInOneSecondKeepSeparateCopies) {
     EXPECT_EQ(copies, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedStore,
-                         ::testing::Values(Damage{"GarbageBytes",
-                                                  [](const fs::path& p) {
-                                                      std::string bytes;
-                                                      for (int i = 0; i < 8192; ++i)
-                                                          bytes += static_cast<char>((i * 7919 + 13) & 0xff);
-                                                      WriteFile(p, bytes);
-                                                  }},
-                                           Damage{"TruncatedDatabase",
-                                                  [](const fs::path& p) {
-                                                      WriteFile(p, std::string("SQLite format 3\0", 16) +
-                                                                       std::string(84, '\x01'));
-                                                  }},
-                                           Damage{"ForeignTableShape",
-                                                  [](const fs::path& p) {
-                                                      sqlite3* db = nullptr;
-                                                      sqlite3_open(p.c_str(), &db);
-                                                      sqlite3_exec(db,
-                                                                   "CREATE TABLE prefs(name TEXT, data BLOB)",
-                                                                   nullptr, nullptr, nullptr);
-                                                      sqlite3_close(db);
-                                                  }}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedStore,
+    ::testing::Values(Damage{"GarbageBytes",
+                             [](const fs::path& p) {
+                                 std::string bytes;
+                                 for (int i = 0; i < 8192; ++i)
+                                     bytes += static_cast<char>((i * 7919 + 13) & 0xff);
+                                 WriteFile(p, bytes);
+                             }},
+                      Damage{"TruncatedDatabase",
+                             [](const fs::path& p) {
+                                 WriteFile(p, std::string("SQLite format 3\0", 16) + std::string(84, '\x01'));
+                             }},
+                      Damage{"ForeignTableShape",
+                             [](const fs::path& p) {
+                                 sqlite3* db = nullptr;
+                                 sqlite3_open(p.c_str(), &db);
+                                 sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, data BLOB)", nullptr,
+                                              nullptr, nullptr);
+                                 sqlite3_close(db);
+                             }},
+                      // Found by the store fuzzer: the key index disagrees with
+                      // its table, which the quick check does not see.
+                      Damage{"IndexDisagreesWithTable",
+                             [](const fs::path& p) {
+                                 fs::copy_file(fs::path(NUMORA_SOURCE_DIR) / "tests" / "fixtures" / "store" /
+                                                   "index-disagrees-with-table.sqlite3",
+                                               p);
+                             }}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(SqlitePreferenceStore, AStoreThatCannotBeCreatedIsAClearError) {
     TempDirectory dir;
