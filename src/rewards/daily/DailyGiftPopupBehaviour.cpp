@@ -128,6 +128,7 @@ void DailyGiftPopupBehaviour::ResetView() {
     SetActive(_claimButtonContainer.Get(), false);
     if (RewardedClaimSource* rewarded = _rewardedButton.Get()) rewarded->gameObject().SetActive(false);
     if (Platform::Button* close = _closeButton.Get()) close->gameObject().SetActive(true);
+    SetActive(_pickHint.Get(), true);
     SetBackButton(_closeButton.Get(), false);
 }
 
@@ -145,6 +146,7 @@ void DailyGiftPopupBehaviour::OnGiftSelected(GiftOptionElementBehaviour& selecte
     _picked = true;
     _options.Clear();
     if (Platform::Button* close = _closeButton.Get()) close->gameObject().SetActive(false);
+    SetActive(_pickHint.Get(), false);
     // Nothing to go back to while the box opens.
     SetBackButton(nullptr, false);
     for (const auto& ref : _giftOptions) {

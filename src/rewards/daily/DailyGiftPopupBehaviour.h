@@ -69,6 +69,8 @@ public:
     // popup's place on the panel stack: Escape and Enter follow its step.
     Platform::Ref<Platform::Button> _closeButton;
     Platform::Ref<StackedPanel> _stackedPanel;
+    // Shown only while the boxes wait (a line about them).
+    Platform::Ref<Platform::GameObject> _pickHint;
     // ----
 
     int CoinReward() const { return _coinReward; }

@@ -8,8 +8,13 @@ void DailyOfferPopupBehaviour::ClosePopup() {
     Platform::Ref<Platform::GameObject> popup(&Popup());
     ActivationAnimationBehaviour* animation = _activationAnimation.Get();
     if (animation && animation->IsActiveAndEnabled()) {
-        animation->Close([popup] {
-            if (Platform::GameObject* root = popup.Get()) root->SetActive(false);
+        Platform::Ref<Platform::GameObject> card(&animation->gameObject());
+        animation->Close([popup, card] {
+            Platform::GameObject* root = popup.Get();
+            if (!root) return;
+            root->SetActive(false);
+            // Shown again inside the closed popup, so the next opening pops it in.
+            if (Platform::GameObject* shrunk = card.Get(); shrunk && shrunk != root) shrunk->SetActive(true);
         });
     } else {
         popup->SetActive(false);

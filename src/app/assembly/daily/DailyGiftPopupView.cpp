@@ -34,14 +34,14 @@ using Platform::Vector2;
 constexpr Vector2 kCardSize{Layout::CardWidth, 1200.0f};
 constexpr Vector2 kCardSmallSize{Layout::CardWidth, 1120.0f};
 constexpr Vector2 kWellSize{Layout::CardContentWidth + 20.0f, 560.0f};
-constexpr Vector2 kWellSmallSize{Layout::CardContentWidth + 20.0f, 440.0f};
+constexpr Vector2 kWellSmallSize{Layout::CardContentWidth + 20.0f, 400.0f};
 constexpr Vector2 kWellCentre{0.0f, 20.0f};
 constexpr Vector2 kTitle{0.0f, -490.0f};
 constexpr Vector2 kTitleAfter{0.0f, -450.0f};
 constexpr Vector2 kMessage{0.0f, -395.0f};
 constexpr Vector2 kMessageAfter{0.0f, -360.0f};
-constexpr Vector2 kOpenedBox{0.0f, -70.0f};
-constexpr Vector2 kReward{0.0f, 150.0f};
+constexpr Vector2 kOpenedBox{0.0f, -60.0f};
+constexpr Vector2 kReward{0.0f, 130.0f};
 constexpr float kBoxSize = 220.0f;
 constexpr float kBoxPitch = 250.0f;
 constexpr Vector2 kClaimButtonSize{600.0f, 128.0f};
@@ -113,8 +113,8 @@ DailyGiftPopupView DailyGiftPopupView::Build(GameObject& layer, const BuildConte
                                                    PaletteToken::AccentCountdown};
     std::vector<Platform::Ref<GiftOptionElementBehaviour>> options;
     for (int i = 0; i < 3; ++i) options.emplace_back(GiftOption(*offer, i, kAccents[static_cast<size_t>(i)]));
-    Kit::Label(*Centred(*offer, "GiftHint", {0.0f, 400.0f}, {Layout::CardContentWidth, 100.0f}),
-               "One of them holds today's coins.", Kit::Body(44.0f));
+    GameObject* hint = Centred(*offer, "GiftHint", {0.0f, 400.0f}, {Layout::CardContentWidth, 100.0f});
+    Kit::Label(*hint, "One of them holds today's coins.", Kit::Body(44.0f));
 
     GameObject* taken = Kit::Filled(card, "GiftTaken");
     Kit::Icon(*taken, "Gift", IconId::Gift, {0.5f, 0.5f}, {0.0f, -40.0f}, 220.0f, PaletteToken::Muted);
@@ -130,12 +130,12 @@ DailyGiftPopupView DailyGiftPopupView::Build(GameObject& layer, const BuildConte
 
     GameObject* claims = Kit::Filled(card, "ClaimButtons");
     Platform::Button* rewarded =
-        ClaimButton(*claims, "DailyGiftRewardedButton", 300.0f, Kit::ButtonKind::Secondary);
+        ClaimButton(*claims, "DailyGiftRewardedButton", 310.0f, Kit::ButtonKind::Secondary);
     Kit::IconCaptionParts rewardedLook =
         Kit::IconCaption(rewarded->gameObject(), "Look", IconId::Play, PaletteToken::AccentClassic,
                          "Claim +0", PaletteToken::Ink);
     rewarded->gameObject().SetActive(false);
-    Platform::Button* claim = ClaimButton(*claims, "DailyGiftClaimButton", 450.0f, Kit::ButtonKind::Primary);
+    Platform::Button* claim = ClaimButton(*claims, "DailyGiftClaimButton", 460.0f, Kit::ButtonKind::Primary);
     Kit::Label(*Kit::Filled(claim->gameObject(), "Caption", Layout::ButtonCaptionInset, 0.0f,
                             Layout::ButtonCaptionInset, 0.0f),
                "Claim", Kit::Strong(Layout::ButtonText, PaletteToken::InkOnAccent));
@@ -171,6 +171,7 @@ DailyGiftPopupView DailyGiftPopupView::Build(GameObject& layer, const BuildConte
     popup->_closeDelay = 1.8f;
     popup->_closeButton = p.Close;
     popup->_stackedPanel = p.Stacked;
+    popup->_pickHint = hint;
 
     // The gift's state for whoever shows it elsewhere (a menu badge).
     auto* state = Kit::Child(layer, "DailyGiftState")->AddComponent<DailyElementBehaviour>();
