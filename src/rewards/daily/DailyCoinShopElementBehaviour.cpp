@@ -18,7 +18,8 @@ void DailyCoinShopElementBehaviour::OnEnable() {
         text->SetText(CountTemplate::Fill(_earnCoinTextDefault, Models::Config::DailyRewardCoin()));
     const bool offered = HasRewardedButton();
     if (Platform::GameObject* claim = _claimButton.Get())
-        if (auto* button = claim->GetComponent<Platform::Button>()) button->SetInteractable(offered);
+        if (auto* button = claim->GetComponentInChildren<Platform::Button>(true))
+            button->SetInteractable(offered);
     if (Platform::GameObject* note = _unavailableNote.Get()) note->SetActive(!offered);
 }
 

@@ -191,7 +191,8 @@ void CoinsTab(GameObject& tab) {
 
     auto* element = offerCard->AddComponent<DailyCoinShopElementBehaviour>();
     element->_earnCoinText = earn;
-    element->_claimButton = &claim->gameObject();
+    // The whole offer goes once claimed; the daily element brings it back the next day.
+    element->_claimButton = offer;
     element->_unavailableNote = note;
     auto* daily = offerCard->AddComponent<DailyElementBehaviour>();
     daily->_claimDayStatKey = DailyClaim::kCoinClaimDayKey;
