@@ -69,6 +69,7 @@ void BoosterOfferElementBehaviour::OnClick() {
             data.SetSkipBooster(Added(data.SkipBooster(), count));
             break;
     }
+    if (count <= 0) return;  // a pack of nothing has no purchase to show
     if (_audio) _audio->Play(_purchaseClip);
     if (Controllers::VibrationController* haptics = Controllers::VibrationController::Instance())
         haptics->PlaySelectionHaptic();

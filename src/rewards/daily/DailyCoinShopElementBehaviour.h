@@ -18,8 +18,8 @@ namespace Game::Behaviours {
 class DailyCoinShopElementBehaviour : public ClaimDailyCoinButton {
 public:
     // ---- set in the scene ----
-    Platform::Ref<Platform::Text> _earnCoinText;  // its text is the template, "$Count" = the coins
-    Platform::Ref<Platform::GameObject> _claimButton;  // the button, or the group that holds it
+    Platform::Ref<Platform::Text> _earnCoinText;           // its text is the template, "$Count" = the coins
+    Platform::Ref<Platform::GameObject> _claimButton;      // the button, or the group that holds it
     Platform::Ref<Platform::GameObject> _unavailableNote;  // optional: shown while no video can be offered
     // ----
 

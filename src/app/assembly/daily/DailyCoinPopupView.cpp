@@ -23,7 +23,7 @@ using Platform::IconId;
 
 DailyCoinPopupView DailyCoinPopupView::Build(GameObject& layer, const BuildContext& context) {
     constexpr float kHeight = 900.0f;
-    constexpr float kCoinTop = 300.0f;
+    constexpr float kCoinTop = 320.0f;
     const Kit::PopupFrame p = Kit::PopupFrame::Build(layer, {.id = "DailyCoinPopup",
                                                              .cardHeight = kHeight,
                                                              .title = "Free coins",
