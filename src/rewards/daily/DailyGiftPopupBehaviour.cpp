@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 #include "config/Config.h"
 #include "framework/extensions/ComponentExtensions.h"
@@ -230,10 +231,10 @@ void DailyGiftPopupBehaviour::Reveal(GiftOptionElementBehaviour& selected) {
                 .SetEase(_toCenterEase)
                 .SetUpdate(true);
     }
-    if (GameObject* frame = _frame.Get())
-        _tweens += Resize(*frame, _frameSmallSize, _toTopDuration).SetEase(_toCenterEase);
-    if (GameObject* mask = _maskFrame.Get())
-        _tweens += Resize(*mask, _maskFrameSmallSize, _toTopDuration).SetEase(_toCenterEase);
+    for (auto [rect, size] :
+         {std::pair{_frame.Get(), _frameSmallSize}, std::pair{_maskFrame.Get(), _maskFrameSmallSize}})
+        if (rect && size.x > 0.0f && size.y > 0.0f)
+            _tweens += Resize(*rect, size, _toTopDuration).SetEase(_toCenterEase);
 
     if (_rewardedButton)
         ComponentExtensions::DoAfterTime(this, _rewardedRevealDelay, [this] {

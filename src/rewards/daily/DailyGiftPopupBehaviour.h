@@ -7,7 +7,6 @@
 #include "platform/engine/ConnectionSet.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
 #include "platform/math/Vector2.h"
 #include "platform/tween/Ease.h"
 #include "play/AudioCue.h"
@@ -62,7 +61,7 @@ public:
     float _toCenterScale = 1.5f;
     Platform::Ease _toCenterEase = Platform::Ease::OutCirc;
     float _rewardedRevealDelay = 0.5f;
-    Platform::Vector2 _frameSmallSize{0.0f, 0.0f};
+    Platform::Vector2 _frameSmallSize{0.0f, 0.0f};  // zero: the rect keeps its size
     Platform::Vector2 _maskFrameSmallSize{0.0f, 0.0f};
     float _closeDelay = 1.8f;
     // The way out before a box is picked (hidden from then on), and the
@@ -74,8 +73,6 @@ public:
     // ----
 
     int CoinReward() const { return _coinReward; }
-    // A box was picked in this showing.
-    bool IsPicked() const { return _picked; }
     bool IsPaymentPending() const { return _credit.IsPending(); }
 
     void OnGiftSelected(GiftOptionElementBehaviour& selected);
