@@ -102,8 +102,7 @@ TEST_F(ShopAssemblyTest, TheDailyCoinsWaitForAVideoAndArePaidOncePerDay) {
     rig.Advance(0.5);
 
     ASSERT_FALSE(Shown("ShopPanel"));
-    auto* shopElement =
-        rig.Main().Shop.Root->GetComponentInChildren<Game::Behaviours::DailyCoinShopElementBehaviour>(true);
+    auto* shopElement = rig.Main().Shop.DailyCoins.Get();
     auto* video = button->gameObject().AddComponent<Game::Behaviours::RewardedClaimSource>();
     shopElement->_rewardedButton = video;
     OpenFromTheLevel();

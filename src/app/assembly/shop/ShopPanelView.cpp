@@ -165,7 +165,7 @@ void Offer(GameObject& tab, const OfferRow& row, int index, GameObject* flyingIc
 }
 
 // Tab 0: the daily coins for a rewarded video, and where else coins come from.
-void CoinsTab(GameObject& tab) {
+DailyCoinShopElementBehaviour* CoinsTab(GameObject& tab, GameObject** buttonOut) {
     constexpr float kOfferCardHeight = 640.0f;
     GameObject* offerCard = Kit::Row(tab, "DailyCoins", 0.0f, {Layout::CardContentWidth, kOfferCardHeight});
     Kit::AddImage(*offerCard, Sprite::RoundedRect(Layout::CardRowRadius), PaletteToken::SurfaceSunken);
@@ -202,6 +202,8 @@ void CoinsTab(GameObject& tab) {
 
     Kit::TextRow(tab, "CoinSources", kOfferCardHeight + 48.0f, 120.0f,
                  "Coins also come with every level, streak and daily gift.", Kit::Body(42.0f));
+    *buttonOut = &claim->gameObject();
+    return element;
 }
 
 }  // namespace
@@ -239,7 +241,8 @@ ShopPanelView ShopPanelView::Build(GameObject& layer, const BuildContext& contex
     GameObject* coinsTab = Kit::Filled(card, "ShopCoinsTab", 0.0f, kContentTop, 0.0f, 0.0f);
     GameObject* boostersTab = Kit::Filled(card, "ShopBoostersTab", 0.0f, kContentTop, 0.0f, 0.0f);
     boostersTab->SetActive(false);
-    CoinsTab(*coinsTab);
+    GameObject* dailyCoinButton = nullptr;
+    DailyCoinShopElementBehaviour* dailyCoins = CoinsTab(*coinsTab, &dailyCoinButton);
 
     // Above the list: the booster that flies from a bought pack to its counter.
     std::array<GameObject*, 3> flights{};
@@ -279,6 +282,8 @@ ShopPanelView ShopPanelView::Build(GameObject& layer, const BuildContext& contex
     ShopPanelView view;
     view.Root = p.Root;
     view.Panel = shop;
+    view.DailyCoins = dailyCoins;
+    view.DailyCoinButton = dailyCoinButton;
     return view;
 }
 

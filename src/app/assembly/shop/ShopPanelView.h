@@ -4,8 +4,9 @@
 #include "platform/engine/Ref.h"
 
 namespace Game::Behaviours {
+class DailyCoinShopElementBehaviour;
 class ShopPanel;
-}
+}  // namespace Game::Behaviours
 
 namespace App {
 
@@ -23,6 +24,10 @@ struct BuildContext;
 struct ShopPanelView {
     Platform::Ref<Platform::GameObject> Root;  // "ShopPanel", active while open
     Platform::Ref<Game::Behaviours::ShopPanel> Panel;
+    // The daily coins of tab 0: the ad-backed button goes on DailyCoinButton
+    // and its source becomes DailyCoins->_rewardedButton.
+    Platform::Ref<Game::Behaviours::DailyCoinShopElementBehaviour> DailyCoins;
+    Platform::Ref<Platform::GameObject> DailyCoinButton;  // "DailyCoinShopButton"
 
     // Builds the panel, closed, as the last child of `layer` (the popup layer).
     static ShopPanelView Build(Platform::GameObject& layer, const BuildContext& context);
