@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -151,6 +152,7 @@ TEST_F(CoinMenuPopupTest, AClaimPaysTheDailyCoinsOnceAndClosesThePopup) {
 class CoinFlightCreditTest : public testing::Test {
 protected:
     CoinFlightCreditTest() {
+        Platform::Random::InitState(1225u);
         GameObject* target = GameObject::Create("CoinCounter");
         GameObject* from = GameObject::Create("Coins");
         from->transform().SetAnchoredPosition({0.0f, 900.0f});
