@@ -66,6 +66,11 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     r.LevelComplete = LevelCompletePopupView::Build(*popups, context);
     r.ChapterEnd = ChapterEndPopupView::Build(*popups, context);
     r.StreakGift = StreakGiftPopupView::Build(*popups, context);
+    // The shop and the daily offers: over every end-of-level popup (the shop
+    // opens from them), under the settings.
+    r.Shop = ShopPanelView::Build(*popups, context);
+    r.DailyGift = DailyGiftPopupView::Build(*popups, context);
+    r.DailyCoin = DailyCoinPopupView::Build(*popups, context);
     r.Settings = SettingsPanel::Build(*popups, context);
     r.EndOfLevel = Kit::Child(*popups, "LevelEndFlow")->AddComponent<Game::Behaviours::LevelEndFlow>();
     // After the screen: the star records wait for the level controller's start-up.

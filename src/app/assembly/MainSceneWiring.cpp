@@ -44,6 +44,11 @@ void WireMainScene(const MainSceneReceipts& r) {
     r.Level.Home->_streakBreakPopup = r.StreakBreak.Popup;
 
     ShowWhenWired(r.Bar.Settings.Get(), r.Settings.Root.Get());
+
+    // The shop and the daily offers: their coins land on the level screen's counter.
+    ShowWhenWired(r.Level.ShopButton.Get(), r.Shop.Root.Get());
+    r.DailyGift.CoinFlight->SetTarget(r.Level.CoinCounter.Get());
+    r.DailyCoin.CoinFlight->SetTarget(r.Level.CoinCounter.Get());
 }
 
 }  // namespace App

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/assembly/AppBar.h"
+#include "app/assembly/daily/DailyCoinPopupView.h"
+#include "app/assembly/daily/DailyGiftPopupView.h"
 #include "app/assembly/level/LevelScreen.h"
 #include "app/assembly/popups/ChapterEndPopupView.h"
 #include "app/assembly/popups/FailPopupView.h"
@@ -9,6 +11,7 @@
 #include "app/assembly/popups/StreakGiftPopupView.h"
 #include "app/assembly/popups/StreakOverPopupView.h"
 #include "app/assembly/settings/SettingsPanel.h"
+#include "app/assembly/shop/ShopPanelView.h"
 #include "platform/engine/Ref.h"
 
 namespace Game::Behaviours {
@@ -28,13 +31,16 @@ struct MainSceneReceipts {
     StreakOverPopupView StreakOver;
     StreakBreakPopupView StreakBreak;
     SettingsPanel Settings;
+    ShopPanelView Shop;
+    DailyGiftPopupView DailyGift;
+    DailyCoinPopupView DailyCoin;
     Platform::Ref<Game::Behaviours::LevelEndFlow> EndOfLevel;
 };
 
 // The one place that links screens to each other: the board to its result
 // popups and the flow that picks them, the home button to the streak
 // warning, the gift's coins to the coin counter, the settings button to the
-// settings. Run before any of them wakes.
+// settings, the shop button to the shop. Run before any of them wakes.
 void WireMainScene(const MainSceneReceipts& receipts);
 
 }  // namespace App

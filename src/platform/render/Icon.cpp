@@ -9,22 +9,22 @@ namespace Platform {
 
 namespace {
 
-constexpr std::array<IconId, 34> Icons = {
+constexpr std::array<IconId, 35> Icons = {
     IconId::Coin,      IconId::Lock,        IconId::Key,          IconId::Gear,      IconId::Home,
     IconId::Undo,      IconId::Hint,        IconId::Skip,         IconId::Timer,     IconId::Flame,
     IconId::Gift,      IconId::ChevronLeft, IconId::ChevronRight, IconId::ChevronUp, IconId::ChevronDown,
     IconId::Star,      IconId::Check,       IconId::Close,        IconId::SoundOn,   IconId::SoundOff,
     IconId::Vibration, IconId::Theme,       IconId::Sun,          IconId::Moon,      IconId::Settings,
     IconId::Sparkle,   IconId::Plus,        IconId::Minus,        IconId::Multiply,  IconId::Divide,
-    IconId::Play,      IconId::Menu,        IconId::Chart,        IconId::Mail,
+    IconId::Play,      IconId::Menu,        IconId::Chart,        IconId::Mail,      IconId::Shop,
 };
 
-constexpr std::array<std::string_view, 34> Names = {
+constexpr std::array<std::string_view, 35> Names = {
     "Coin",        "Lock",   "Key",   "Gear",     "Home",        "Undo",         "Hint",
     "Skip",        "Timer",  "Flame", "Gift",     "ChevronLeft", "ChevronRight", "ChevronUp",
     "ChevronDown", "Star",   "Check", "Close",    "SoundOn",     "SoundOff",     "Vibration",
     "Theme",       "Sun",    "Moon",  "Settings", "Sparkle",     "Plus",         "Minus",
-    "Multiply",    "Divide", "Play",  "Menu",     "Chart",       "Mail",
+    "Multiply",    "Divide", "Play",  "Menu",     "Chart",       "Mail",         "Shop",
 };
 
 // IconName indexes Names by the enumerator's value.
@@ -338,6 +338,14 @@ void Paint(Canvas& k, IconId icon, Color c) {
             k.StrokeRoundedRect({0.08f, 0.2f, 0.84f, 0.6f}, 0.08f, 0.07f, c);
             const Vector2 flap[] = {{0.16f, 0.30f}, {0.5f, 0.56f}, {0.84f, 0.30f}};
             k.DrawPolyline(flap, 0.07f, c, LineCap::Round);
+            break;
+        }
+        case IconId::Shop: {
+            // A shopping bag: its handle, then the body with the handle's two eyelets.
+            k.StrokeArc({0.5f, 0.36f}, 0.17f, 0.07f, -90.0f, 90.0f, c, LineCap::Round);
+            k.FillRoundedRect({0.14f, 0.34f, 0.72f, 0.56f}, 0.08f, c);
+            k.FillCircle({0.33f, 0.46f}, 0.04f, Detail(c));
+            k.FillCircle({0.67f, 0.46f}, 0.04f, Detail(c));
             break;
         }
     }

@@ -42,6 +42,7 @@ enum class IconId {
     Menu,
     Chart,
     Mail,
+    Shop,
 };
 
 // Every icon, in declaration order.
