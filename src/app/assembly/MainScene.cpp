@@ -64,6 +64,7 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     r.LevelComplete = LevelCompletePopupView::Build(*popups, context);
     r.ChapterEnd = ChapterEndPopupView::Build(*popups, context);
     r.StreakGift = StreakGiftPopupView::Build(*popups, context);
+    r.Map = ProgressPanelView::Build(*popups, context);
     r.Settings = SettingsPanel::Build(*popups, context);
     r.EndOfLevel = Kit::Child(*popups, "LevelEndFlow")->AddComponent<Game::Behaviours::LevelEndFlow>();
     // After the screen: the star records wait for the level controller's start-up.

@@ -1,6 +1,7 @@
 #include "app/assembly/MainSceneWiring.h"
 
 #include "play/LevelEntity.h"
+#include "play/ModeAccentBehaviour.h"
 #include "presentation/currency/MovingParticleAnimator.h"
 #include "progress/stars/StarDisplayBehaviour.h"
 #include "progress/streaks/StreakBreakButton.h"
@@ -44,6 +45,10 @@ void WireMainScene(const MainSceneReceipts& r) {
     r.Level.Home->_streakBreakPopup = r.StreakBreak.Popup;
 
     ShowWhenWired(r.Bar.Settings.Get(), r.Settings.Root.Get());
+
+    // The progress map: opened from the level screen, in the accent of the mode on the board.
+    r.Map.Accent->_level = board;
+    ShowWhenWired(r.Level.ProgressButton.Get(), r.Map.Root.Get());
 }
 
 }  // namespace App

@@ -2,6 +2,7 @@
 
 #include "app/assembly/AppBar.h"
 #include "app/assembly/level/LevelScreen.h"
+#include "app/assembly/map/ProgressPanelView.h"
 #include "app/assembly/popups/ChapterEndPopupView.h"
 #include "app/assembly/popups/FailPopupView.h"
 #include "app/assembly/popups/LevelCompletePopupView.h"
@@ -28,6 +29,7 @@ struct MainSceneReceipts {
     StreakOverPopupView StreakOver;
     StreakBreakPopupView StreakBreak;
     SettingsPanel Settings;
+    ProgressPanelView Map;
     Platform::Ref<Game::Behaviours::LevelEndFlow> EndOfLevel;
 };
 

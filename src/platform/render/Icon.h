@@ -42,6 +42,8 @@ enum class IconId {
     Menu,
     Chart,
     Mail,
+    Map,
+    Tiles,
 };
 
 // Every icon, in declaration order.
