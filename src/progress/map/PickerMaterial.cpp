@@ -13,7 +13,10 @@ float PickerMaterial::Coverage(float top, float bottom) const {
 }
 
 Platform::Color PickerMaterial::ColorOf(float top, float bottom) const {
-    return Platform::Color::Lerp(MaskedColor, Color, Coverage(top, bottom));
+    const float inside = Coverage(top, bottom);
+    if (inside <= 0.0f) return MaskedColor;
+    if (inside >= 1.0f) return Color;
+    return Platform::Color::Lerp(MaskedColor, Color, inside);
 }
 
 }  // namespace Game::Behaviours
