@@ -30,9 +30,15 @@ KeyCounter BuildKeyCounter(GameObject& card) {
     count->_currencyStatKey = "KeyBooster";
     parts.Root = pill.Root;
 
-    GameObject* minus = Kit::Placed(card, "KeyMinusOne", {0.0f, 0.0f},
-                                    {kPillCentreX - kPill.x / 2.0f - 60.0f, kCentreY}, {100.0f, kPill.y});
-    Kit::Label(*minus, "\u22121", Kit::Strong(60.0f, PaletteToken::Danger));
+    // A red badge beside the counter, so it reads apart from the chapter's name.
+    constexpr float kBadge = 84.0f;
+    GameObject* minus = Kit::Placed(
+        card, "KeyMinusOne", {0.0f, 0.0f},
+        {kPillCentreX - kPill.x / 2.0f - Game::Presentation::Layout::Gap - kBadge / 2.0f, kCentreY},
+        {kBadge, kBadge});
+    Kit::AddImage(*minus, Platform::Sprite::Circle(), PaletteToken::Danger);
+    Kit::Label(*Kit::Filled(*minus, "Text", 8.0f, 0.0f, 8.0f, 0.0f), "\u22121",
+               Kit::Strong(40.0f, PaletteToken::InkOnAccent));
     parts.MinusOne = minus->AddComponent<ActivationAnimationBehaviour>();
     // Real time: the map stops the game while it is open.
     parts.MinusOne->SetIgnoreTimescale(true);

@@ -23,6 +23,9 @@ using Game::Presentation::PaletteToken;
 using Platform::GameObject;
 namespace Parts = ProgressPanelParts;
 
+// Clear of the Key counter and its badge at the row's end.
+constexpr float kChapterTextWidth = 290.0f;
+
 ProgressPanelView ProgressPanelView::Build(GameObject& layer, const BuildContext& context) {
     // The map stops the game (a countdown waits) while the player browses.
     const Kit::PopupFrame p =
@@ -41,7 +44,7 @@ ProgressPanelView ProgressPanelView::Build(GameObject& layer, const BuildContext
     Platform::Text* chapterText =
         Kit::Label(*Kit::Placed(card, "ProgressChapterText", {0.0f, 0.0f},
                                 {Parts::kGridLeft, Parts::kBodyTop + Parts::kChapterRowHeight / 2.0f},
-                                {380.0f, 80.0f}, {0.0f, 0.5f}),
+                                {kChapterTextWidth, 80.0f}, {0.0f, 0.5f}),
                    "Chapter 1", {.size = 56.0f, .bold = true, .align = Platform::TextAlign::Left});
     const Parts::Picker picker = Parts::BuildPicker(card);
     std::vector<Platform::Graphic*> accented{picker.Band->GetComponent<Platform::Graphic>()};
