@@ -10,7 +10,6 @@ namespace Game::Behaviours {
 Platform::ListContent& ChapterListBank::GetListContent(int index) {
     const int n = GetContentCount();
     _content.No = n == 0 ? index : ((index % n) + n) % n + 1;
-    _content.Color = Platform::Color::Black();
     return _content;
 }
 

@@ -10,7 +10,6 @@ class CircularList;
 namespace Game::Behaviours {
 
 class ChapterListBank;
-class TwoElementScroll;
 
 // Picks the chapter picker when it is created: the circular list, unless
 // there are exactly two chapters (the two-position scroller takes those).
@@ -19,7 +18,6 @@ public:
     // ---- set in the scene ----
     Platform::Ref<ChapterListBank> _chapterBank;
     Platform::Ref<Platform::CircularList> _circularScroll;
-    Platform::Ref<TwoElementScroll> _linearScroll;
     // ----
 
 protected:

@@ -88,7 +88,6 @@ Picker BuildPicker(GameObject& card) {
     auto* chooser = well->AddComponent<ChapterScrollSwitchBehaviour>();
     chooser->_chapterBank = picker.Bank;
     chooser->_circularScroll = picker.List;
-    chooser->_linearScroll = picker.Two;
     return picker;
 }
 
