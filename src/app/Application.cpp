@@ -39,6 +39,11 @@ void OnStopSignal(int signal) {
 // A frame at the display's rate; a paused run wakes only to see input, a script or a stop.
 constexpr std::chrono::microseconds kFrameInterval{16667};
 constexpr std::chrono::milliseconds kPausedFrameInterval{100};
+// Once nothing has changed on screen for half a second, the game looks for
+// work less often: input still wakes it at once, and a timer's change (a
+// countdown's second) shows at most this late.
+constexpr std::chrono::milliseconds kIdleFrameInterval{50};
+constexpr int kFramesBeforeIdle = 30;
 // Input after an idle frame is taken at once, but no sooner than this after the last frame,
 // so a stream of pointer motion cannot spin the loop.
 constexpr std::chrono::milliseconds kMinFrameInterval{4};
@@ -58,6 +63,7 @@ struct Application::Parts {
     std::unique_ptr<Platform::IClock> clock;
     Platform::ManualClock* manualClock = nullptr;
     double runStart = 0.0;  // the clock's reading when the engine started
+    int undrawnFrames = 0;  // frames in a row that changed nothing on screen
     std::unique_ptr<Platform::Engine> engine;
     Platform::ScopedConnection tweenPhase;
     std::unique_ptr<Platform::UiSystem> ui;
@@ -87,6 +93,12 @@ Application::~Application() {
     _parts->window.reset();
     _parts->offscreen.reset();
     _parts->audio.reset();
+    // The last writes (made as the scenes went) get their last chance while
+    // the log still runs; the file store closes here, not at process exit.
+    if (!_parts->dataDir.empty()) {
+        Platform::PlayerPrefs::Flush();
+        Platform::PlayerPrefs::SetStore(nullptr);
+    }
 }
 
 bool Application::ShouldStop(long framesRun) const {
@@ -183,11 +195,15 @@ void Application::InstallStopHandlers() {
     pthread_sigmask(SIG_UNBLOCK, &stops, nullptr);
 }
 
-void Application::WaitForNextFrame(std::chrono::steady_clock::time_point frameStart, bool drew) const {
+void Application::WaitForNextFrame(std::chrono::steady_clock::time_point frameStart, bool drew) {
     using Clock = std::chrono::steady_clock;
-    const Parts& p = *_parts;
-    const Clock::time_point due = frameStart + (p.engine->IsPaused() ? Clock::duration(kPausedFrameInterval)
-                                                                     : Clock::duration(kFrameInterval));
+    Parts& p = *_parts;
+    p.undrawnFrames = drew ? 0 : p.undrawnFrames + 1;
+    const Clock::duration interval = p.engine->IsPaused() ? Clock::duration(kPausedFrameInterval)
+                                     : p.undrawnFrames >= kFramesBeforeIdle
+                                         ? Clock::duration(kIdleFrameInterval)
+                                         : Clock::duration(kFrameInterval);
+    const Clock::time_point due = frameStart + interval;
     if (drew) {
         // While something moves, frames come at the display's rate (with vsync, presenting
         // already waited for most of it).

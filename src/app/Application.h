@@ -40,7 +40,7 @@ private:
     void OnSystemEvent(const void* sdlEvent);
     bool Screenshot(const std::string& path);
     // Sleeps until the next frame is due, or until input arrives when the last frame drew nothing.
-    void WaitForNextFrame(std::chrono::steady_clock::time_point frameStart, bool drew) const;
+    void WaitForNextFrame(std::chrono::steady_clock::time_point frameStart, bool drew);
 
     Options _options;
     std::unique_ptr<Parts> _parts;

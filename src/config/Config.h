@@ -49,6 +49,9 @@ class Config {
 public:
     static constexpr int ChapterLevelCount = 6;  // levels per chapter
     static constexpr int LevelMaxStarCount = 4;  // stars of a perfect level
+    // The last chapter the game counts to: its star totals (4 stars x 6
+    // levels a chapter) stay 32-bit ints. A stored frontier beyond it is repaired.
+    static constexpr int LastChapter = 2147483647 / (LevelMaxStarCount * ChapterLevelCount);
 
     static constexpr const char* DefaultAdSettingsJson =
         R"({"ShowAppOpenOnStart":false,"AppOpenStartSession":3,"OverridePurchaser":false,"AppOpenInterval":90,"Layers":[{"StartingDay":1,"LevelInterval":6,"TimeInterval":100}]})";

@@ -1,12 +1,15 @@
 #include "play/LevelController.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
 
 #include "config/Config.h"
+#include "framework/extensions/NumberExtensions.h"
 #include "platform/log/Log.h"
 #include "platform/render/Display.h"
+#include "platform/store/PlayerPrefs.h"
 #include "play/LevelEntity.h"
 #include "play/TileArithmetic.h"
 #include "record/AppData.h"
@@ -23,12 +26,26 @@ bool IsGameMode(GameMode mode) {
     return mode == GameMode::Classic || mode == GameMode::Moves || mode == GameMode::Countdown;
 }
 
-bool IsPlayable(int chapter, int level) {
-    return chapter >= 1 && level >= 1 && level <= Config::ChapterLevelCount;
-}
-
 std::string Position(int chapter, int level) {
     return std::to_string(chapter) + "-" + std::to_string(level);
+}
+
+bool IsPlayable(int chapter, int level) {
+    return chapter >= 1 && chapter <= Config::LastChapter && level >= 1 && level <= Config::ChapterLevelCount;
+}
+
+// A frontier no builder can make would leave the board empty for good; it is
+// moved to the nearest playable level so play (and progress) goes on.
+void RepairFrontier(AppData& data, GameMode mode) {
+    const int chapter = data.GetChapter(mode);
+    const int level = data.GetLevel(mode);
+    if (IsPlayable(chapter, level)) return;
+    const int repairedChapter = std::clamp(chapter, 1, Config::LastChapter);
+    const int repairedLevel = level < 1 || level > Config::ChapterLevelCount ? 1 : level;
+    Platform::Log::Error("Stored progress of " + Behaviours::ToString(mode) + " was " +
+                         Position(chapter, level) + "; playing " + Position(repairedChapter, repairedLevel));
+    data.SetChapter(mode, repairedChapter);
+    data.SetLevel(mode, repairedLevel);
 }
 
 }  // namespace
@@ -55,22 +72,8 @@ void LevelController::Start() {
                              " is not a game mode; playing " + Behaviours::ToString(GameMode::Classic));
         mode = GameMode::Classic;
     }
-    int chapter = data.GetChapter(mode);
-    int level = data.GetLevel(mode);
-    if (!IsPlayable(chapter, level)) {
-        // A frontier no builder can make would leave the board empty for good;
-        // it is moved to the nearest playable level so play (and progress) goes on.
-        const int repairedChapter = chapter < 1 ? 1 : chapter;
-        const int repairedLevel = level < 1 || level > Config::ChapterLevelCount ? 1 : level;
-        Platform::Log::Error("Stored progress of " + Behaviours::ToString(mode) + " was " +
-                             Position(chapter, level) + "; playing " +
-                             Position(repairedChapter, repairedLevel));
-        chapter = repairedChapter;
-        level = repairedLevel;
-        data.SetChapter(mode, chapter);
-        data.SetLevel(mode, level);
-    }
-    LoadLevel(chapter, level, mode, false);
+    for (const GameMode each : Behaviours::kGameModes) RepairFrontier(data, each);
+    LoadLevel(data.GetChapter(mode), data.GetLevel(mode), mode, false);
     _initialized = true;
     Initialized.Raise();
 }
@@ -114,6 +117,10 @@ bool LevelController::IsFrontier(int chapter, int level, GameMode mode) {
 }
 
 void LevelController::Pass(bool winState, int number) {
+    // Everything a pass records (stars, total, frontier, streaks, and the rest
+    // of the record) commits as one unit: a crash leaves the state before the
+    // pass or after it, never between.
+    Platform::PlayerPrefs::Transaction unit;
     Completed.Raise();
     const bool frontier = IsFrontier(_chapterNo, _levelNo, _mode);
     const int stars = winState ? GetStarCount(number) : 0;
@@ -124,7 +131,11 @@ void LevelController::Pass(bool winState, int number) {
     Platform::Log::Debug("<color=yellow>Chapter: " + std::to_string(_chapterNo) +
                          ", Level: " + std::to_string(_levelNo) + "</color>");
     AppData& data = AppData::Instance();
-    if (_levelNo > Config::ChapterLevelCount) {
+    if (_levelNo > Config::ChapterLevelCount && _chapterNo == Config::LastChapter) {
+        // The end of what the game counts: the last level stays the frontier.
+        _levelNo = Config::ChapterLevelCount;
+        Platform::Log::Info("Chapter " + std::to_string(_chapterNo) + " is the last one");
+    } else if (_levelNo > Config::ChapterLevelCount) {
         ++_chapterNo;
         _levelNo = 1;
         if (frontier) {
@@ -136,6 +147,7 @@ void LevelController::Pass(bool winState, int number) {
     } else if (frontier) {
         data.SetLevel(_mode, _levelNo);
     }
+    AppData::SaveDirtyStats(false);
     LoadLevel(_chapterNo, _levelNo, _mode, false);
 }
 
@@ -164,7 +176,8 @@ int LevelController::UpdateStreakState(GameMode mode, int starRating) {
         Platform::Log::Debug("<color=orange>Streak Lost</color>");
         return 0;
     }
-    const int streak = data.GetCurrentStreak(mode) + 1;
+    const int streak =
+        Essentials::Extensions::NumberExtensions::SaturatingAdd(data.GetCurrentStreak(mode), 1);
     data.SetCurrentStreak(mode, streak);
     Platform::Log::Debug("<color=orange>Streak updated: " + Behaviours::ToString(mode) + ": " +
                          std::to_string(streak) + "</color>");

@@ -1,6 +1,7 @@
 #include "play/LevelExtension_CompleteOnReach.h"
 
 #include "framework/extensions/ComponentExtensions.h"
+#include "play/BoardInputBlocker.h"
 #include "play/DigitElement.h"
 #include "play/LevelEntity.h"
 #include "play/LevelExtension_Input.h"
@@ -20,10 +21,10 @@ void LevelExtension_CompleteOnReach::OnDisable() {
 void LevelExtension_CompleteOnReach::OnActiveDigitChanged(DigitElement* selected) {
     LevelEntity* level = _level.Get();
     if (!selected || !level || !level->Data() || selected->Number() != level->Data()->TargetNumber) return;
-    if (Platform::GameObject* blocker = _inputBlocker.Get()) blocker->SetActive(true);
+    if (BoardInputBlocker* blocker = _inputBlocker.Get()) blocker->Hold(true, "Reach");
     const int revision = level->Revision();
     Essentials::Extensions::ComponentExtensions::DoAfterTime(this, _delay, [this, revision] {
-        if (Platform::GameObject* blocker = _inputBlocker.Get()) blocker->SetActive(false);
+        if (BoardInputBlocker* blocker = _inputBlocker.Get()) blocker->Hold(false, "Reach");
         // Another ending (time out, a spent budget) or a new level during the
         // pause has the last word.
         LevelEntity* board = _level.Get();

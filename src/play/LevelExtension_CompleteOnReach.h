@@ -8,6 +8,8 @@
 
 namespace Game::Behaviours {
 
+class BoardInputBlocker;
+
 class DigitElement;
 class LevelEntity;
 class LevelExtension_Input;
@@ -19,7 +21,7 @@ public:
     // ---- set in the scene ----
     Platform::Ref<LevelEntity> _level;
     Platform::Ref<LevelExtension_Input> _input;
-    Platform::Ref<Platform::GameObject> _inputBlocker;
+    Platform::Ref<BoardInputBlocker> _inputBlocker;
     float _delay = 0.5f;  // unscaled seconds
     // ----
 

@@ -1,5 +1,7 @@
 #include "play/LevelExtension_Input.h"
 
+#include "play/BoardInputBlocker.h"
+
 #include <utility>
 
 #include "platform/engine/GameObject.h"
@@ -30,8 +32,8 @@ void LevelExtension_Input::OnDisable() {
 }
 
 bool LevelExtension_Input::InputBlocked() const {
-    const Platform::GameObject* blocker = _inputBlocker.Get();
-    return blocker && blocker->ActiveSelf();
+    const BoardInputBlocker* blocker = _inputBlocker.Get();
+    return blocker && blocker->IsHeld();
 }
 
 // ---- selection ----
@@ -232,6 +234,7 @@ bool LevelExtension_Input::Rollback() {
         ActiveDigitChanged.Raise(nullptr);
     }
     if (!_solutionSteps.empty()) _solutionSteps.pop_back();
+    RolledBack.Raise();
     return true;
 }
 
@@ -242,7 +245,7 @@ void LevelExtension_Input::ToggleOperators(bool state) {
 }
 
 void LevelExtension_Input::SetInputBlockState(bool block) {
-    if (Platform::GameObject* blocker = _inputBlocker.Get()) blocker->SetActive(block);
+    if (BoardInputBlocker* blocker = _inputBlocker.Get()) blocker->Hold(block, "WrongMove");
 }
 
 void LevelExtension_Input::OnLevelInitialize(bool) {

@@ -13,6 +13,8 @@
 
 namespace Game::Behaviours {
 
+class BoardInputBlocker;
+
 class ButtonElement;
 class DigitElement;
 class OperatorElement;
@@ -32,10 +34,12 @@ public:
     Platform::Event<DigitElement*> ActiveDigitChanged;
     // A move was accepted (raised at the tap that starts it).
     Platform::Event<> OperationMade;
+    // A move was undone (the board shows the one before it).
+    Platform::Event<> RolledBack;
 
     // ---- set in the scene ----
     Platform::Ref<LevelEntity> _level;
-    Platform::Ref<Platform::GameObject> _inputBlocker;  // full screen; shown, nothing can be touched
+    Platform::Ref<BoardInputBlocker> _inputBlocker;  // full screen; shown, nothing can be touched
     AudioCue _wrongSound{nullptr, Platform::ClipId::WrongMove};
     // ----
 

@@ -3,6 +3,7 @@
 #include "framework/extensions/ComponentExtensions.h"
 #include "levels/LevelData_Move.h"
 #include "platform/log/Log.h"
+#include "play/BoardInputBlocker.h"
 #include "play/DigitElement.h"
 #include "play/LevelEntity.h"
 #include "play/LevelExtension_Input.h"
@@ -47,7 +48,7 @@ void MoveCounterBehaviour::OnActiveDigitChanged(DigitElement* selected) {
 }
 
 void MoveCounterBehaviour::SetBlocker(bool shown) {
-    if (Platform::GameObject* blocker = _inputBlocker.Get()) blocker->SetActive(shown);
+    if (BoardInputBlocker* blocker = _inputBlocker.Get()) blocker->Hold(shown, "MoveBudget");
 }
 
 }  // namespace Game::Behaviours

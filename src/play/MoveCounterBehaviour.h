@@ -8,6 +8,8 @@
 
 namespace Game::Behaviours {
 
+class BoardInputBlocker;
+
 class DigitElement;
 class LevelEntity;
 class LevelExtension_Input;
@@ -21,7 +23,7 @@ public:
     // ---- set in the scene ----
     Platform::Ref<LevelEntity> _level;
     Platform::Ref<LevelExtension_Input> _levelInput;
-    Platform::Ref<Platform::GameObject> _inputBlocker;
+    Platform::Ref<BoardInputBlocker> _inputBlocker;
     float _delay = 0.3f;  // unscaled seconds between the last result and the failure
     // ----
 

@@ -1,5 +1,7 @@
 #include "play/MoveCounterElementBehaviour.h"
 
+#include <algorithm>
+
 #include "play/MoveCounterBehaviour.h"
 #include "play/MultiDigitCalenderElementBehaviour.h"
 
@@ -17,7 +19,14 @@ void MoveCounterElementBehaviour::OnDisable() {
 }
 
 void MoveCounterElementBehaviour::OnMoveCountChanged(int count) {
-    if (MultiDigitCalenderElementBehaviour* display = _calenderElement.Get()) display->SwitchNumber(count);
+    MultiDigitCalenderElementBehaviour* display = _calenderElement.Get();
+    if (!display) return;
+    display->SwitchNumber(count);
+    if (Platform::GameObject* group = _centeredGroup.Get()) {
+        Platform::Vector2 at = group->transform().AnchoredPosition();
+        at.x = _oneDigitX + static_cast<float>(std::max(display->DigitCount() - 1, 0)) * _digitPitch / 2.0f;
+        group->transform().SetAnchoredPosition(at);
+    }
 }
 
 }  // namespace Game::Behaviours

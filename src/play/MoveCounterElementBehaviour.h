@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ConnectionSet.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
 namespace Game::Behaviours {
@@ -15,6 +16,12 @@ public:
     // ---- set in the scene ----
     Platform::Ref<MoveCounterBehaviour> _moveCounter;
     Platform::Ref<MultiDigitCalenderElementBehaviour> _calenderElement;
+    // The digits grow to the left of a fixed point with the caption after
+    // them; the group is moved half a digit right for each digit beyond the
+    // first, so it stays centred whatever the count. May be absent.
+    Platform::Ref<Platform::GameObject> _centeredGroup;
+    float _oneDigitX = 0.0f;    // the group's anchored x with one digit shown
+    float _digitPitch = 80.0f;  // from one digit to the next
     // ----
 
     void OnMoveCountChanged(int count);

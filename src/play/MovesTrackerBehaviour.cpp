@@ -1,5 +1,6 @@
 #include "play/MovesTrackerBehaviour.h"
 
+#include "framework/extensions/NumberExtensions.h"
 #include "play/LevelController.h"
 #include "play/LevelExtension_Input.h"
 #include "record/AppData.h"
@@ -19,7 +20,8 @@ void MovesTrackerBehaviour::OnOperationMade() {
     const auto* controller = Controllers::LevelController::Instance();
     if (!controller || controller->Mode() != GameMode::Classic) return;
     auto& data = Essentials::Controllers::AppData::Instance();
-    data.SetTotalMovesCount(data.TotalMovesCount() + 1);
+    data.SetTotalMovesCount(
+        Essentials::Extensions::NumberExtensions::SaturatingAdd(data.TotalMovesCount(), 1));
 }
 
 }  // namespace Game::Behaviours

@@ -5,7 +5,10 @@
 
 #include "config/Config.h"
 #include "framework/controllers/CoroutineController.h"
+#include "framework/extensions/NumberExtensions.h"
 #include "platform/engine/Time.h"
+#include "platform/log/Log.h"
+#include "platform/store/PlayerPrefs.h"
 #include "screens/GameController.h"
 
 namespace Essentials::Controllers {
@@ -71,6 +74,8 @@ StatTable& AppData::Stats() {
 }
 
 void AppData::SaveDirtyStats(bool saveAll) {
+    // One unit: a crash leaves the record as it was before the save or after it.
+    Platform::PlayerPrefs::Transaction unit;
     for (const auto& stat : Stats())
         if (saveAll || stat->IsDirty()) stat->Save(saveAll);
 }
@@ -96,13 +101,21 @@ AppData::AppData()
                          &_stats.Get<IntStat>(keys.CurrentStreak), &_stats.Get<IntStat>(keys.LongestStreak),
                          &_stats.Get<StringStat>(keys.HintState)};
     }
+    // Streaks only count up from 0: a stored negative one reads as 0.
+    for (const ModeStats& stats : _modeStats)
+        for (IntStat* streak : {stats.CurrentStreak, stats.LongestStreak})
+            if (streak->Value() < 0) {
+                Platform::Log::Error("Stored " + streak->Key() + " was " + std::to_string(streak->Value()) +
+                                     "; read as 0");
+                streak->SetValue(0);
+            }
     // Run bookkeeping, once per run.
-    SetSessionCount(SessionCount() + 1);
+    SetSessionCount(Extensions::NumberExtensions::SaturatingAdd(SessionCount(), 1));
     const int day = DayOfYear(UtcNow());
     if (SessionCount() == 1)
         SetAge(1);
     else if (day != LastSessionDay())
-        SetAge(Age() + 1);
+        SetAge(Extensions::NumberExtensions::SaturatingAdd(Age(), 1));
     SetLastSessionDay(day);
 
     CoroutineController::StartCoroutine(SaveRoutine(), "SaveRoutine", false, "Base");
@@ -116,20 +129,31 @@ AppData::~AppData() = default;
 
 Platform::Routine AppData::SaveRoutine() {
     float timer = 0.0f;
+    float retry = 0.0f;
     for (;;) {
-        timer += Platform::Time::unscaledDeltaTime();
+        const float delta = Platform::Time::unscaledDeltaTime();
+        timer += delta;
+        retry += delta;
         if (timer >= SaveInterval) {
             SaveDirtyStats(false);
             timer = 0.0f;
+        }
+        // Writes a locked or full store could not take wait in memory; the
+        // store gets a short chance at them once a second.
+        if (retry >= RetryInterval) {
+            Platform::PlayerPrefs::Flush();
+            retry = 0.0f;
         }
         co_await Platform::NextFrame{};
     }
 }
 
 void AppData::OnApplicationQuit() {
+    SettleCoinsInFlight();
     SaveDirtyStats(true);
 }
 void AppData::OnApplicationPause(bool) {
+    SettleCoinsInFlight();
     SaveDirtyStats(true);
 }
 void AppData::OnApplicationFocus(bool) {
@@ -166,6 +190,24 @@ const AppData::ModeStats* AppData::StatsOf(GameMode mode) const {
 const AppData::ModeStats& AppData::StreakStatsOf(GameMode mode) const {
     if (const ModeStats* stats = StatsOf(mode)) return *stats;
     throw std::invalid_argument("Mode does not exists");
+}
+
+int AppData::AwardCoins(int amount) {
+    const int credit = _nextCredit++;
+    _coinsInFlight.emplace(credit, amount);
+    return credit;
+}
+
+bool AppData::LandCoins(int credit) {
+    const auto it = _coinsInFlight.find(credit);
+    if (it == _coinsInFlight.end()) return false;
+    SetCoin(Extensions::NumberExtensions::SaturatingAdd(Coin(), it->second));
+    _coinsInFlight.erase(it);
+    return true;
+}
+
+void AppData::SettleCoinsInFlight() {
+    while (!_coinsInFlight.empty()) LandCoins(_coinsInFlight.begin()->first);
 }
 
 int AppData::GetLevel(GameMode mode) const {

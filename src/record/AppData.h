@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <map>
 
 #include "config/GameMode.h"
 #include "framework/utilities/Singleton.h"
@@ -45,6 +46,7 @@ public:
     using PreciseTime = std::chrono::sys_time<std::chrono::microseconds>;
 
     static constexpr float SaveInterval = 15.0f;
+    static constexpr float RetryInterval = 1.0f;  // of writes kept while the store could not take them
 
     // Key -> stat, in the table's order; built on first use.
     static Utilities::StatTable& Stats();
@@ -93,6 +95,13 @@ public:
     void SetTotalPlayTime(PreciseTime v) { _totalPlayTime.SetValue(v); }
     int TotalMovesCount() const { return _totalMovesCount.Value(); }
     void SetTotalMovesCount(int v) { _totalMovesCount.SetValue(v); }
+
+    // Coins awarded whose flight to the coin counter has not landed yet: a
+    // credit is paid when it lands (LandCoins, true the first time), or when
+    // the app pauses or quits first, so an award is never lost on the way.
+    int AwardCoins(int amount);
+    bool LandCoins(int credit);
+    void SettleCoinsInFlight();
 
     // The mode's progress frontier; -1 (get) or nothing (set) for a value
     // outside GameMode.
@@ -164,6 +173,9 @@ private:
     Utilities::DateStat& _totalPlayTime;
     Utilities::IntStat& _totalMovesCount;
     std::array<ModeStats, Game::Behaviours::kGameModes.size()> _modeStats;
+
+    std::map<int, int> _coinsInFlight;  // credit -> amount
+    int _nextCredit = 1;
 
     Platform::ScopedConnection _quitConnection;
     Platform::ScopedConnection _pauseConnection;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/Config.h"
+#include "framework/extensions/NumberExtensions.h"
 #include "platform/ui/Graphic.h"
 #include "play/LevelSession.h"
 #include "record/AppData.h"
@@ -23,7 +24,7 @@ void FailPopup::OnEnable() {
     const int coin = Config::FailCoin();
     if (coin > 0) {
         AppData& data = AppData::Instance();
-        data.SetCoin(data.Coin() + coin);
+        data.SetCoin(Essentials::Extensions::NumberExtensions::SaturatingAdd(data.Coin(), coin));
         if (Platform::Text* text = _coinText.Get()) text->SetText("+" + std::to_string(coin));
         if (Platform::GameObject* row = _coinContainer.Get()) row->SetActive(true);
     } else if (Platform::GameObject* row = _coinContainer.Get()) {

@@ -15,6 +15,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Graphic.h"
+#include "play/BoardInputBlocker.h"
 #include "play/DigitElement.h"
 #include "play/LevelEntity.h"
 #include "play/LevelExtension_Input.h"
@@ -70,9 +71,11 @@ public:
         }
         blocker = GameObject::Create("Blocker", root);
         blocker->SetActive(false);
+        blockReasons = root->AddComponent<BoardInputBlocker>();
+        blockReasons->_blocker = blocker;
         board->_input = input;
         input->_level = board;
-        input->_inputBlocker = blocker;
+        input->_inputBlocker = blockReasons;
     }
 
     ~BoardRig() {
@@ -139,6 +142,7 @@ public:
     std::array<DigitElement*, 6> tiles{};
     std::array<OperatorElement*, 4> ops{};
     GameObject* blocker = nullptr;
+    BoardInputBlocker* blockReasons = nullptr;
 };
 
 }  // namespace PlayTest

@@ -12,6 +12,7 @@
 #include "play/FreezeTimeBehaviour.h"
 #include "play/ModeLayoutUpdater_Move.h"
 #include "play/ModeLayoutUpdater_Timer.h"
+#include "play/MoveBudgetUndoFlashBehaviour.h"
 #include "play/MoveCounterBehaviour.h"
 #include "play/MovesTrackerBehaviour.h"
 #include "play/MultiDigitCalenderElementBehaviour.h"
@@ -32,7 +33,7 @@ public:
         counter = counterObject->AddComponent<MoveCounterBehaviour>();
         counter->_level = board;
         counter->_levelInput = input;
-        counter->_inputBlocker = blocker;
+        counter->_inputBlocker = blockReasons;
         auto* movesLayout = root->AddComponent<ModeLayoutUpdater_Move>();
         movesLayout->_moveCounterElement = movesDisplay;
         movesLayout->_moveCounter = counter;
@@ -102,10 +103,31 @@ TEST_F(MoveBudget, TheLastMoveOnTheTargetSucceeds) {
     EXPECT_EQ(rig.panels, Strings{"LevelCompletePopup"});
 }
 
+TEST_F(MoveBudget, AWinningLastMoveKeepsTheBoardCoveredUntilTheLevelCompletes) {
+    rig.PlaceMoves(50, {25, 2, 3, 7, 5, 8}, 1);
+    rig.Move(0, Op::Multiply, 1, false);  // 50 with the only move
+    rig.h.Advance(0.3);                   // arrived: the pause before the completion runs
+    EXPECT_TRUE(rig.blocker->ActiveSelf()) << "the spent budget lets go, the pending completion does not";
+    EXPECT_TRUE(rig.input->InputBlocked()) << "no undo into a loss";
+    rig.h.Advance(0.7);
+    EXPECT_EQ(rig.panels, Strings{"LevelCompletePopup"});
+    EXPECT_FALSE(rig.blocker->ActiveSelf());
+}
+
 TEST_F(MoveBudget, UndoGivesNoMoveBack) {
+    rig.movesDisplay->SetActive(false);
+    auto* flash = rig.movesDisplay->AddComponent<MoveBudgetUndoFlashBehaviour>();
+    flash->_levelInput = rig.input;
+    flash->_moveCounter = rig.counter;
+    rig.movesDisplay->SetActive(true);
     rig.Move(0, Op::Add, 1);
+    EXPECT_FALSE(flash->IsFlashing());
     ASSERT_TRUE(rig.input->Rollback());
     EXPECT_EQ(rig.counter->MoveCount(), 1);
+    EXPECT_TRUE(flash->IsFlashing()) << "the budget tells the player it stayed";
+    rig.h.Advance(0.5);
+    EXPECT_FALSE(flash->IsFlashing());
+    EXPECT_EQ(rig.movesDisplay->transform().LocalScale().x, 1.0f);
     rig.Move(0, Op::Add, 1, false);
     EXPECT_EQ(rig.counter->MoveCount(), 0);
     rig.h.Advance(1.0);

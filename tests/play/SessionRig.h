@@ -61,7 +61,7 @@ public:
         reach = root->AddComponent<LevelExtension_CompleteOnReach>();
         reach->_level = board;
         reach->_input = input;
-        reach->_inputBlocker = blocker;
+        reach->_inputBlocker = blockReasons;
 
         GameObject* submitObject = GameObject::Create("SubmitButton", root);
         submitObject->AddComponent<Platform::Image>();

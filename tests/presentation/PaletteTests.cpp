@@ -35,6 +35,7 @@ TEST(Palette, TextStaysReadableInBothModes) {
         {PaletteToken::Ink, PaletteToken::Background, 7.0},
         {PaletteToken::Ink, PaletteToken::Surface, 7.0},
         {PaletteToken::Ink, PaletteToken::SurfaceSunken, 7.0},
+        {PaletteToken::Muted, PaletteToken::Background, 4.5},
         {PaletteToken::Muted, PaletteToken::Surface, 4.5},
         {PaletteToken::Muted, PaletteToken::SurfaceSunken, 3.8},
         {PaletteToken::InkOnAccent, PaletteToken::AccentClassic, 3.0},
@@ -50,6 +51,13 @@ TEST(Palette, TextStaysReadableInBothModes) {
                 << static_cast<int>(p.behind);
         }
     }
+}
+
+TEST(Palette, AnUnlitStarStandsOutOfEveryBackgroundAndCard) {
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark})
+        for (PaletteToken behind : {PaletteToken::Background, PaletteToken::Surface})
+            EXPECT_GE(Contrast(Game::Presentation::kUnlitStar, Palette::Get(behind, mode)), 3.0)
+                << "mode " << static_cast<int>(mode) << " on " << static_cast<int>(behind);
 }
 
 TEST(Palette, TablesCarryOneEntryPerPaletteAndModesDiffer) {

@@ -173,10 +173,17 @@ TEST_F(ThemedComponentTest, AMissingPaletteEntryKeepsTheLookAndIsLogged) {
     color->SetThemes({{kRed, kBlue}});
     Show(color);
 
+    Platform::Image* other = nullptr;
+    auto* second = Themed<ThemeExtension_ColorSwitcher>("Tile", &other);
+    second->SetGraphic(other);
+    second->SetThemes({{kRed, kBlue}});
+    Show(second);
+
     Platform::LogCapture log;
     controller->SetTheme(1);
     EXPECT_EQ(image->GetColor(), kRed);
     EXPECT_TRUE(log.Contains("Theme 1 has no entry on Badge"));
+    EXPECT_EQ(log.Count("Theme 1 has no entry"), 1u) << "one line a run, not one an element";
 }
 
 TEST_F(ThemedComponentTest, AHighlightedElementKeepsItsHighlightAcrossAModeChange) {

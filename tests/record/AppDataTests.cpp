@@ -386,3 +386,23 @@ TEST_F(AppDataTest, TwoRunsOnAFreshDataDirectory) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AppDataTest, StoredCountersHoldAtTheirLimitsAndNegativeStreaksReadAsZero) {
+    Store().SetInt("SessionCount", 2147483647);
+    Store().SetInt("Age", 2147483647);
+    Store().SetInt("LastSessionDay", 1);  // another day: the age would count on
+    Store().SetInt("CurrentStreakMove", -5);
+    Store().SetInt("LongestStreak", -2147483647 - 1);
+    Platform::LogCapture log;
+    AppData& data = StartRun();
+    EXPECT_EQ(data.SessionCount(), 2147483647);
+    EXPECT_EQ(data.Age(), 2147483647);
+    EXPECT_EQ(data.GetCurrentStreak(GameMode::Moves), 0);
+    EXPECT_EQ(data.GetLongestStreak(GameMode::Classic), 0);
+    EXPECT_TRUE(log.Contains("Stored CurrentStreakMove was -5; read as 0"));
+    EXPECT_TRUE(log.Contains("Stored LongestStreak was -2147483648; read as 0"));
+}
+
+}  // namespace

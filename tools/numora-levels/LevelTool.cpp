@@ -28,10 +28,7 @@ using nlohmann::ordered_json;
 
 namespace {
 
-// The last chapter the game can count: its star totals (4 stars x 6 levels
-// per chapter) are 32-bit ints.
-constexpr int kLastChapter =
-    std::numeric_limits<int>::max() / (Config::LevelMaxStarCount * Config::ChapterLevelCount);
+constexpr int kLastChapter = Config::LastChapter;
 // Difficulties the generator knows; the game caps MaxDifficulty at the last.
 constexpr int kLastDifficulty = 6;
 // Boards of the game: targets 20 to 500 and tiles 1 to 100; three digits leave

@@ -10,6 +10,7 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTree.h"
 #include "play/LevelController.h"
+#include "presentation/themes/ClearColorBehaviour.h"
 #include "presentation/themes/ThemeController.h"
 #include "progress/stars/StarController.h"
 #include "rewards/LevelEndFlow.h"
@@ -53,6 +54,7 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     GameObject* canvas = Layer(scene, "Canvas", 0);
     Kit::Paint(*canvas->AddComponent<Platform::Image>(Platform::Sprite::Rectangle()),
                Game::Presentation::PaletteToken::Background);
+    canvas->AddComponent<Game::Behaviours::ClearColorBehaviour>();
     GameObject* popups = Layer(scene, "PopupLayer", 10);
 
     MainSceneReceipts r;

@@ -8,6 +8,13 @@ std::optional<StoredEntry> MemoryPreferenceStore::ReadStored(const std::string& 
     return StoredEntry{it->second, {}};
 }
 
+std::set<std::string> MemoryPreferenceStore::StoredKeysWithPrefix(const std::string& prefix) const {
+    std::set<std::string> keys;
+    for (auto it = _entries.lower_bound(prefix); it != _entries.end() && it->first.starts_with(prefix); ++it)
+        keys.insert(it->first);
+    return keys;
+}
+
 void MemoryPreferenceStore::Apply(PendingWrites&& unit) {
     if (unit.ClearsAll()) _entries.clear();
     for (const auto& [key, change] : unit.Changes()) {

@@ -23,6 +23,7 @@ public:
 
 private:
     std::optional<StoredEntry> ReadStored(const std::string& key) const override;
+    std::set<std::string> StoredKeysWithPrefix(const std::string& prefix) const override;
     void Apply(PendingWrites&& unit) override;
 
     std::map<std::string, Value> _entries;

@@ -37,4 +37,15 @@ std::string PendingWrites::Describe() const {
     return text;
 }
 
+void PendingWrites::ApplyToKeys(std::set<std::string>& keys, const std::string& prefix) const {
+    if (_clearsAll) keys.clear();
+    for (auto it = _changes.lower_bound(prefix); it != _changes.end() && it->first.starts_with(prefix);
+         ++it) {
+        if (it->second)
+            keys.insert(it->first);
+        else
+            keys.erase(it->first);
+    }
+}
+
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/store/PreferenceStore.h"
@@ -33,6 +34,8 @@ public:
     const std::map<std::string, Change>& Changes() const { return _changes; }
     // The number of keys changed, plus one for a "delete everything".
     size_t Size() const { return _changes.size() + (_clearsAll ? 1 : 0); }
+    // Keys (of entries below) as these changes leave them, for the ones with prefix.
+    void ApplyToKeys(std::set<std::string>& keys, const std::string& prefix) const;
     // The changed keys, for a log line: "Coin, Level" (with "all entries deleted" first).
     std::string Describe() const;
 

@@ -53,6 +53,10 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
 bool PlayerPrefs::HasKey(const std::string& key) {
     return Store()->HasKey(key);
 }
+
+std::vector<std::string> PlayerPrefs::KeysWithPrefix(const std::string& prefix) {
+    return Store()->KeysWithPrefix(prefix);
+}
 void PlayerPrefs::DeleteKey(const std::string& key) {
     Store()->DeleteKey(key);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/store/PreferenceStore.h"
 
@@ -19,6 +20,7 @@ public:
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static void SetString(const std::string& key, const std::string& value);
     static bool HasKey(const std::string& key);
+    static std::vector<std::string> KeysWithPrefix(const std::string& prefix);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     // Writes what the current store keeps waiting in memory, if it can now;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace Platform {
 
@@ -36,6 +37,8 @@ public:
     virtual void SetString(const std::string& key, const std::string& value) = 0;
 
     virtual bool HasKey(const std::string& key) const = 0;
+    // Every key that starts with prefix, sorted (for records kept one key per item).
+    virtual std::vector<std::string> KeysWithPrefix(const std::string& prefix) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
 

@@ -21,6 +21,7 @@ namespace Platform {
 struct SqlitePreferenceStore::Connection {
     sqlite3* db = nullptr;
     sqlite3_stmt* select = nullptr;
+    sqlite3_stmt* selectPrefix = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
@@ -32,7 +33,7 @@ struct SqlitePreferenceStore::Connection {
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection() {
-        for (sqlite3_stmt* s : {select, upsert, remove, removeAll, begin, commit, rollback})
+        for (sqlite3_stmt* s : {select, selectPrefix, upsert, remove, removeAll, begin, commit, rollback})
             sqlite3_finalize(s);
         sqlite3_close_v2(db);
     }
@@ -158,6 +159,8 @@ std::unique_ptr<Connection> TryOpen(const fs::path& file, OpenFailure& failure) 
 
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&c->select, "SELECT type, value FROM prefs WHERE key = ?1"},
+        // A range, not LIKE: a prefix holding % or _ matches only itself.
+        {&c->selectPrefix, "SELECT key FROM prefs WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key"},
         {&c->upsert, kUpsertSql},
         {&c->remove, "DELETE FROM prefs WHERE key = ?1"},
         {&c->removeAll, "DELETE FROM prefs"},
@@ -425,6 +428,20 @@ std::optional<StoredEntry> SqlitePreferenceStore::ReadStored(const std::string& 
     if (rc != SQLITE_DONE)
         Log::Error("Preference store could not read \"" + key + "\": " + ErrorText(_connection->db, rc));
     return std::nullopt;
+}
+
+std::set<std::string> SqlitePreferenceStore::StoredKeysWithPrefix(const std::string& prefix) const {
+    std::set<std::string> keys;
+    sqlite3_stmt* stmt = _connection->selectPrefix;
+    StatementReset reset{stmt};
+    BindKey(stmt, prefix);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) keys.insert(ColumnBytes(stmt, 0));
+    if (rc != SQLITE_DONE)
+        Log::Error("Preference store could not list the keys of \"" + prefix +
+                   "\": " + ErrorText(_connection->db, rc));
+    _pending.ApplyToKeys(keys, prefix);
+    return keys;
 }
 
 void SqlitePreferenceStore::Apply(PendingWrites&& unit) {

@@ -72,6 +72,7 @@ private:
     SqlitePreferenceStore(std::filesystem::path path, std::unique_ptr<Connection> connection);
 
     std::optional<StoredEntry> ReadStored(const std::string& key) const override;
+    std::set<std::string> StoredKeysWithPrefix(const std::string& prefix) const override;
     void Apply(PendingWrites&& unit) override;
 
     // Writes _pending as one transaction, waiting up to waitMs for the lock.

@@ -49,6 +49,13 @@ bool TransactionalPreferenceStore::HasKey(const std::string& key) const {
     return Read(key).has_value();
 }
 
+std::vector<std::string> TransactionalPreferenceStore::KeysWithPrefix(const std::string& prefix) const {
+    std::lock_guard lock(_mutex);
+    std::set<std::string> keys = StoredKeysWithPrefix(prefix);
+    _open.ApplyToKeys(keys, prefix);
+    return {keys.begin(), keys.end()};
+}
+
 template <typename Change>
 void TransactionalPreferenceStore::Write(Change&& change) {
     std::lock_guard lock(_mutex);

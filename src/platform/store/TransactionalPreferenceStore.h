@@ -34,6 +34,7 @@ public:
     void SetString(const std::string& key, const std::string& value) final;
 
     bool HasKey(const std::string& key) const final;
+    std::vector<std::string> KeysWithPrefix(const std::string& prefix) const final;
     void DeleteKey(const std::string& key) final;
     void DeleteAll() final;
 
@@ -41,6 +42,8 @@ protected:
     // The entry under key as applied so far; nullopt when there is none.
     // Called with Mutex() held.
     virtual std::optional<StoredEntry> ReadStored(const std::string& key) const = 0;
+    // The applied keys that start with prefix. Called with Mutex() held.
+    virtual std::set<std::string> StoredKeysWithPrefix(const std::string& prefix) const = 0;
     // One finished unit: a write outside a transaction or an outermost
     // transaction. Called with Mutex() held.
     virtual void Apply(PendingWrites&& unit) = 0;

@@ -55,7 +55,7 @@ inline constexpr std::array<PaletteSet, 1> kPalettes{{
             PaletteHex("#EFEBE4"),    // SurfaceSunken
             PaletteHex("#E2DDD4"),    // Outline
             PaletteHex("#1F2430"),    // Ink
-            PaletteHex("#70757F"),    // Muted
+            PaletteHex("#676C75"),    // Muted
             PaletteHex("#FFFFFF"),    // InkOnAccent
             PaletteHex("#3D7BFD"),    // AccentClassic
             PaletteHex("#23A05C"),    // AccentMoves
@@ -86,6 +86,10 @@ inline constexpr std::array<PaletteSet, 1> kPalettes{{
         }},
     },
 }};
+
+// A star not earned: one mid grey that keeps 3:1 or better against the
+// backgrounds and cards of both modes, so the empty slots read as such.
+inline constexpr Platform::Color kUnlitStar = PaletteHex("#7E838C");
 
 class Palette {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "framework/utilities/SingletonBehaviour.h"
 #include "platform/engine/Event.h"
 #include "presentation/themes/ThemeMode.h"
@@ -26,11 +28,15 @@ public:
     // The mode the device asks for; logs what the appearance query answered.
     ThemeMode GetDefaultMode() const;
 
+    // True the first time in this run an element finds no look for `theme`.
+    bool FirstReportOfMissingTheme(int theme) { return _missingThemesReported.insert(theme).second; }
+
 protected:
     void OnEnable() override;
 
 private:
     int _theme = 0;
+    std::set<int> _missingThemesReported;
     ThemeMode _mode = ThemeMode::Light;
 };
 

@@ -18,6 +18,11 @@ void ThemeSwitcherBaseBehaviour::OnDisable() {
 }
 
 void ThemeSwitcherBaseBehaviour::LogMissingEntry(int themeIndex) const {
+    // Every themed element would say the same of a theme nothing knows: the
+    // controller says it once a run.
+    if (Controllers::ThemeController* controller = Controllers::ThemeController::Instance();
+        controller && !controller->FirstReportOfMissingTheme(themeIndex))
+        return;
     Platform::Log::Error("Theme " + std::to_string(themeIndex) + " has no entry on " + gameObject().Name() +
                          "; its look is kept");
 }

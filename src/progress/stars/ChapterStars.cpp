@@ -1,6 +1,9 @@
 #include "progress/stars/ChapterStars.h"
 
+#include <algorithm>
 #include <cstdint>
+
+#include "config/Config.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +35,20 @@ std::optional<ChapterStars> ChapterStars::FromJson(const std::string& text) {
         stars.Counts.push_back(static_cast<int>(value));
     }
     return stars;
+}
+
+bool ChapterStars::Bound() {
+    bool changed = false;
+    if (Counts.size() > static_cast<size_t>(Models::Config::ChapterLevelCount)) {
+        Counts.resize(static_cast<size_t>(Models::Config::ChapterLevelCount));
+        changed = true;
+    }
+    for (int& count : Counts) {
+        const int bounded = std::clamp(count, 0, Models::Config::LevelMaxStarCount);
+        changed = changed || bounded != count;
+        count = bounded;
+    }
+    return changed;
 }
 
 }  // namespace Game::Behaviours

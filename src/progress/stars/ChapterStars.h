@@ -20,6 +20,10 @@ struct ChapterStars {
     // under "Counts").
     static std::optional<ChapterStars> FromJson(const std::string& text);
 
+    // Held to what play can leave: at most six levels of 0 to 4 stars each.
+    // True when something had to change.
+    bool Bound();
+
     bool operator==(const ChapterStars&) const = default;
 };
 

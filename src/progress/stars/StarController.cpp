@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/Config.h"
+#include "framework/extensions/NumberExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/log/Log.h"
@@ -112,10 +113,48 @@ int StarController::GetLevelStarCount(Platform::Vector2Int level, GameMode mode)
 ChapterStars StarController::GetChapterStarCounts(int chapterNo, GameMode mode) const {
     const std::string key = ChapterKey(chapterNo, mode);
     const std::string text = PlayerPrefs::GetString(key, _defaultStarCountData);
-    if (auto stars = ChapterStars::FromJson(text)) return *stars;
+    if (auto stars = ChapterStars::FromJson(text)) return Bounded(key, *stars);
     // A damaged record reads as an empty chapter rather than stopping the game.
     Platform::Log::Error("Chapter stars under " + key + " are not readable: " + text);
     return {};
+}
+
+ChapterStars StarController::Bounded(const std::string& key, ChapterStars stars) const {
+    const std::string stored = stars.ToJson();
+    if (stars.Bound() && _reportedRecords.insert(key).second)
+        Platform::Log::Error("Chapter stars under " + key + " were " + stored +
+                             ", more than play can leave; read as " + stars.ToJson());
+    return stars;
+}
+
+std::map<int, ChapterStars> StarController::ChapterRecords(GameMode mode) const {
+    std::map<int, ChapterStars> records;
+    // One listing of the keys, so the work follows the records, not the frontier.
+    for (const std::string& key : PlayerPrefs::KeysWithPrefix(kChapterKey)) {
+        const std::string rest = key.substr(std::string_view(kChapterKey).size());
+        size_t digits = 0;
+        while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
+        if (digits == 0 || digits > 9 || rest[0] == '0') continue;
+        const int chapter = std::stoi(rest.substr(0, digits));
+        if (chapter > AppData::Instance().GetChapter(mode) || ChapterKey(chapter, mode) != key) continue;
+        records.emplace(chapter, GetChapterStarCounts(chapter, mode));
+    }
+    return records;
+}
+
+void StarController::HealTotals() {
+    for (const GameMode mode : kGameModes) {
+        long long sum = 0;
+        for (const auto& [chapter, stars] : ChapterRecords(mode))
+            for (const int count : stars.Counts) sum += count;
+        const int expected = static_cast<int>(std::min<long long>(sum, INT32_MAX));
+        const int stored = PlayerPrefs::GetInt(GetKey(mode), 0);
+        if (stored == expected) continue;
+        PlayerPrefs::SetInt(GetKey(mode), expected);
+        Platform::Log::Error("<color=orange>" + ToString(mode) + " star total was " + std::to_string(stored) +
+                             " while its chapter records hold " + std::to_string(expected) +
+                             "; repaired</color>");
+    }
 }
 
 int& StarController::Total(GameMode mode) {
@@ -151,7 +190,7 @@ bool StarController::TrySetLevelStars(Platform::Vector2Int level, int starCount,
         stars.Counts[index] = starCount;
     }
     int& total = Total(mode);
-    total += delta;
+    total = Essentials::Extensions::NumberExtensions::SaturatingAdd(total, delta);
     CountChanged.Raise(total, delta, mode);
     PlayerPrefs::SetInt(GetKey(mode), total);
     WriteChapter(level.x, mode, stars);
@@ -159,6 +198,8 @@ bool StarController::TrySetLevelStars(Platform::Vector2Int level, int starCount,
 }
 
 void StarController::Initialize() {
+    // The repairs are one unit with the flags that say they were made.
+    PlayerPrefs::Transaction unit;
     if (AppData::Instance().SessionCount() == 1) {
         PlayerPrefs::SetInt(kFixedKey, 1);
         PlayerPrefs::SetInt(kMigrationKey, 1);
@@ -166,14 +207,19 @@ void StarController::Initialize() {
         if (PlayerPrefs::GetInt(kMigrationKey, 0) != 1) Migrate();
         if (PlayerPrefs::GetInt(kFixedKey, 0) != 1) FixTotalStars();
     }
+    HealTotals();
     for (const GameMode mode : kGameModes) _starCounts[mode] = PlayerPrefs::GetInt(GetKey(mode), 0);
     for (const GameMode mode : kGameModes) CountChanged.Raise(_starCounts[mode], 0, mode);
 }
 
 void StarController::Migrate() {
     const AppData& data = AppData::Instance();
-    const int chapter = data.Chapter();
-    const int level = data.Level();
+    const int chapter = std::min(data.Chapter(), MigrationChapterLimit);
+    const int level = data.Chapter() > MigrationChapterLimit ? 1 : data.Level();
+    if (data.Chapter() > MigrationChapterLimit)
+        Platform::Log::Error("Stars of " + std::to_string(data.Chapter()) +
+                             " chapters to migrate; the first " + std::to_string(MigrationChapterLimit - 1) +
+                             " are kept");
     int recorded = 0;
     for (int n = 1; n <= chapter; ++n) {
         // Only the levels already passed: the frontier level itself is still
@@ -196,12 +242,10 @@ void StarController::Migrate() {
 }
 
 void StarController::FixTotalStars() {
-    const AppData& data = AppData::Instance();
     for (const GameMode mode : kGameModes) {
         long long sum = 0;
-        const int chapters = data.GetChapter(mode);
-        for (int n = 1; n <= chapters; ++n)
-            for (const int count : GetChapterStarCounts(n, mode).Counts) sum += count;
+        for (const auto& [chapter, stars] : ChapterRecords(mode))
+            for (const int count : stars.Counts) sum += count;
         const int total = static_cast<int>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
         PlayerPrefs::SetInt(GetKey(mode), total);
         Platform::Log::Info("<color=green>" + ToString(mode) + " stars fixed: " + std::to_string(total) +

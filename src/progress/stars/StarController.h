@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "config/GameMode.h"
@@ -47,8 +48,18 @@ public:
     // One-time repairs of stores written before per-level stars existed.
     void Migrate();
     void FixTotalStars();
-    // Repairs once, loads the three totals and announces them.
+    // Every start: a total that is not the sum of its mode's chapter records
+    // is set to that sum, with one log line.
+    void HealTotals();
+    // Repairs, loads the three totals and announces them.
     void Initialize();
+    // The chapter records a mode has up to its frontier chapter, by chapter
+    // number (only those stored: play leaves none beyond the frontier).
+    std::map<int, ChapterStars> ChapterRecords(GameMode mode) const;
+
+    // A migration writes the records of at most this many chapters: no
+    // store of the game before per-level stars holds a longer one.
+    static constexpr int MigrationChapterLimit = 10000;
 
     bool IsLoaded(GameMode mode) const { return _starCounts.count(mode) > 0; }
 
@@ -62,7 +73,11 @@ private:
     int& Total(GameMode mode);
     void WriteChapter(int chapterNo, GameMode mode, const ChapterStars& stars) const;
 
+    // A record bound to what play can leave, logged once per key.
+    ChapterStars Bounded(const std::string& key, ChapterStars stars) const;
+
     std::map<GameMode, int> _starCounts;
+    mutable std::set<std::string> _reportedRecords;
     std::string _defaultStarCountData;
     bool _duplicate = false;
     Platform::ConnectionSet _live;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "config/Config.h"
+#include "framework/extensions/NumberExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
@@ -83,12 +84,11 @@ void StreakGiftPopup::Initialize() {
 void StreakGiftPopup::OnContinueButtonClick() {
     // Pays once per set-up: a second tap, or a call before set-up, does nothing.
     if (!_live.Clear()) return;
-    const int reward = _coinReward;
+    // Credited when the first coin lands, or sooner if the app pauses or quits.
+    const int credit = AppData::Instance().AwardCoins(_coinReward);
     const AudioCue sound = _arriveSound;
-    auto pay = [reward, sound] {
-        AppData& data = AppData::Instance();
-        data.SetCoin(data.Coin() + reward);
-        sound.Play();
+    auto pay = [credit, sound] {
+        if (AppData::Instance().LandCoins(credit)) sound.Play();
     };
     if (auto* coins = _coinParticle.Get()) {
         coins->Animate(nullptr, 1, pay, nullptr, [] {

@@ -15,8 +15,11 @@ void ThemeModeToggleBehaviour::OnEnable() {
 }
 
 void ThemeModeToggleBehaviour::OnValueChanged(bool value) {
-    if (ThemeController* theme = ThemeController::Instance())
-        theme->SetMode(value ? ThemeMode::Light : ThemeMode::Dark);
+    // Only the player's change is the player's choice: showing the current
+    // look writes nothing, so the device's appearance keeps deciding.
+    const ThemeMode wanted = value ? ThemeMode::Light : ThemeMode::Dark;
+    if (ThemeController* theme = ThemeController::Instance(); theme && theme->Mode() != wanted)
+        theme->SetMode(wanted);
 }
 
 }  // namespace Game::Behaviours

@@ -8,11 +8,13 @@
 #include "platform/automation/Script.h"
 #include "platform/device/DeviceAppearance.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "play/DigitElement.h"
 #include "play/LevelController.h"
 #include "play/LevelEntity.h"
 #include "play/LevelExtension_Input.h"
+#include "play/RollbackButtonBehaviour.h"
 #include "presentation/PresentationFixture.h"
 #include "presentation/themes/Palette.h"
 #include "record/AppData.h"
@@ -120,6 +122,64 @@ TEST(PlayScripts, Parse) {
         EXPECT_FALSE(script.commands.empty()) << name;
     }
     EXPECT_GT(found, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelScreenTest, UndoRestsDimmedWhileThereIsNothingToUndo) {
+    Open();
+    auto* look = GameObject::Find("UndoButton")->GetComponent<Platform::CanvasGroup>();
+    ASSERT_TRUE(look);
+    EXPECT_FALSE(screen.Undo->Interactable());
+    EXPECT_LT(look->Alpha(), 1.0f);
+    Press(Key::Digit3);
+    Press(Key::Plus);
+    Press(Key::Digit1);
+    EXPECT_TRUE(screen.Undo->Interactable());
+    EXPECT_EQ(look->Alpha(), 1.0f);
+    Press(Key::Backspace);
+    EXPECT_FALSE(screen.Undo->Interactable()) << "the only move undone";
+    EXPECT_LT(look->Alpha(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The mode's limit ("7 MOVES", "12 MOVES", the seconds) sits in the middle of
+// the strip whatever its number of digits: the inked span of the strip's
+// middle part is centred on the screen.
+TEST(LevelScreenStrip, TheModesCounterIsCentredWhateverItsDigits) {
+    NumoraTest::ScopedEnv appearance{Platform::DeviceAppearance::kVariable, "light"};
+    struct Case {
+        GameMode mode;
+        int level;
+    };
+    for (const Case c : {Case{GameMode::Moves, 1}, Case{GameMode::Moves, 6}, Case{GameMode::Countdown, 1}}) {
+        AssemblyTest::MainSceneRig run{{.draw = true, .displaySize = Platform::Offscreen::DefaultSize}};
+        run.Data().SetMode(c.mode);
+        run.Data().SetLevel(c.mode, c.level);
+        run.Load();
+        run.Advance(1.5);  // the countdown's first second, the flip digits settled
+        const Platform::Color background = run.display.ReadPixel(270, 20);
+        // Design x 280..800 (clear of the shortcuts on the left and the streak on the right),
+        // y 180..240 of the strip; 2 design units a pixel.
+        int left = -1, right = -1;
+        for (int x = 140; x < 400; ++x)
+            for (int y = 90; y < 120; ++y) {
+                const Platform::Color p = run.display.ReadPixel(x, y);
+                if (std::abs(p.R8() - background.R8()) + std::abs(p.G8() - background.G8()) > 40) {
+                    if (left < 0) left = x;
+                    right = x;
+                    break;
+                }
+            }
+        ASSERT_GE(left, 0) << static_cast<int>(c.mode);
+        EXPECT_NEAR((left + right) / 2.0, 270.0, 8.0)
+            << "mode " << static_cast<int>(c.mode) << " level " << c.level << ": " << left << ".." << right;
+    }
 }
 
 }  // namespace

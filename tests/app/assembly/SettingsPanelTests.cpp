@@ -96,6 +96,15 @@ TEST_F(SettingsPanelTest, OpensClosedAndPopsInOverADimmedBackdrop) {
     EXPECT_FALSE(run.panel.IsOpen());
 }
 
+TEST_F(SettingsPanelTest, OpeningAndClosingTheSettingsLeavesTheLookToTheDevice) {
+    SettingsRun run;
+    run.panel.Open();
+    run.harness.Advance(0.4);
+    run.panel.Close();
+    run.harness.Advance(0.4);
+    EXPECT_FALSE(PlayerPrefs::HasKey(ThemeController::kThemeModeKey)) << "nothing chosen, nothing written";
+}
+
 TEST_F(SettingsPanelTest, TappingASwitchWritesItsSettingAtOnce) {
     SettingsRun run;
     run.panel.Open();

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/store/MemoryPreferenceStore.h"
@@ -116,6 +118,28 @@ TEST_P(PreferenceStoreContract, DeleteKeyAndDeleteAll) {
     EXPECT_FALSE(store->HasKey("c"));
     store->SetInt("a", 4);
     EXPECT_EQ(store->GetInt("a"), 4);
+}
+
+TEST_P(PreferenceStoreContract, KeysWithAPrefixAreListedSortedAsReadsSeeThem) {
+    using Keys = std::vector<std::string>;
+    for (const char* key : {"ChapterStars_2", "ChapterStars_10_Moves", "ChapterStars_1", "Chapter", "Coin"})
+        store->SetString(key, "x");
+    store->SetString("100%_a", "x");
+    store->SetString("100x_b", "x");
+    EXPECT_EQ(store->KeysWithPrefix("ChapterStars_"),
+              (Keys{"ChapterStars_1", "ChapterStars_10_Moves", "ChapterStars_2"}));
+    EXPECT_EQ(store->KeysWithPrefix("100%"), Keys{"100%_a"}) << "a prefix is taken literally";
+    EXPECT_EQ(store->KeysWithPrefix("Nothing"), Keys{});
+    {
+        PreferenceStore::Transaction unit(*store);
+        store->DeleteKey("ChapterStars_2");
+        store->SetInt("ChapterStars_3", 1);
+        EXPECT_EQ(store->KeysWithPrefix("ChapterStars_"),
+                  (Keys{"ChapterStars_1", "ChapterStars_10_Moves", "ChapterStars_3"}))
+            << "an open transaction's writes are listed too";
+    }
+    store->DeleteAll();
+    EXPECT_EQ(store->KeysWithPrefix(""), Keys{});
 }
 
 TEST_P(PreferenceStoreContract, ATransactionIsAppliedAsOneUnitWhenTheOutermostEnds) {

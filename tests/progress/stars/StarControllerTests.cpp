@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -154,14 +156,45 @@ TEST_F(StarControllerTest, RepairSumsEveryModesChaptersUpToItsFrontier) {
     EXPECT_EQ(Chapter("ChapterStars_1"), R"({"Counts":[1,1]})");  // no migration
 }
 
-TEST_F(StarControllerTest, RepairsRunOnceAcrossRuns) {
+TEST_F(StarControllerTest, TheOneTimeRepairRunsOnceWhileADisagreeingTotalHealsAtEveryStart) {
     LaterRun();
+    Seed(StarController::kMigrationKey, 1);
+    Seed("ChapterStars_1", R"({"Counts":[4,2]})");
     Start();
+    EXPECT_TRUE(_log.Contains("Classic stars fixed: 6"));
     _env.reset();
     PlayerPrefs::SetInt("TotalStarCount", 7);
     _changes.clear();
+    Platform::LogCapture next;
     StarController* stars = Start();
-    EXPECT_EQ(stars->GetStarCount(GameMode::Classic), 7);
+    EXPECT_FALSE(next.Contains("stars fixed")) << "the one-time repair is not made again";
+    EXPECT_EQ(stars->GetStarCount(GameMode::Classic), 6);
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalStarCount", -1), 6);
+    EXPECT_TRUE(next.Contains("Classic star total was 7 while its chapter records hold 6; repaired"));
+
+    _env.reset();
+    Platform::LogCapture agreeing;
+    Start();
+    EXPECT_FALSE(agreeing.Contains("repaired")) << "a total that agrees is left alone, silently";
+}
+
+TEST_F(StarControllerTest, RecordsPlayCannotLeaveAreReadBoundedWithOneLine) {
+    Seed("ChapterStars_2", R"({"Counts":[4,-3,9,1,1,1,4,4]})");
+    StarController* stars = Start();
+    EXPECT_EQ(stars->GetChapterStarCounts(2, GameMode::Classic).Counts, (std::vector<int>{4, 0, 4, 1, 1, 1}));
+    stars->GetChapterStarCounts(2, GameMode::Classic);
+    EXPECT_EQ(_log.Count("Chapter stars under ChapterStars_2 were"), 1);
+}
+
+TEST_F(StarControllerTest, StartUpWorkFollowsTheRecordsNotTheFrontier) {
+    LaterRun();
+    Seed(StarController::kMigrationKey, 1);
+    Seed("Level", 2000000000);  // far beyond any record
+    Seed("ChapterStars_1", R"({"Counts":[4,4]})");
+    Seed("ChapterStars_12_Moves", R"({"Counts":[4]})");  // another mode's record
+    // A walk over every chapter up to the frontier would not end in any time.
+    StarController* stars = Start();
+    EXPECT_EQ(stars->GetStarCount(GameMode::Classic), 8);
 }
 
 TEST_F(StarControllerTest, ADamagedChapterReadsAsEmpty) {

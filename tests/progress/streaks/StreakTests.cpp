@@ -113,6 +113,24 @@ TEST_F(StreakGiftTest, SetsUpAfterAFixedStepAndPaysOnceWhenTheFirstCoinLands) {
     EXPECT_EQ(Coins(), 107);
 }
 
+TEST_F(StreakGiftTest, CoinsStillInFlightArePaidWhenTheAppPausesOrQuits) {
+    for (const bool quit : {false, true}) {
+        const int before = Coins();
+        _popup->SetActive(true);
+        _scene.Frames(3);
+        _button->Press();
+        ASSERT_EQ(Coins(), before) << "in flight";
+        if (quit)
+            _scene.harness.engine.NotifyQuit();
+        else
+            _scene.harness.engine.NotifyPause(true);
+        EXPECT_EQ(Coins(), before + 7) << (quit ? "quit" : "pause");
+        if (!quit) _scene.harness.engine.NotifyPause(false);
+        _scene.Advance(3.0);
+        EXPECT_EQ(Coins(), before + 7) << "the landing pays nothing more";
+    }
+}
+
 TEST_F(StreakGiftTest, StillSetsUpWhenTheGameIsFrozen) {
     // Frozen before it opens, and frozen by the popup itself after it scheduled.
     for (const bool freezeFirst : {true, false}) {

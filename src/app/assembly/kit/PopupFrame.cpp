@@ -9,6 +9,7 @@
 #include "play/FreezeTimeBehaviour.h"
 #include "presentation/animations/ActivationAnimationBehaviour.h"
 #include "presentation/animations/CloseButtonBehaviour.h"
+#include "presentation/themes/ScrimBehaviour.h"
 #include "screens/PanelBehaviour.h"
 
 namespace App::Kit {
@@ -34,6 +35,7 @@ PopupFrame PopupFrame::Build(GameObject& layer, const PopupSpec& spec) {
     GameObject* backdrop = frame.Backdrop = Filled(*frame.Root, "Backdrop");
     backdrop->SetActive(false);
     Paint(*backdrop->AddComponent<Platform::InputBlocker>(), PaletteToken::Scrim);
+    backdrop->AddComponent<Game::Behaviours::ScrimBehaviour>();
 
     frame.Card = Placed(*frame.Root, "Card", {0.5f, 0.5f}, {0.0f, spec.cardOffsetY},
                         {spec.cardWidth, spec.cardHeight});

@@ -3,6 +3,7 @@
 #include "app/assembly/kit/ScreenKit.h"
 #include "app/assembly/level/LevelScreenParts.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "play/LevelEntity.h"
 #include "play/LevelExtension_Input.h"
@@ -48,6 +49,8 @@ ActionRow BuildActionRow(GameObject& root, const Board& board, const BuildContex
     Kit::Icon(*undoObject, "Icon", IconId::Undo, {0.5f, 0.5f}, {0.0f, 0.0f}, 76.0f, PaletteToken::Ink);
     parts.Undo = undoObject->AddComponent<RollbackButtonBehaviour>();
     parts.Undo->_levelInput = board.Input;
+    parts.Undo->_level = board.Entity;
+    parts.Undo->_look = undoObject->AddComponent<Platform::CanvasGroup>();
     AddPressLook(*parts.Undo, context);
 
     GameObject* submitObject =

@@ -5,6 +5,7 @@
 #include "levels/LevelSceneDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputBlocker.h"
+#include "play/BoardInputBlocker.h"
 #include "play/BoardKeyBindingsBehaviour.h"
 #include "play/CountdownBehaviour.h"
 #include "play/LevelController.h"
@@ -61,10 +62,13 @@ void BuildSession(GameObject& root, const LevelScreenParts::Board& board,
     GameObject* blocker = Kit::Filled(root, "InputBlocker");
     blocker->AddComponent<Platform::InputBlocker>();
     blocker->SetActive(false);
-    board.Input->_inputBlocker = blocker;
-    reach->_inputBlocker = blocker;
-    strip.MoveCounter->_inputBlocker = blocker;
+    auto* reasons = root.AddComponent<BoardInputBlocker>();
+    reasons->_blocker = blocker;
+    board.Input->_inputBlocker = reasons;
+    reach->_inputBlocker = reasons;
+    strip.MoveCounter->_inputBlocker = reasons;
     screen.InputBlocker = blocker;
+    screen.BoardBlocker = reasons;
 }
 
 }  // namespace

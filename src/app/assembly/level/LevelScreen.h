@@ -4,6 +4,7 @@
 #include "platform/engine/Ref.h"
 
 namespace Game::Behaviours {
+class BoardInputBlocker;
 class CountdownBehaviour;
 class HomeButtonBehaviour;
 class LevelEntity;
@@ -47,8 +48,9 @@ struct LevelScreen {
     Platform::Ref<Game::Behaviours::RollbackButtonBehaviour> Undo;
     Platform::Ref<Game::Behaviours::SubmitButtonBehaviour> Submit;
     Platform::Ref<Game::Behaviours::HomeButtonBehaviour> Home;
-    Platform::Ref<Platform::GameObject> CoinCounter;   // where flying coins land
-    Platform::Ref<Platform::GameObject> InputBlocker;  // shown: the board takes no touch
+    Platform::Ref<Platform::GameObject> CoinCounter;                  // where flying coins land
+    Platform::Ref<Platform::GameObject> InputBlocker;                 // shown: the board takes no touch
+    Platform::Ref<Game::Behaviours::BoardInputBlocker> BoardBlocker;  // shows it while any reason holds it
     // Hidden until wired to their panels (see ShowWhenWired in the wiring).
     Platform::Ref<Game::Behaviours::OpenPanelButton> ProgressButton;  // "ProgressButton"
     Platform::Ref<Game::Behaviours::OpenPanelButton> ShopButton;      // "ShopButton"

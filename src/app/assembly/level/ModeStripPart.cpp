@@ -14,6 +14,7 @@
 #include "play/LevelExtension_Input.h"
 #include "play/ModeLayoutUpdater_Move.h"
 #include "play/ModeLayoutUpdater_Timer.h"
+#include "play/MoveBudgetUndoFlashBehaviour.h"
 #include "play/MoveCounterBehaviour.h"
 #include "play/MoveCounterElementBehaviour.h"
 #include "play/MultiDigitCalenderElementBehaviour.h"
@@ -35,6 +36,8 @@ using Platform::IconId;
 using Platform::Sprite;
 using Platform::TextAlign;
 using Platform::Vector2;
+
+constexpr float kFlipPitch = 80.0f;  // from one flip digit to the next
 
 // Coloured by the mode's stage colours, so painted once here.
 Kit::TextLook StageText(float size) {
@@ -109,10 +112,15 @@ GameObject* BuildMovesDisplay(GameObject& strip, MoveCounterBehaviour& moveCount
     std::vector<Platform::Ref<Platform::Graphic>> flipTexts;
     for (int i = 0; i < 2; ++i)
         flipCounter->_calenderElements.emplace_back(
-            BuildFlipDigit(*flip, i, {-40.0f - 80.0f * static_cast<float>(i), 0.0f}, flipTexts));
+            BuildFlipDigit(*flip, i, {-40.0f - kFlipPitch * static_cast<float>(i), 0.0f}, flipTexts));
     auto* element = display->AddComponent<MoveCounterElementBehaviour>();
     element->_moveCounter = &moveCounter;
     element->_calenderElement = flipCounter;
+    // One digit and the caption ("7 MOVES") span 138 to about 380 of the 420
+    // wide display: 50 to the left centres them.
+    element->_centeredGroup = display;
+    element->_oneDigitX = -50.0f;
+    element->_digitPitch = kFlipPitch;
     colours->_movesCounterBehaviour = &moveCounter;
     colours->_colors =
         Stages({PaletteToken::AccentMoves, PaletteToken::AccentCountdown, PaletteToken::Danger});
@@ -126,11 +134,12 @@ GameObject* BuildMovesDisplay(GameObject& strip, MoveCounterBehaviour& moveCount
 GameObject* BuildCountdownDisplay(GameObject& strip, CountdownBehaviour& countdown) {
     GameObject* display =
         Kit::Placed(strip, "CountdownDisplay", {0.5f, 0.5f}, {0.0f, 0.0f}, {320.0f, 100.0f});
-    auto* timerImage = Kit::Placed(*display, "TimerIcon", {0.0f, 0.5f}, {40.0f, 0.0f}, {68.0f, 68.0f})
+    // Icon, gap and two digits span about 176: centred in the 320 wide display.
+    auto* timerImage = Kit::Placed(*display, "TimerIcon", {0.0f, 0.5f}, {106.0f, 0.0f}, {68.0f, 68.0f})
                            ->AddComponent<Platform::Image>(Sprite::FromIcon(IconId::Timer));
     timerImage->SetRaycastTarget(false);
     Platform::Text* seconds = Kit::Label(
-        *Kit::Placed(*display, "CountdownText", {0.0f, 0.5f}, {96.0f, 0.0f}, {200.0f, 84.0f}, {0.0f, 0.5f}),
+        *Kit::Placed(*display, "CountdownText", {0.0f, 0.5f}, {162.0f, 0.0f}, {150.0f, 84.0f}, {0.0f, 0.5f}),
         "0", StageText(68.0f));
     auto* element = display->AddComponent<CountdownElementBehaviour>();
     element->_countdownBehaviour = &countdown;
@@ -171,6 +180,9 @@ ModeStrip BuildModeStrip(GameObject& root, const Board& board) {
     parts.MoveCounter->_level = board.Entity;
     parts.MoveCounter->_levelInput = board.Input;
     GameObject* movesDisplay = BuildMovesDisplay(*strip, *parts.MoveCounter);
+    auto* undoFlash = movesDisplay->AddComponent<MoveBudgetUndoFlashBehaviour>();
+    undoFlash->_levelInput = board.Input;
+    undoFlash->_moveCounter = parts.MoveCounter;
 
     parts.Countdown = Kit::Child(root, "Clock")->AddComponent<CountdownBehaviour>();
     parts.Countdown->_level = board.Entity;

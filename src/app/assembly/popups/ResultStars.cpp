@@ -23,7 +23,7 @@ StarDisplayBehaviour* BuildResultStars(Platform::GameObject& card, float top, co
     stars->_offsets = context.StarThresholds;
     stars->_activeSprite =
         ThemeSprite(Sprite::StarShape(), Palette::Get(PaletteToken::Gold, ThemeMode::Light));
-    stars->_inactiveSprite = ThemeSprite(Sprite::StarShape(), Platform::Color{0.54f, 0.56f, 0.6f, 0.35f});
+    stars->_inactiveSprite = ThemeSprite(Sprite::StarShape(), Game::Presentation::kUnlitStar);
     for (Platform::Image* star : Kit::StarRow(*row, 4, kStarSize, kStarPitch))
         stars->_stars.emplace_back(star);
     stars->UpdateStars(StarLightingBehaviour::kNoDistance);
