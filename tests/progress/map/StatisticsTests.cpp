@@ -87,6 +87,7 @@ TEST_F(StatisticsTest, TheScoreReadsItsModeOrTheModeBeingPlayed) {
     Platform::PlayerPrefs::SetInt("Mode", 1);
     Platform::PlayerPrefs::SetInt("ChapterMoves", 2);
     Platform::PlayerPrefs::SetInt("LevelMoves", 1);
+    Platform::PlayerPrefs::SetString("ChapterStars_1_Moves", R"({"Counts":[4,4,4,4,1,0]})");
     Platform::PlayerPrefs::SetInt("TotalStarCountMoves", 17);
     scene.Build();
     scene.Frames(2);

@@ -29,12 +29,12 @@ constexpr float kCellRadius = 44.0f;
 constexpr float kStarSize = 46.0f;
 constexpr float kStarPitch = 58.0f;
 
-ThemeSprite Painted(Sprite sprite, PaletteToken token, ThemeMode mode, int theme, float alpha = 1.0f) {
-    return {sprite, Palette::Get(token, mode, theme).WithAlpha(alpha)};
+ThemeSprite Painted(Sprite sprite, PaletteToken token, ThemeMode mode, int theme) {
+    return {sprite, Palette::Get(token, mode, theme)};
 }
 
 // A level that can be played sits on a sunken tile; one not reached yet is an
-// outline with quiet text. Lit stars are gold, unlit ones a faint muted.
+// outline with quiet text. Lit stars are gold, unlit ones the game's unlit grey.
 std::vector<ThemeLevelData> CellLooks() {
     const Sprite filled = Sprite::RoundedRect(kCellRadius);
     const Sprite outline = Sprite::RoundedRectOutline(kCellRadius, 4.0f);
@@ -51,7 +51,7 @@ std::vector<ThemeLevelData> CellLooks() {
                 Palette::Get(PaletteToken::Muted, mode, theme);
             (dark ? d.DarkActiveStar : d.LightActiveStar) = Painted(star, PaletteToken::Gold, mode, theme);
             (dark ? d.DarkDeactiveStar : d.LightDeactiveStar) =
-                Painted(star, PaletteToken::Muted, mode, theme, 0.3f);
+                ThemeSprite(star, Game::Presentation::kUnlitStar);
         }
         looks.push_back(d);
     }
