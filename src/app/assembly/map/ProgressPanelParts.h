@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "platform/math/Vector2.h"
 
 namespace Platform {
 class CircularList;
@@ -18,10 +17,6 @@ class LevelElement;
 class TwoElementScroll;
 struct PickerMaterial;
 }  // namespace Game::Behaviours
-
-namespace App {
-struct BuildContext;
-}
 
 // The pieces of the progress map's card: the chapter picker down the left,
 // the picked chapter's levels on the right, the Key counter above them and
