@@ -66,6 +66,7 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     r.LevelComplete = LevelCompletePopupView::Build(*popups, context);
     r.ChapterEnd = ChapterEndPopupView::Build(*popups, context);
     r.StreakGift = StreakGiftPopupView::Build(*popups, context);
+    r.Map = ProgressPanelView::Build(*popups, context);
     // The shop and the daily offers: over every end-of-level popup (the shop
     // opens from them), under the settings.
     r.Shop = ShopPanelView::Build(*popups, context);

@@ -1,6 +1,7 @@
 #include "app/assembly/MainSceneWiring.h"
 
 #include "play/LevelEntity.h"
+#include "play/ModeAccentBehaviour.h"
 #include "presentation/currency/MovingParticleAnimator.h"
 #include "progress/stars/StarDisplayBehaviour.h"
 #include "progress/streaks/StreakBreakButton.h"
@@ -49,6 +50,9 @@ void WireMainScene(const MainSceneReceipts& r) {
     ShowWhenWired(r.Level.ShopButton.Get(), r.Shop.Root.Get());
     r.DailyGift.CoinFlight->SetTarget(r.Level.CoinCounter.Get());
     r.DailyCoin.CoinFlight->SetTarget(r.Level.CoinCounter.Get());
+    // The progress map: opened from the level screen, in the accent of the mode on the board.
+    r.Map.Accent->_level = board;
+    ShowWhenWired(r.Level.ProgressButton.Get(), r.Map.Root.Get());
 }
 
 }  // namespace App

@@ -4,6 +4,7 @@
 #include "app/assembly/daily/DailyCoinPopupView.h"
 #include "app/assembly/daily/DailyGiftPopupView.h"
 #include "app/assembly/level/LevelScreen.h"
+#include "app/assembly/map/ProgressPanelView.h"
 #include "app/assembly/popups/ChapterEndPopupView.h"
 #include "app/assembly/popups/FailPopupView.h"
 #include "app/assembly/popups/LevelCompletePopupView.h"
@@ -34,6 +35,7 @@ struct MainSceneReceipts {
     ShopPanelView Shop;
     DailyGiftPopupView DailyGift;
     DailyCoinPopupView DailyCoin;
+    ProgressPanelView Map;
     Platform::Ref<Game::Behaviours::LevelEndFlow> EndOfLevel;
 };
 

@@ -9,7 +9,7 @@ namespace Platform {
 
 namespace {
 
-constexpr std::array<IconId, 35> Icons = {
+constexpr std::array<IconId, 37> Icons = {
     IconId::Coin,      IconId::Lock,        IconId::Key,          IconId::Gear,      IconId::Home,
     IconId::Undo,      IconId::Hint,        IconId::Skip,         IconId::Timer,     IconId::Flame,
     IconId::Gift,      IconId::ChevronLeft, IconId::ChevronRight, IconId::ChevronUp, IconId::ChevronDown,
@@ -17,14 +17,15 @@ constexpr std::array<IconId, 35> Icons = {
     IconId::Vibration, IconId::Theme,       IconId::Sun,          IconId::Moon,      IconId::Settings,
     IconId::Sparkle,   IconId::Plus,        IconId::Minus,        IconId::Multiply,  IconId::Divide,
     IconId::Play,      IconId::Menu,        IconId::Chart,        IconId::Mail,      IconId::Shop,
+    IconId::Map,       IconId::Tiles,
 };
 
-constexpr std::array<std::string_view, 35> Names = {
-    "Coin",        "Lock",   "Key",   "Gear",     "Home",        "Undo",         "Hint",
-    "Skip",        "Timer",  "Flame", "Gift",     "ChevronLeft", "ChevronRight", "ChevronUp",
-    "ChevronDown", "Star",   "Check", "Close",    "SoundOn",     "SoundOff",     "Vibration",
-    "Theme",       "Sun",    "Moon",  "Settings", "Sparkle",     "Plus",         "Minus",
-    "Multiply",    "Divide", "Play",  "Menu",     "Chart",       "Mail",         "Shop",
+constexpr std::array<std::string_view, 37> Names = {
+    "Coin",     "Lock",    "Key",     "Gear",        "Home",         "Undo",      "Hint",        "Skip",
+    "Timer",    "Flame",   "Gift",    "ChevronLeft", "ChevronRight", "ChevronUp", "ChevronDown", "Star",
+    "Check",    "Close",   "SoundOn", "SoundOff",    "Vibration",    "Theme",     "Sun",         "Moon",
+    "Settings", "Sparkle", "Plus",    "Minus",       "Multiply",     "Divide",    "Play",        "Menu",
+    "Chart",    "Mail",    "Shop",    "Map",         "Tiles",
 };
 
 // IconName indexes Names by the enumerator's value.
@@ -348,6 +349,20 @@ void Paint(Canvas& k, IconId icon, Color c) {
             k.FillCircle({0.67f, 0.46f}, 0.04f, Detail(c));
             break;
         }
+        case IconId::Map: {
+            // A map folded in three, its middle panel turned away from the light.
+            const Vector2 left[] = {{0.06f, 0.22f}, {0.36f, 0.10f}, {0.36f, 0.78f}, {0.06f, 0.90f}};
+            const Vector2 middle[] = {{0.36f, 0.10f}, {0.64f, 0.22f}, {0.64f, 0.90f}, {0.36f, 0.78f}};
+            const Vector2 right[] = {{0.64f, 0.22f}, {0.94f, 0.10f}, {0.94f, 0.78f}, {0.64f, 0.90f}};
+            k.FillPolygon(left, c);
+            k.FillPolygon(middle, Detail(c));
+            k.FillPolygon(right, c);
+            break;
+        }
+        case IconId::Tiles:
+            for (float y : {0.10f, 0.54f})
+                for (float x : {0.10f, 0.54f}) k.FillRoundedRect({x, y, 0.36f, 0.36f}, 0.08f, c);
+            break;
     }
 }
 

@@ -43,6 +43,8 @@ enum class IconId {
     Chart,
     Mail,
     Shop,
+    Map,
+    Tiles,
 };
 
 // Every icon, in declaration order.

@@ -26,7 +26,7 @@ Game::Behaviours::OpenPanelButton* Shortcut(GameObject& root, const char* name, 
 
 Shortcuts BuildShortcuts(GameObject& root) {
     Shortcuts parts;
-    parts.Progress = Shortcut(root, "ProgressButton", IconId::Chart, Layout::BarEdgeInset);
+    parts.Progress = Shortcut(root, "ProgressButton", IconId::Map, Layout::BarEdgeInset);
     parts.Shop = Shortcut(root, "ShopButton", IconId::Shop, Layout::BarEdgeInset + kSize + Layout::Gap);
     return parts;
 }
