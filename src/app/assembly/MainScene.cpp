@@ -53,17 +53,23 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     GameObject* canvas = Layer(scene, "Canvas", 0);
     Kit::Paint(*canvas->AddComponent<Platform::Image>(Platform::Sprite::Rectangle()),
                Game::Presentation::PaletteToken::Background);
+    // Between the playing screen and the popups: the menu and the intro cover
+    // the first, and every popup (settings, shop, map, gift) opens over them.
+    GameObject* menus = Layer(scene, "MenuLayer", 5);
     GameObject* popups = Layer(scene, "PopupLayer", 10);
 
     MainSceneReceipts r;
     r.Level = LevelScreen::Build(*canvas, context);
     r.Bar = AppBar::Build(*canvas, context);
+    r.MainMenu = MainMenuView::Build(*menus, context);
+    r.Intro = IntroView::Build(*menus, context);
     r.StreakBreak = StreakBreakPopupView::Build(*popups, context);
     r.StreakOver = StreakOverPopupView::Build(*popups, context);
     r.Fail = FailPopupView::Build(*popups, context);
     r.LevelComplete = LevelCompletePopupView::Build(*popups, context);
     r.ChapterEnd = ChapterEndPopupView::Build(*popups, context);
     r.StreakGift = StreakGiftPopupView::Build(*popups, context);
+    r.ModeUnlocked = ModeUnlockedPopupView::Build(*popups, context);
     r.Settings = SettingsPanel::Build(*popups, context);
     r.EndOfLevel = Kit::Child(*popups, "LevelEndFlow")->AddComponent<Game::Behaviours::LevelEndFlow>();
     // After the screen: the star records wait for the level controller's start-up.

@@ -44,6 +44,12 @@ void WireMainScene(const MainSceneReceipts& r) {
     r.Level.Home->_streakBreakPopup = r.StreakBreak.Popup;
 
     ShowWhenWired(r.Bar.Settings.Get(), r.Settings.Root.Get());
+
+    // Start-up and menus: home (and leaving through the streak warning) opens
+    // the main menu, whose mode cards lead back to play.
+    r.Level.Home->_hint = r.MainMenu.Root;
+    r.StreakBreak.Leave->_hint = r.MainMenu.Root;
+    ShowWhenWired(r.MainMenu.SettingsButton.Get(), r.Settings.Root.Get());
 }
 
 }  // namespace App

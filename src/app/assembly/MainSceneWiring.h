@@ -2,6 +2,9 @@
 
 #include "app/assembly/AppBar.h"
 #include "app/assembly/level/LevelScreen.h"
+#include "app/assembly/menus/IntroView.h"
+#include "app/assembly/menus/MainMenuView.h"
+#include "app/assembly/menus/ModeUnlockedPopupView.h"
 #include "app/assembly/popups/ChapterEndPopupView.h"
 #include "app/assembly/popups/FailPopupView.h"
 #include "app/assembly/popups/LevelCompletePopupView.h"
@@ -29,12 +32,16 @@ struct MainSceneReceipts {
     StreakBreakPopupView StreakBreak;
     SettingsPanel Settings;
     Platform::Ref<Game::Behaviours::LevelEndFlow> EndOfLevel;
+    // Start-up and menus.
+    MainMenuView MainMenu;
+    IntroView Intro;
+    ModeUnlockedPopupView ModeUnlocked;
 };
 
 // The one place that links screens to each other: the board to its result
 // popups and the flow that picks them, the home button to the streak
-// warning, the gift's coins to the coin counter, the settings button to the
-// settings. Run before any of them wakes.
+// warning and the main menu, the gift's coins to the coin counter, the
+// settings buttons to the settings. Run before any of them wakes.
 void WireMainScene(const MainSceneReceipts& receipts);
 
 }  // namespace App

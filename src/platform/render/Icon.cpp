@@ -9,22 +9,23 @@ namespace Platform {
 
 namespace {
 
-constexpr std::array<IconId, 34> Icons = {
+constexpr std::array<IconId, 37> Icons = {
     IconId::Coin,      IconId::Lock,        IconId::Key,          IconId::Gear,      IconId::Home,
     IconId::Undo,      IconId::Hint,        IconId::Skip,         IconId::Timer,     IconId::Flame,
     IconId::Gift,      IconId::ChevronLeft, IconId::ChevronRight, IconId::ChevronUp, IconId::ChevronDown,
     IconId::Star,      IconId::Check,       IconId::Close,        IconId::SoundOn,   IconId::SoundOff,
     IconId::Vibration, IconId::Theme,       IconId::Sun,          IconId::Moon,      IconId::Settings,
     IconId::Sparkle,   IconId::Plus,        IconId::Minus,        IconId::Multiply,  IconId::Divide,
-    IconId::Play,      IconId::Menu,        IconId::Chart,        IconId::Mail,
+    IconId::Play,      IconId::Menu,        IconId::Chart,        IconId::Mail,      IconId::Tiles,
+    IconId::Steps,     IconId::Bag,
 };
 
-constexpr std::array<std::string_view, 34> Names = {
-    "Coin",        "Lock",   "Key",   "Gear",     "Home",        "Undo",         "Hint",
-    "Skip",        "Timer",  "Flame", "Gift",     "ChevronLeft", "ChevronRight", "ChevronUp",
-    "ChevronDown", "Star",   "Check", "Close",    "SoundOn",     "SoundOff",     "Vibration",
-    "Theme",       "Sun",    "Moon",  "Settings", "Sparkle",     "Plus",         "Minus",
-    "Multiply",    "Divide", "Play",  "Menu",     "Chart",       "Mail",
+constexpr std::array<std::string_view, 37> Names = {
+    "Coin",     "Lock",    "Key",     "Gear",        "Home",         "Undo",      "Hint",        "Skip",
+    "Timer",    "Flame",   "Gift",    "ChevronLeft", "ChevronRight", "ChevronUp", "ChevronDown", "Star",
+    "Check",    "Close",   "SoundOn", "SoundOff",    "Vibration",    "Theme",     "Sun",         "Moon",
+    "Settings", "Sparkle", "Plus",    "Minus",       "Multiply",     "Divide",    "Play",        "Menu",
+    "Chart",    "Mail",    "Tiles",   "Steps",       "Bag",
 };
 
 // IconName indexes Names by the enumerator's value.
@@ -340,6 +341,25 @@ void Paint(Canvas& k, IconId icon, Color c) {
             k.DrawPolyline(flap, 0.07f, c, LineCap::Round);
             break;
         }
+        case IconId::Tiles:
+            for (int row = 0; row < 2; ++row)
+                for (int column = 0; column < 3; ++column)
+                    k.FillRoundedRect({0.06f + 0.31f * static_cast<float>(column),
+                                       0.215f + 0.31f * static_cast<float>(row), 0.26f, 0.26f},
+                                      0.06f, c);
+            break;
+        case IconId::Steps: {
+            const Vector2 outline[] = {{0.10f, 0.88f}, {0.10f, 0.66f}, {0.36f, 0.66f}, {0.36f, 0.42f},
+                                       {0.62f, 0.42f}, {0.62f, 0.18f}, {0.90f, 0.18f}, {0.90f, 0.88f}};
+            k.FillPolygon(outline, c);
+            break;
+        }
+        case IconId::Bag:
+            k.StrokeArc({0.5f, 0.36f}, 0.17f, 0.075f, -90.0f, 90.0f, c, LineCap::Round);
+            k.FillRoundedRect({0.14f, 0.34f, 0.72f, 0.56f}, CornerRadii(0.05f, 0.05f, 0.12f, 0.12f), c);
+            k.FillCircle({0.36f, 0.47f}, 0.045f, Detail(c));
+            k.FillCircle({0.64f, 0.47f}, 0.045f, Detail(c));
+            break;
     }
 }
 

@@ -42,6 +42,9 @@ enum class IconId {
     Menu,
     Chart,
     Mail,
+    Tiles,  // a board of six number tiles: Classic
+    Steps,  // a flight of steps: Moves
+    Bag,    // a shopping bag: the shop
 };
 
 // Every icon, in declaration order.

@@ -1,0 +1,45 @@
+#include "menus/MenuFadeBehaviour.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiTweens.h"
+
+namespace Game::Behaviours {
+
+void MenuFadeBehaviour::OnEnable() {
+    _closing = false;
+    Platform::CanvasGroup* group = _group.Get();
+    if (!group) return;
+    group->SetBlocksRaycasts(true);
+    group->SetAlpha(0.0f);
+    FadeTo(1.0f);
+}
+
+void MenuFadeBehaviour::OnDisable() {
+    _fade.Kill();
+    _closing = false;
+    if (Platform::CanvasGroup* group = _group.Get()) {
+        group->SetAlpha(1.0f);
+        group->SetBlocksRaycasts(true);
+    }
+}
+
+void MenuFadeBehaviour::Close() {
+    if (_closing || !gameObject().ActiveInHierarchy()) return;
+    Platform::CanvasGroup* group = _group.Get();
+    if (!group) {
+        gameObject().SetActive(false);
+        return;
+    }
+    _closing = true;
+    group->SetBlocksRaycasts(false);
+    FadeTo(0.0f);
+    _fade.OnComplete([this] { gameObject().SetActive(false); });
+}
+
+void MenuFadeBehaviour::FadeTo(float alpha) {
+    _fade.Kill();
+    _fade = Platform::UiTweens::Fade(*_group.Get(), alpha, _duration).SetUpdate(true);
+}
+
+}  // namespace Game::Behaviours
