@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/engine/Scene.h"
-#include "platform/log/Log.h"
 
 namespace Game::Behaviours {
 

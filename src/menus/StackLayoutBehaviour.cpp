@@ -13,8 +13,19 @@ std::vector<Platform::GameObject*> StackLayoutBehaviour::ShownChildren() const {
     return shown;
 }
 
+// Compared in place: nothing is allocated while the order stands.
 void StackLayoutBehaviour::LateUpdate() {
-    if (ShownChildren() != _arranged) Arrange();
+    std::size_t shown = 0;
+    for (int i = 0; i < gameObject().ChildCount(); ++i) {
+        Platform::GameObject* child = gameObject().GetChild(i);
+        if (!child || !child->ActiveSelf()) continue;
+        if (shown >= _arranged.size() || _arranged[shown] != child) {
+            Arrange();
+            return;
+        }
+        ++shown;
+    }
+    if (shown != _arranged.size()) Arrange();
 }
 
 // Each child keeps its own anchors and pivot; only its place down the stack changes.

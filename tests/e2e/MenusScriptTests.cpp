@@ -93,6 +93,7 @@ TEST_F(MenusScript, AFirstRunMarksTheIntroSeenEvenWithoutPlay) {
 TEST_F(MenusScript, MovesOpensWhenPlayReachesChapterThreeAndIsAnnouncedOnce) {
     Seed({{"Level", 2}, {"Stage", 6}});
     Play("menus-unlock.txt");
+    EXPECT_TRUE(Shows("menus-unlock-locked.json", "MainMenu")) << "home opens the main menu";
     EXPECT_FALSE(Interactable("menus-unlock-locked.json", "MovesModeButton"));
     EXPECT_EQ(TextOf("menus-unlock-locked.json", "Description", "MovesModeButton"), "Reach chapter 3");
     EXPECT_EQ(TextOf("menus-unlock-locked.json", "Description", "CountdownModeButton"), "Reach chapter 6");
@@ -110,6 +111,10 @@ TEST_F(MenusScript, MovesOpensWhenPlayReachesChapterThreeAndIsAnnouncedOnce) {
     EXPECT_EQ(Int("Level"), 3);
 
     Play("menus-unlock-again.txt");
+    EXPECT_FALSE(Shows("menus-again-resumed.json", "MainMenu"));
+    EXPECT_EQ(TextOf("menus-again-resumed.json", "ChapterText"), "Chapter 3");
+    EXPECT_EQ(TextOf("menus-again-resumed.json", "LevelText"), "Level 1");
+    EXPECT_EQ(TextOf("menus-again-resumed.json", "TargetText"), "64");
     EXPECT_TRUE(Shows("menus-again-result.json", "LevelCompletePopup"));
     EXPECT_FALSE(Shows("menus-again-result.json", "ModeUnlockedPopup"));
     EXPECT_FALSE(Shows("menus-again-next.json", "ModeUnlockedPopup"));

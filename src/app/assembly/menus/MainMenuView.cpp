@@ -1,6 +1,7 @@
 #include "app/assembly/menus/MainMenuView.h"
 
 #include <string>
+#include <type_traits>
 
 #include "app/assembly/kit/ScreenKit.h"
 #include "config/Config.h"
@@ -135,8 +136,13 @@ Button* ModeCard(GameObject& list, const ModeLook& look, MenuFadeBehaviour& fade
     return mode;
 }
 
+struct ShortcutParts {
+    OpenPanelButton* Opener = nullptr;
+    GameObject* Circle = nullptr;
+};
+
 // A round shortcut with its caption beneath, hidden until wired.
-OpenPanelButton* Shortcut(GameObject& row, const char* name, IconId icon, const char* caption, float x) {
+ShortcutParts Shortcut(GameObject& row, const char* name, IconId icon, const char* caption, float x) {
     GameObject* object = Kit::Placed(row, name, {0.5f, 0.0f}, {x, 0.0f}, {240.0f, 230.0f}, {0.5f, 0.0f});
     GameObject* circle = Kit::Placed(*object, "Face", {0.5f, 0.0f}, {0.0f, kShortcutSize / 2.0f},
                                      {kShortcutSize, kShortcutSize});
@@ -149,7 +155,7 @@ OpenPanelButton* Shortcut(GameObject& row, const char* name, IconId icon, const 
     auto* opener = object->AddComponent<OpenPanelButton>();
     opener->_button = button;
     object->SetActive(false);
-    return opener;
+    return {opener, circle};
 }
 
 }  // namespace
@@ -193,15 +199,15 @@ MainMenuView MainMenuView::Build(GameObject& layer, const BuildContext&) {
 
     GameObject* shortcuts = Kit::Row(*root, "Shortcuts", kShortcutsTop, {kShortcutPitch * 3.0f, 240.0f});
     view.ProgressButton =
-        Shortcut(*shortcuts, "MainMenuProgressButton", IconId::Chart, "Map", -kShortcutPitch);
-    view.ShopButton = Shortcut(*shortcuts, "MainMenuShopButton", IconId::Bag, "Shop", 0.0f);
-    view.DailyGiftButton =
+        Shortcut(*shortcuts, "MainMenuProgressButton", IconId::Chart, "Map", -kShortcutPitch).Opener;
+    view.ShopButton = Shortcut(*shortcuts, "MainMenuShopButton", IconId::Bag, "Shop", 0.0f).Opener;
+    const ShortcutParts gift =
         Shortcut(*shortcuts, "MainMenuDailyGiftButton", IconId::Gift, "Gift", kShortcutPitch);
-    GameObject& gift = view.DailyGiftButton->gameObject();
-    GameObject* dot = Kit::Placed(*gift.GetChild(0), "Badge", {1.0f, 0.0f}, {-18.0f, 18.0f}, {46.0f, 46.0f});
+    view.DailyGiftButton = gift.Opener;
+    GameObject* dot = Kit::Placed(*gift.Circle, "Badge", {1.0f, 0.0f}, {-18.0f, 18.0f}, {46.0f, 46.0f});
     Kit::AddImage(*dot, Sprite::Circle(), PaletteToken::Danger);
     dot->SetActive(false);
-    auto* badge = gift.AddComponent<ClaimBadgeBehaviour>();
+    auto* badge = gift.Opener->gameObject().AddComponent<ClaimBadgeBehaviour>();
     badge->_badge = dot;
     badge->_claimStatKey = "DailyGiftClaimDay";
     view.DailyGiftBadge = badge;

@@ -6,8 +6,8 @@
 #include "menus/ChallengeModeUnlockedPopupTriggerBehaviour.h"
 #include "menus/DelayedElement.h"
 #include "platform/ui/Button.h"
+#include "presentation/animations/CloseButtonBehaviour.h"
 #include "record/AppData.h"
-#include "rewards/PopupButtonBehaviour.h"
 
 namespace App {
 
@@ -49,9 +49,11 @@ ModeUnlockedPopupView ModeUnlockedPopupView::Build(GameObject& layer, const Buil
 
     Platform::Button* close =
         Kit::WideButton(card, "ModeUnlockedCloseButton", 620.0f, "Got it", Kit::ButtonKind::Primary);
-    auto* closer = close->gameObject().AddComponent<PopupButtonBehaviour>();
-    closer->_button = close;
-    closer->_objectToClose = p.Root;
+    // Shrinks the card away, then closes the popup (the queue moves on then).
+    auto* closer = close->gameObject().AddComponent<CloseButton_Popup>();
+    closer->SetButton(close);
+    closer->SetContainer(p.Root);
+    closer->SetActivationAnimation(p.Animation);
     p.SetPrimary(close);
     p.SetBackButton(close);
     auto* delayed = card.AddComponent<DelayedElement>();
