@@ -82,7 +82,7 @@ IntroView IntroView::Build(GameObject& layer, const BuildContext&) {
     Kit::AddImage(*panel, Platform::Sprite::Rectangle(), PaletteToken::Background, true);
     MergeRow(*panel);
     Kit::TextRow(*panel, "Title", 560.0f, 150.0f, "Numora", Kit::Strong(130.0f));
-    Kit::TextRow(*panel, "Tagline", 700.0f, 80.0f, "One target, six numbers, four operations.",
+    Kit::TextRow(*panel, "Tagline", 700.0f, 80.0f, "Six numbers, one target.",
                  {.size = 48.0f, .ink = PaletteToken::Muted});
     HowToPlay(*panel);
 
