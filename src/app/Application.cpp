@@ -4,13 +4,17 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "app/FrameTimes.h"
 #include "app/SceneAssembly.h"
+#include "app/UtcStart.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SynthClips.h"
+#include "platform/automation/Script.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
@@ -26,6 +30,7 @@
 #include "platform/ui/SdlInput.h"
 #include "platform/ui/UiPainter.h"
 #include "platform/ui/UiSystem.h"
+#include "record/AppData.h"
 
 namespace App {
 namespace {
@@ -222,6 +227,16 @@ void Application::WaitForNextFrame(std::chrono::steady_clock::time_point frameSt
 
 int Application::Run() {
     Parts& p = *_parts;
+    std::optional<std::chrono::sys_seconds> utcStart;
+    if (const char* now = std::getenv(UtcStart::kVariable)) {
+        utcStart = UtcStart::Parse(now);
+        if (!utcStart) {
+            std::cerr << "numora: " << UtcStart::kVariable
+                      << " must be an ISO-8601 UTC time such as 2026-12-25T09:00:00Z, not '"
+                      << Platform::QuoteScriptText(now) << "'\n";
+            return 2;
+        }
+    }
     try {
         p.dataDir = Platform::DataDirectory::Open(_options.dataDir.empty() ? std::nullopt
                                                                            : std::optional(_options.dataDir));
@@ -242,6 +257,7 @@ int Application::Run() {
     }
     p.engine = std::make_unique<Platform::Engine>(p.clock.get());
     p.runStart = p.clock->Now();
+    if (utcStart) Essentials::Controllers::AppData::SetUtcClock(UtcStart::ClockFrom(*utcStart, *p.clock));
     p.tweenPhase = p.engine->AddPhaseHook(Platform::FramePhase::Tweens, [] {
         Platform::TweenManager::Update(Platform::Time::deltaTime(), Platform::Time::unscaledDeltaTime());
     });

@@ -21,7 +21,8 @@ TEST(PlayerRecordRun, TwoHeadlessRunsLeaveTheWholeRecordInTheStore) {
     E2e::TempDir dir;
     const std::string data = dir.Path().string();
     for (int run = 0; run < 2; ++run) {
-        auto r = E2e::Run("numora", {"--headless", "--data-dir", data, "--frames", "30"});
+        // Two seconds: past the splash into the main scene, where the record counts the run.
+        auto r = E2e::Run("numora", {"--headless", "--data-dir", data, "--frames", "120"});
         ASSERT_EQ(r.exitCode, 0) << r.output;
     }
     auto store = E2e::ReadStore(dir.Path());
@@ -46,7 +47,8 @@ TEST(PlayerRecordRun, ADamagedStoreIsMovedAsideAndTheRunStillSucceeds) {
     E2e::TempDir dir;
     std::ofstream(dir.Path() / "prefs.sqlite3")
         << "this is not a database, just some bytes that are not sqlite";
-    auto r = E2e::Run("numora", {"--headless", "--data-dir", dir.Path().string(), "--frames", "10"});
+    // Past the splash: the main scene counts the run.
+    auto r = E2e::Run("numora", {"--headless", "--data-dir", dir.Path().string(), "--frames", "120"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     bool movedAside = false;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))

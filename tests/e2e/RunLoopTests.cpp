@@ -89,8 +89,9 @@ TEST(RunLoop, AWindowedScreenWhereNothingMovesIsNotDrawnAgain) {
     E2e::TempDir dir;
     E2e::RunOptions options;
     options.env = E2e::DummyDisplayEnv();
+    // The splash, then the first level's screen (under the first-run intro) for the rest.
     auto r =
-        E2e::Run("numora", {"--data-dir", dir.Path().string(), "--seconds", "1.5", "--frame-stats"}, options);
+        E2e::Run("numora", {"--data-dir", dir.Path().string(), "--seconds", "3", "--frame-stats"}, options);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const size_t at = r.output.find("Frames drawn: ");
     ASSERT_NE(at, std::string::npos) << r.output;

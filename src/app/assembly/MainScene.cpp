@@ -55,17 +55,23 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     Kit::Paint(*canvas->AddComponent<Platform::Image>(Platform::Sprite::Rectangle()),
                Game::Presentation::PaletteToken::Background);
     canvas->AddComponent<Game::Behaviours::ClearColorBehaviour>();
+    // Between the playing screen and the popups: the menu and the intro cover
+    // the first, and every popup (settings, shop, map, gift) opens over them.
+    GameObject* menus = Layer(scene, "MenuLayer", 5);
     GameObject* popups = Layer(scene, "PopupLayer", 10);
 
     MainSceneReceipts r;
     r.Level = LevelScreen::Build(*canvas, context);
     r.Bar = AppBar::Build(*canvas, context);
+    r.MainMenu = MainMenuView::Build(*menus, context);
+    r.Intro = IntroView::Build(*menus, context);
     r.StreakBreak = StreakBreakPopupView::Build(*popups, context);
     r.StreakOver = StreakOverPopupView::Build(*popups, context);
     r.Fail = FailPopupView::Build(*popups, context);
     r.LevelComplete = LevelCompletePopupView::Build(*popups, context);
     r.ChapterEnd = ChapterEndPopupView::Build(*popups, context);
     r.StreakGift = StreakGiftPopupView::Build(*popups, context);
+    r.ModeUnlocked = ModeUnlockedPopupView::Build(*popups, context);
     r.Map = ProgressPanelView::Build(*popups, context);
     // The shop and the daily offers: over every end-of-level popup (the shop
     // opens from them), under the settings.

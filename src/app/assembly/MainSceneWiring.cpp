@@ -1,5 +1,7 @@
 #include "app/assembly/MainSceneWiring.h"
 
+#include "menus/ClaimBadgeBehaviour.h"
+#include "menus/MenuFadeBehaviour.h"
 #include "play/LevelEntity.h"
 #include "play/ModeAccentBehaviour.h"
 #include "presentation/currency/MovingParticleAnimator.h"
@@ -10,6 +12,7 @@
 #include "rewards/LevelCompletePopup.h"
 #include "rewards/LevelEndFlow.h"
 #include "rewards/NoThanksButtonBehaviour.h"
+#include "rewards/daily/DailyElementBehaviour.h"
 #include "screens/OpenPanelButton.h"
 
 namespace App {
@@ -53,6 +56,25 @@ void WireMainScene(const MainSceneReceipts& r) {
     // The progress map: opened from the level screen, in the accent of the mode on the board.
     r.Map.Accent->_level = board;
     ShowWhenWired(r.Level.ProgressButton.Get(), r.Map.Root.Get());
+    // Start-up and menus: home (and leaving through the streak warning) opens
+    // the main menu, whose mode cards lead back to play.
+    r.Level.Home->_hint = r.MainMenu.Root;
+    r.StreakBreak.Leave->_hint = r.MainMenu.Root;
+    ShowWhenWired(r.MainMenu.SettingsButton.Get(), r.Settings.Root.Get());
+    // The menu's ways to the map, the shop and the daily gift; a level picked
+    // on the map (or by a mode card) lets the menu give way to it.
+    ShowWhenWired(r.MainMenu.ProgressButton.Get(), r.Map.Root.Get());
+    ShowWhenWired(r.MainMenu.ShopButton.Get(), r.Shop.Root.Get());
+    ShowWhenWired(r.MainMenu.DailyGiftButton.Get(), r.DailyGift.Root.Get());
+    r.MainMenu.Fade->_level = board;
+    r.MainMenu.DailyGiftBadge->_isClaimable = [gift = r.DailyGift.GiftState] {
+        return gift && gift->IsOffered();
+    };
+    // The menu's daily-coins offer acts only while the menu shows.
+    if (Platform::GameObject* offer = r.DailyCoin.OfferHost.Get()) {
+        offer->SetParent(r.MainMenu.Root.Get());
+        offer->SetActive(true);
+    }
 }
 
 }  // namespace App

@@ -5,6 +5,9 @@
 #include "app/assembly/daily/DailyGiftPopupView.h"
 #include "app/assembly/level/LevelScreen.h"
 #include "app/assembly/map/ProgressPanelView.h"
+#include "app/assembly/menus/IntroView.h"
+#include "app/assembly/menus/MainMenuView.h"
+#include "app/assembly/menus/ModeUnlockedPopupView.h"
 #include "app/assembly/popups/ChapterEndPopupView.h"
 #include "app/assembly/popups/FailPopupView.h"
 #include "app/assembly/popups/LevelCompletePopupView.h"
@@ -37,12 +40,17 @@ struct MainSceneReceipts {
     DailyCoinPopupView DailyCoin;
     ProgressPanelView Map;
     Platform::Ref<Game::Behaviours::LevelEndFlow> EndOfLevel;
+    // Start-up and menus.
+    MainMenuView MainMenu;
+    IntroView Intro;
+    ModeUnlockedPopupView ModeUnlocked;
 };
 
 // The one place that links screens to each other: the board to its result
-// popups and the flow that picks them, the home button to the streak
-// warning, the gift's coins to the coin counter, the settings button to the
-// settings, the shop button to the shop. Run before any of them wakes.
+// popups and the flow that picks them, the home button to the streak warning
+// and the main menu, coins in flight to the coin counter, every button that
+// opens a panel (settings, map, shop, daily gift) to it. Run before any of
+// them wakes.
 void WireMainScene(const MainSceneReceipts& receipts);
 
 }  // namespace App

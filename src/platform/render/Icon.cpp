@@ -9,7 +9,7 @@ namespace Platform {
 
 namespace {
 
-constexpr std::array<IconId, 37> Icons = {
+constexpr std::array<IconId, 38> Icons = {
     IconId::Coin,      IconId::Lock,        IconId::Key,          IconId::Gear,      IconId::Home,
     IconId::Undo,      IconId::Hint,        IconId::Skip,         IconId::Timer,     IconId::Flame,
     IconId::Gift,      IconId::ChevronLeft, IconId::ChevronRight, IconId::ChevronUp, IconId::ChevronDown,
@@ -17,15 +17,15 @@ constexpr std::array<IconId, 37> Icons = {
     IconId::Vibration, IconId::Theme,       IconId::Sun,          IconId::Moon,      IconId::Settings,
     IconId::Sparkle,   IconId::Plus,        IconId::Minus,        IconId::Multiply,  IconId::Divide,
     IconId::Play,      IconId::Menu,        IconId::Chart,        IconId::Mail,      IconId::Shop,
-    IconId::Map,       IconId::Tiles,
+    IconId::Map,       IconId::Tiles,       IconId::Steps,
 };
 
-constexpr std::array<std::string_view, 37> Names = {
+constexpr std::array<std::string_view, 38> Names = {
     "Coin",     "Lock",    "Key",     "Gear",        "Home",         "Undo",      "Hint",        "Skip",
     "Timer",    "Flame",   "Gift",    "ChevronLeft", "ChevronRight", "ChevronUp", "ChevronDown", "Star",
     "Check",    "Close",   "SoundOn", "SoundOff",    "Vibration",    "Theme",     "Sun",         "Moon",
     "Settings", "Sparkle", "Plus",    "Minus",       "Multiply",     "Divide",    "Play",        "Menu",
-    "Chart",    "Mail",    "Shop",    "Map",         "Tiles",
+    "Chart",    "Mail",    "Shop",    "Map",         "Tiles",        "Steps",
 };
 
 // IconName indexes Names by the enumerator's value.
@@ -360,9 +360,18 @@ void Paint(Canvas& k, IconId icon, Color c) {
             break;
         }
         case IconId::Tiles:
-            for (float y : {0.10f, 0.54f})
-                for (float x : {0.10f, 0.54f}) k.FillRoundedRect({x, y, 0.36f, 0.36f}, 0.08f, c);
+            for (int row = 0; row < 2; ++row)
+                for (int column = 0; column < 3; ++column)
+                    k.FillRoundedRect({0.06f + 0.31f * static_cast<float>(column),
+                                       0.215f + 0.31f * static_cast<float>(row), 0.26f, 0.26f},
+                                      0.06f, c);
             break;
+        case IconId::Steps: {
+            const Vector2 outline[] = {{0.10f, 0.88f}, {0.10f, 0.66f}, {0.36f, 0.66f}, {0.36f, 0.42f},
+                                       {0.62f, 0.42f}, {0.62f, 0.18f}, {0.90f, 0.18f}, {0.90f, 0.88f}};
+            k.FillPolygon(outline, c);
+            break;
+        }
     }
 }
 

@@ -44,7 +44,8 @@ enum class IconId {
     Mail,
     Shop,
     Map,
-    Tiles,
+    Tiles,  // a board of six number tiles: Classic
+    Steps,  // a flight of steps: Moves
 };
 
 // Every icon, in declaration order.

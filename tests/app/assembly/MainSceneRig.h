@@ -4,7 +4,8 @@
 // (in memory unless one is given), a fresh player record, an engine on a
 // manual clock with the tween phase, the UI system (drawing offscreen when
 // asked) and a silent audio system. Load() builds the scene through the
-// game's own SceneAssembly and runs its first frame.
+// game's own SceneAssembly and runs its first frame. Unless asked for a
+// first run, the player has seen the first-run intro already.
 
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@ public:
         std::shared_ptr<Platform::PreferenceStore> store = nullptr;  // a fresh in-memory one when null
         bool draw = false;                                           // draw every frame offscreen
         Platform::Vector2Int displaySize{216, 384};                  // small: cheap to draw every frame
+        bool firstRun = false;                                       // true: the intro shows
     };
 
     MainSceneRig() : MainSceneRig(Options{}) {}
@@ -40,6 +42,7 @@ public:
         : prefs(options.store ? options.store : std::make_shared<Platform::MemoryPreferenceStore>()),
           display(options.displaySize) {
         if (options.draw) ui.SetDisplay(&display);
+        if (!options.firstRun) prefs.Store().SetInt("hasplayed", 1);
     }
     ~MainSceneRig() {
         Platform::TweenManager::KillAll();
@@ -52,7 +55,7 @@ public:
     // its first frame, in which the level controller loads the level.
     void Load() {
         assembly.RegisterScenes();
-        Platform::SceneManager::LoadScene(App::SceneAssembly::kFirstScene);
+        Platform::SceneManager::LoadScene(App::SceneAssembly::kMainScene);
         harness.Frames(2);
     }
     const App::MainSceneReceipts& Main() const { return *assembly.Main(); }
