@@ -42,6 +42,8 @@ enum class IconId {
     Menu,
     Chart,
     Mail,
+    Hand,
+    Help,
 };
 
 // Every icon, in declaration order.
