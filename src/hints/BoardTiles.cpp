@@ -9,7 +9,8 @@ namespace Game::Behaviours {
 DigitElement* BoardTiles::FirstShown(const LevelEntity& level, int number, const DigitElement* except) {
     for (const auto& slot : level.DigitEntities()) {
         DigitElement* tile = slot.Get();
-        if (tile && tile != except && tile->gameObject().ActiveSelf() && tile->Number() == number) return tile;
+        if (tile && tile != except && tile->gameObject().ActiveSelf() && tile->Number() == number)
+            return tile;
     }
     return nullptr;
 }

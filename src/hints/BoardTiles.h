@@ -10,7 +10,8 @@ class BoardTiles {
 public:
     // The first tile, in slot order, that is shown and shows `number`,
     // `except` left out; null when there is none.
-    static DigitElement* FirstShown(const LevelEntity& level, int number, const DigitElement* except = nullptr);
+    static DigitElement* FirstShown(const LevelEntity& level, int number,
+                                    const DigitElement* except = nullptr);
 };
 
 }  // namespace Game::Behaviours

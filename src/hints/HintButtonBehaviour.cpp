@@ -27,7 +27,8 @@ bool HintButtonBehaviour::UsedForThisLevel() const {
 
 void HintButtonBehaviour::UpdateView() {
     BoosterButtonBehaviour::UpdateView();
-    _levelHintState = Essentials::Controllers::AppData::Instance().GetLevelHintState(ILevelSession::CurrentMode());
+    _levelHintState =
+        Essentials::Controllers::AppData::Instance().GetLevelHintState(ILevelSession::CurrentMode());
     const bool paid = UsedForThisLevel();
     if (Platform::GameObject* count = _countContainer.Get()) count->SetActive(!paid);
     if (!paid) return;

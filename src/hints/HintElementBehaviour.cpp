@@ -36,8 +36,9 @@ void HintElementBehaviour::PopulateSteps() {
     for (int i = 0; i < count; ++i) {
         const bool revealed = i < _levelHintState.UnlockedSteps;
         const bool next = i == _levelHintState.UnlockedSteps;
-        const Platform::GameObject* look =
-            revealed ? _stepTemplate.Get() : next ? _nextStepTemplate.Get() : _lockedTemplate.Get();
+        const Platform::GameObject* look = revealed ? _stepTemplate.Get()
+                                           : next   ? _nextStepTemplate.Get()
+                                                    : _lockedTemplate.Get();
         Platform::GameObject* row = look ? AddRow(*look, "HintStep" + std::to_string(i + 1)) : nullptr;
         if (!row) continue;
         if (next) {

@@ -21,7 +21,7 @@ class InstructionsController : public Platform::Component {
 public:
     // ---- set in the scene ----
     Platform::Ref<Platform::Button> CloseButton;
-    Platform::Ref<Platform::GameObject> ParentCanvas;  // the screen
+    Platform::Ref<Platform::GameObject> ParentCanvas;                    // the screen
     Platform::Ref<Behaviours::ActivationAnimationBehaviour> _animation;  // may be absent
     // ----
 

@@ -69,8 +69,9 @@ Platform::Routine LevelSolverBehaviour::PlaySteps() {
 
         // The result of the step before is selected already when it is the operand.
         DigitElement* selected = input->SelectedDigit();
-        Platform::Ref<DigitElement> first =
-            selected && selected->Number() == step->First ? selected : BoardTiles::FirstShown(*level, step->First);
+        Platform::Ref<DigitElement> first = selected && selected->Number() == step->First
+                                                ? selected
+                                                : BoardTiles::FirstShown(*level, step->First);
         if (!first) break;
         if (first.Get() != selected) {
             co_await WaitPool::WaitRealtime(_clickIteration);
@@ -86,7 +87,8 @@ Platform::Routine LevelSolverBehaviour::PlaySteps() {
         sign->SetHighlight(true);
         sign->Tap();
 
-        Platform::Ref<DigitElement> second = BoardTiles::FirstShown(*level, step->Second, input->SelectedDigit());
+        Platform::Ref<DigitElement> second =
+            BoardTiles::FirstShown(*level, step->Second, input->SelectedDigit());
         if (!second) break;
         co_await WaitPool::WaitRealtime(_clickIteration);
         if (!second) break;
@@ -102,7 +104,8 @@ Platform::Routine LevelSolverBehaviour::PlaySteps() {
 }
 
 void LevelSolverBehaviour::Fail() {
-    const std::string line = "LevelSolver failed and handled silently, StepIndex:" + std::to_string(_stepIndex);
+    const std::string line =
+        "LevelSolver failed and handled silently, StepIndex:" + std::to_string(_stepIndex);
     Platform::Log::Debug(line);
     // The crash reporter, once the game has one, receives this line too.
     Finish();

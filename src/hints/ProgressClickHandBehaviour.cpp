@@ -24,7 +24,8 @@ void ProgressClickHandBehaviour::Follow() {
     if (!hand) return;
     const Platform::GameObject* point = _point.Get();
     const bool shown = point && point->ActiveInHierarchy();
-    const Platform::Vector2 at = shown ? Platform::UiTree::WorldCenter(point->transform()) : Platform::Vector2{};
+    const Platform::Vector2 at =
+        shown ? Platform::UiTree::WorldCenter(point->transform()) : Platform::Vector2{};
     if (shown == _shown && (!shown || at == _pointedAt)) return;
     _shown = shown;
     _pointedAt = at;

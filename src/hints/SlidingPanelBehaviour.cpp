@@ -49,13 +49,14 @@ void SlidingPanelBehaviour::Animate(bool open) {
         if (!open) gameObject().SetActive(false);
         return;
     }
-    _tween = Platform::UiTweens::AnchorPosY(sheet->transform(), open ? -SheetHeight() : 0.0f, _transitionDuration)
-                 .SetEase(_ease)
-                 .SetUpdate(true)
-                 .OnComplete([this, open] {
-                     _tween = {};
-                     if (!open) gameObject().SetActive(false);
-                 });
+    _tween =
+        Platform::UiTweens::AnchorPosY(sheet->transform(), open ? -SheetHeight() : 0.0f, _transitionDuration)
+            .SetEase(_ease)
+            .SetUpdate(true)
+            .OnComplete([this, open] {
+                _tween = {};
+                if (!open) gameObject().SetActive(false);
+            });
 }
 
 void SlidingPanelBehaviour::OnCloseButtonClick() {

@@ -23,7 +23,7 @@ namespace Game::Behaviours {
 class SlidingPanelBehaviour : public Platform::Component {
 public:
     // ---- set in the scene ----
-    Platform::Ref<Platform::GameObject> _rect;       // the sheet, its top edge on the screen's bottom when closed
+    Platform::Ref<Platform::GameObject> _rect;  // the sheet, its top edge on the screen's bottom when closed
     Platform::Ref<Platform::GameObject> _container;  // where the rows go, under the sheet's title
     Platform::Ref<Platform::Button> _closeButton;
     Platform::Ref<Platform::GameObject> _separatorTemplate;  // a line as wide as the container

@@ -13,7 +13,8 @@ using Essentials::Utilities::IntStat;
 void UnlockNextHintButtonBehaviour::OnEnable() {
     ButtonClickBehaviour::OnEnable();
     if (AppData::Stats().Contains(_hintStatKey))
-        _live += AppData::Stats()[_hintStatKey].Changed.Subscribe(this, &UnlockNextHintButtonBehaviour::UpdateView);
+        _live += AppData::Stats()[_hintStatKey].Changed.Subscribe(this,
+                                                                  &UnlockNextHintButtonBehaviour::UpdateView);
     UpdateView();
 }
 

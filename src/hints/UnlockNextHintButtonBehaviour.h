@@ -11,7 +11,8 @@ namespace Game::Behaviours {
 // Buys the next hint step for one Hint booster. With none held it opens the
 // booster shop at its boosters tab once the game has a shop; without one it
 // stays dimmed, as there is nothing to buy with.
-class UnlockNextHintButtonBehaviour : public Platform::Clonable<UnlockNextHintButtonBehaviour, ButtonClickBehaviour> {
+class UnlockNextHintButtonBehaviour
+    : public Platform::Clonable<UnlockNextHintButtonBehaviour, ButtonClickBehaviour> {
 public:
     static constexpr int kShopBoostersTab = 1;
 

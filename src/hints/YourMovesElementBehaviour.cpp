@@ -17,7 +17,8 @@ void YourMovesElementBehaviour::PopulateSteps() {
         for (size_t i = 0; i < moves.size(); ++i) {
             if (i > 0) AddSeparator();
             Platform::GameObject* row = AddRow(*look, "Move" + std::to_string(i + 1));
-            if (auto* text = row ? row->GetComponent<Platform::Text>() : nullptr) text->SetText(MoveText(moves[i]));
+            if (auto* text = row ? row->GetComponent<Platform::Text>() : nullptr)
+                text->SetText(MoveText(moves[i]));
         }
     }
     if (Platform::GameObject* empty = _emptyText.Get()) empty->SetActive(RowCount() == 0);

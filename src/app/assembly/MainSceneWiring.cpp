@@ -8,9 +8,8 @@
 #include "hints/SkipButtonBehaviour.h"
 #include "hints/SolutionDisplayElementBehaviour.h"
 #include "hints/YourMovesElementBehaviour.h"
-#include "play/MovesButtonBehaviour.h"
-#include "rewards/TryAgainButton_Key.h"
 #include "play/LevelEntity.h"
+#include "play/MovesButtonBehaviour.h"
 #include "presentation/currency/MovingParticleAnimator.h"
 #include "progress/stars/StarDisplayBehaviour.h"
 #include "progress/streaks/StreakBreakButton.h"
@@ -19,6 +18,7 @@
 #include "rewards/LevelCompletePopup.h"
 #include "rewards/LevelEndFlow.h"
 #include "rewards/NoThanksButtonBehaviour.h"
+#include "rewards/TryAgainButton_Key.h"
 #include "screens/OpenPanelButton.h"
 
 namespace App {

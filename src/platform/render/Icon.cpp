@@ -21,12 +21,11 @@ constexpr std::array<IconId, 36> Icons = {
 };
 
 constexpr std::array<std::string_view, 36> Names = {
-    "Coin",        "Lock",   "Key",   "Gear",     "Home",        "Undo",         "Hint",
-    "Skip",        "Timer",  "Flame", "Gift",     "ChevronLeft", "ChevronRight", "ChevronUp",
-    "ChevronDown", "Star",   "Check", "Close",    "SoundOn",     "SoundOff",     "Vibration",
-    "Theme",       "Sun",    "Moon",  "Settings", "Sparkle",     "Plus",         "Minus",
-    "Multiply",    "Divide", "Play",  "Menu",     "Chart",       "Mail",         "Hand",
-    "Help",
+    "Coin",     "Lock",    "Key",     "Gear",        "Home",         "Undo",      "Hint",        "Skip",
+    "Timer",    "Flame",   "Gift",    "ChevronLeft", "ChevronRight", "ChevronUp", "ChevronDown", "Star",
+    "Check",    "Close",   "SoundOn", "SoundOff",    "Vibration",    "Theme",     "Sun",         "Moon",
+    "Settings", "Sparkle", "Plus",    "Minus",       "Multiply",     "Divide",    "Play",        "Menu",
+    "Chart",    "Mail",    "Hand",    "Help",
 };
 
 // IconName indexes Names by the enumerator's value.

@@ -27,7 +27,8 @@ constexpr Platform::Vector2 kUnlockSize{330.0f, 108.0f};
 Platform::Text* IndexBadge(GameObject& row, PaletteToken fill, PaletteToken ink) {
     GameObject* badge = Kit::Placed(row, "Index", {0.0f, 0.5f}, {kBadgeX, 0.0f}, {kBadge, kBadge});
     Kit::AddImage(*badge, Platform::Sprite::Circle(), fill);
-    return Kit::Label(*Kit::Filled(*badge, "Number", 12.0f, 12.0f, 12.0f, 12.0f), "1", Kit::Strong(48.0f, ink));
+    return Kit::Label(*Kit::Filled(*badge, "Number", 12.0f, 12.0f, 12.0f, 12.0f), "1",
+                      Kit::Strong(48.0f, ink));
 }
 
 GameObject* RevealedRow(const Kit::SlidingSheet& sheet) {
@@ -44,16 +45,22 @@ GameObject* NextRow(const Kit::SlidingSheet& sheet) {
     Kit::Label(*row, "", Kit::Strong(64.0f));
     auto* next = row->AddComponent<NextHintStepElementBehaviour>();
     next->_indexText = IndexBadge(*row, PaletteToken::SurfaceSunken, PaletteToken::Ink);
-    Kit::Label(*Kit::Placed(*row, "Caption", {0.0f, 0.5f}, {kBadge + 40.0f, 0.0f}, {300.0f, 80.0f}, {0.0f, 0.5f}),
-               "Next step", {.size = Layout::BodyText, .ink = PaletteToken::Muted, .align = Platform::TextAlign::Left});
+    Kit::Label(
+        *Kit::Placed(*row, "Caption", {0.0f, 0.5f}, {kBadge + 40.0f, 0.0f}, {300.0f, 80.0f}, {0.0f, 0.5f}),
+        "Next step",
+        {.size = Layout::BodyText, .ink = PaletteToken::Muted, .align = Platform::TextAlign::Left});
 
-    GameObject* buttonObject = Kit::Placed(*row, "UnlockNextHintButton", {1.0f, 0.5f},
-                                           {-kUnlockSize.x / 2.0f, 0.0f}, kUnlockSize);
-    Platform::Button* button = Kit::MakeButton(
-        *buttonObject, Platform::Sprite::RoundedRect(kUnlockSize.y / 2.0f), Kit::FillOf(Kit::ButtonKind::Primary));
-    Kit::Icon(*buttonObject, "Icon", IconId::Hint, {0.0f, 0.5f}, {70.0f, 0.0f}, 60.0f, PaletteToken::InkOnAccent);
-    Kit::Label(*Kit::Placed(*buttonObject, "Caption", {0.0f, 0.5f}, {115.0f, 0.0f}, {190.0f, 80.0f}, {0.0f, 0.5f}),
-               "Reveal", {.size = 50.0f, .bold = true, .ink = PaletteToken::InkOnAccent, .align = Platform::TextAlign::Left});
+    GameObject* buttonObject =
+        Kit::Placed(*row, "UnlockNextHintButton", {1.0f, 0.5f}, {-kUnlockSize.x / 2.0f, 0.0f}, kUnlockSize);
+    Platform::Button* button =
+        Kit::MakeButton(*buttonObject, Platform::Sprite::RoundedRect(kUnlockSize.y / 2.0f),
+                        Kit::FillOf(Kit::ButtonKind::Primary));
+    Kit::Icon(*buttonObject, "Icon", IconId::Hint, {0.0f, 0.5f}, {70.0f, 0.0f}, 60.0f,
+              PaletteToken::InkOnAccent);
+    Kit::Label(
+        *Kit::Placed(*buttonObject, "Caption", {0.0f, 0.5f}, {115.0f, 0.0f}, {190.0f, 80.0f}, {0.0f, 0.5f}),
+        "Reveal",
+        {.size = 50.0f, .bold = true, .ink = PaletteToken::InkOnAccent, .align = Platform::TextAlign::Left});
     auto* unlock = buttonObject->AddComponent<UnlockNextHintButtonBehaviour>();
     unlock->_button = button;
     next->_hintButton = unlock;

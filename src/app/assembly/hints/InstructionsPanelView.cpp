@@ -5,9 +5,9 @@
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
 #include "hints/InstructionsController.h"
-#include "presentation/animations/ActivationAnimationBehaviour.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "presentation/animations/ActivationAnimationBehaviour.h"
 
 namespace App {
 
@@ -23,7 +23,9 @@ constexpr float kExampleTop = 250.0f;
 constexpr float kTile = 124.0f;
 constexpr float kLinesTop = 440.0f;
 constexpr float kLineHeight = 150.0f;
-constexpr float kLinePitch = 176.0f;
+constexpr float kLinePitch = 172.0f;
+constexpr float kLineIcon = 72.0f;
+constexpr float kLineTextLeft = 120.0f;
 constexpr int kLineCount = 4;
 constexpr float kCardHeight = kLinesTop + kLinePitch * kLineCount + 60.0f;
 
@@ -43,28 +45,38 @@ void Example(GameObject& card) {
     Kit::AddImage(*op, Sprite::Circle(), PaletteToken::SurfaceSunken);
     Kit::Icon(*op, "Icon", IconId::Plus, {0.5f, 0.5f}, {0.0f, 0.0f}, 52.0f, PaletteToken::Ink);
     Tile(*row, "Second", 0.0f, "6", PaletteToken::SurfaceSunken, PaletteToken::Ink);
-    Kit::Icon(*row, "Arrow", IconId::ChevronRight, {0.5f, 0.5f}, {150.0f, 0.0f}, 64.0f, PaletteToken::Muted);
+    Kit::Label(*Kit::Placed(*row, "Equals", {0.5f, 0.5f}, {150.0f, 0.0f}, {96.0f, 96.0f}), "=",
+               Kit::Strong(72.0f, PaletteToken::Muted));
     Tile(*row, "Result", 300.0f, "15", PaletteToken::AccentClassic, PaletteToken::InkOnAccent);
+}
+
+// One line of the rules: an icon, then the text beside it.
+void Line(GameObject& card, int index, IconId icon, PaletteToken iconInk, const char* text) {
+    GameObject* row =
+        Kit::Row(card, "Line" + std::to_string(index + 1), kLinesTop + kLinePitch * static_cast<float>(index),
+                 {Layout::CardContentWidth, kLineHeight});
+    Kit::Icon(*row, "Icon", icon, {0.0f, 0.5f}, {kLineIcon / 2.0f + 6.0f, 0.0f}, kLineIcon, iconInk);
+    GameObject* words = Kit::Filled(*row, "Text", kLineTextLeft, 0.0f, 0.0f, 0.0f);
+    Kit::Label(*words, text,
+               {.size = 46.0f, .ink = PaletteToken::Ink, .align = Platform::TextAlign::Left, .wrap = true});
 }
 
 }  // namespace
 
 InstructionsPanelView InstructionsPanelView::Build(GameObject& layer, const BuildContext&) {
-    const Kit::PopupFrame p = Kit::PopupFrame::Build(layer, {.id = "InstructionsPanel",
-                                                             .cardHeight = kCardHeight,
-                                                             .title = "How to play",
-                                                             .freezesGame = false});
+    const Kit::PopupFrame p = Kit::PopupFrame::Build(
+        layer,
+        {.id = "InstructionsPanel", .cardHeight = kCardHeight, .title = "How to play", .freezesGame = false});
     GameObject& card = *p.Card;
     Example(card);
-    const char* lines[kLineCount] = {
-        "Tap a number, an operator, then another number: the two merge into the result.",
-        "Reach the target number to finish the level. Undo takes a move back.",
-        "Exactly on target earns 4 stars, fewer the further off. Close enough? Tap Submit.",
-        "Moves mode gives you a budget of moves, Countdown a time limit.",
-    };
-    for (int i = 0; i < kLineCount; ++i)
-        Kit::TextRow(card, "Line" + std::to_string(i + 1), kLinesTop + kLinePitch * static_cast<float>(i),
-                     kLineHeight, lines[i], {.size = 46.0f, .ink = PaletteToken::Ink, .wrap = true});
+    Line(card, 0, IconId::Plus, PaletteToken::AccentClassic,
+         "Tap a number, an operator, then another number: the two merge into the result.");
+    Line(card, 1, IconId::Check, PaletteToken::AccentMoves,
+         "Reach the target number to finish the level. Undo takes a move back.");
+    Line(card, 2, IconId::Star, PaletteToken::Gold,
+         "Right on target earns 4 stars, fewer the further off. Close enough? Tap Submit.");
+    Line(card, 3, IconId::Timer, PaletteToken::AccentCountdown,
+         "Moves mode gives you a budget of moves, Countdown a time limit.");
 
     Platform::Button* close = Kit::IconButton(card, "InstructionsCloseButton", IconId::Close, {1.0f, 0.0f},
                                               {-Layout::CardCloseInset, Layout::CardCloseInset});

@@ -18,7 +18,8 @@ NoKeysPopupView NoKeysPopupView::Build(GameObject& layer, const BuildContext&) {
     Kit::Icon(card, "Key", Platform::IconId::Key, {0.5f, 0.0f}, {0.0f, 300.0f}, 130.0f, PaletteToken::Gold);
     Platform::Text* message = Kit::TextRow(card, "Message", 390.0f, 170.0f, "",
                                            {.size = 48.0f, .ink = PaletteToken::Muted, .wrap = true});
-    Platform::Button* close = Kit::WideButton(card, "NoKeysCloseButton", 600.0f, "OK", Kit::ButtonKind::Primary);
+    Platform::Button* close =
+        Kit::WideButton(card, "NoKeysCloseButton", 600.0f, "OK", Kit::ButtonKind::Primary);
     auto* closer = close->gameObject().AddComponent<Game::Behaviours::CloseButton_Popup>();
     closer->SetButton(close);
     closer->SetContainer(p.Root);

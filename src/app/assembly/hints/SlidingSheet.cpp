@@ -44,9 +44,10 @@ SlidingSheet SlidingSheet::Build(GameObject& layer, const std::string& id, const
     sheet.SetSizeDelta({0.0f, kHeaderHeight + kRowHeight + kFooterHeight});
     sheet.SetAnchoredPosition({0.0f, 0.0f});
     // Taps on the sheet stay on it.
-    AddImage(*s.Sheet,
-             Platform::Sprite::RoundedRect(Platform::CornerRadii(Layout::CardRadius, Layout::CardRadius, 0, 0)),
-             PaletteToken::Surface, true);
+    AddImage(
+        *s.Sheet,
+        Platform::Sprite::RoundedRect(Platform::CornerRadii(Layout::CardRadius, Layout::CardRadius, 0, 0)),
+        PaletteToken::Surface, true);
 
     Label(*Placed(*s.Sheet, "Title", {0.5f, 0.0f}, {0.0f, kTitleTop}, {Layout::CardContentWidth, 100.0f},
                   {0.5f, 0.0f}),

@@ -23,7 +23,8 @@ YourMovesPanelView YourMovesPanelView::Build(GameObject& layer, const BuildConte
     panel->_textTemplate = row;
 
     GameObject* empty = Kit::Child(*sheet.Sheet, "NoMovesText");
-    Platform::UiLayout::TopBand(empty->transform(), Kit::SlidingSheet::kHeaderHeight, Kit::SlidingSheet::kRowHeight);
+    Platform::UiLayout::TopBand(empty->transform(), Kit::SlidingSheet::kHeaderHeight,
+                                Kit::SlidingSheet::kRowHeight);
     Kit::Label(*empty, "No moves yet", {.size = Layout::BodyText, .ink = PaletteToken::Muted});
     empty->SetActive(false);
     panel->_emptyText = empty;

@@ -52,8 +52,8 @@ std::pair<GameObject*, Platform::Image*> SubmitLook(GameObject& button, const ch
 }
 
 // One look of a booster button: a round face and the booster's icon.
-GameObject* BoosterLook(GameObject& button, const char* name, IconId icon, PaletteToken fill, PaletteToken ink,
-                        Platform::Graphic** face) {
+GameObject* BoosterLook(GameObject& button, const char* name, IconId icon, PaletteToken fill,
+                        PaletteToken ink, Platform::Graphic** face) {
     GameObject* look = Kit::Filled(button, name);
     *face = Kit::AddImage(*look, Sprite::Circle(), fill);
     Kit::Icon(*look, "Icon", icon, {0.5f, 0.5f}, {0.0f, 0.0f}, 80.0f, ink);
@@ -75,8 +75,8 @@ struct BoosterSpec {
 template <class Booster>
 Booster* BuildBooster(GameObject& root, const BoosterSpec& spec, ActionRow& parts,
                       Generics::Behaviours::Entity** entity) {
-    GameObject* object = Kit::Placed(root, spec.name, {0.5f, 0.0f}, {spec.x, kActionCentre},
-                                     {kRoundSize, kRoundSize});
+    GameObject* object =
+        Kit::Placed(root, spec.name, {0.5f, 0.0f}, {spec.x, kActionCentre}, {kRoundSize, kRoundSize});
     // The button's own face is clear: one of the two looks shows through.
     auto* hit = object->AddComponent<Platform::Image>(Sprite::Circle());
     hit->SetColor(Platform::Color::Clear());
@@ -86,25 +86,27 @@ Booster* BuildBooster(GameObject& root, const BoosterSpec& spec, ActionRow& part
 
     Platform::Graphic* heldFace = nullptr;
     Platform::Graphic* buyFace = nullptr;
-    GameObject* held =
-        BoosterLook(*object, "HeldLook", spec.icon, PaletteToken::AccentClassic, PaletteToken::InkOnAccent, &heldFace);
-    GameObject* buy = BoosterLook(*object, "BuyLook", spec.icon, PaletteToken::SurfaceSunken, PaletteToken::Ink,
-                                  &buyFace);
+    GameObject* held = BoosterLook(*object, "HeldLook", spec.icon, PaletteToken::AccentClassic,
+                                   PaletteToken::InkOnAccent, &heldFace);
+    GameObject* buy =
+        BoosterLook(*object, "BuyLook", spec.icon, PaletteToken::SurfaceSunken, PaletteToken::Ink, &buyFace);
     (void)buyFace;
     parts.BoosterAccents.push_back(heldFace);
 
-    GameObject* badge = Kit::Placed(*held, "CountBadge", {0.5f, 0.5f}, {58.0f, -58.0f}, {kCountBadge, kCountBadge});
+    GameObject* badge =
+        Kit::Placed(*held, "CountBadge", {0.5f, 0.5f}, {58.0f, -58.0f}, {kCountBadge, kCountBadge});
     Kit::AddImage(*badge, Sprite::Circle(), PaletteToken::Ink);
-    Platform::Text* count =
-        Kit::Label(*Kit::Filled(*badge, spec.countTextName, 8.0f, 8.0f, 8.0f, 8.0f), "0", Kit::Strong(38.0f, PaletteToken::Surface));
+    Platform::Text* count = Kit::Label(*Kit::Filled(*badge, spec.countTextName, 8.0f, 8.0f, 8.0f, 8.0f), "0",
+                                       Kit::Strong(38.0f, PaletteToken::Surface));
 
     GameObject* tag = Kit::Placed(*object, "PriceTag", {0.5f, 0.5f}, {0.0f, 80.0f}, kPriceTagSize);
     Kit::Surface(*tag, PaletteToken::Outline, kPriceTagSize.y / 2.0f);
-    Kit::Surface(*Kit::Filled(*tag, "Face", 3.0f, 3.0f, 3.0f, 3.0f), PaletteToken::Surface, kPriceTagSize.y / 2.0f - 3.0f);
+    Kit::Surface(*Kit::Filled(*tag, "Face", 3.0f, 3.0f, 3.0f, 3.0f), PaletteToken::Surface,
+                 kPriceTagSize.y / 2.0f - 3.0f);
     Kit::Icon(*tag, "Coin", IconId::Coin, {0.0f, 0.5f}, {34.0f, 0.0f}, 40.0f, PaletteToken::Gold);
-    Platform::Text* price =
-        Kit::Label(*Kit::Placed(*tag, spec.priceTextName, {0.0f, 0.5f}, {62.0f, 0.0f}, {84.0f, 48.0f}, {0.0f, 0.5f}),
-                   "0", {.size = 36.0f, .bold = true, .align = Platform::TextAlign::Left});
+    Platform::Text* price = Kit::Label(
+        *Kit::Placed(*tag, spec.priceTextName, {0.0f, 0.5f}, {62.0f, 0.0f}, {84.0f, 48.0f}, {0.0f, 0.5f}),
+        "0", {.size = 36.0f, .bold = true, .align = Platform::TextAlign::Left});
 
     auto* booster = object->AddComponent<Booster>();
     booster->_button = button;
@@ -154,14 +156,18 @@ ActionRow BuildActionRow(GameObject& root, const Board& board, const BuildContex
     parts.Submit->_activeButton = activeLook;
 
     namespace Keys = Game::Models::ConfigKeys;
-    parts.Hint = BuildBooster<HintButtonBehaviour>(
-        root, {"HintButton", "HintCountText", "HintPriceText", IconId::Hint, kHintX, "HintBooster", Keys::HintOfferOneCost},
-        parts, &parts.HintEntity);
+    parts.Hint =
+        BuildBooster<HintButtonBehaviour>(root,
+                                          {"HintButton", "HintCountText", "HintPriceText", IconId::Hint,
+                                           kHintX, "HintBooster", Keys::HintOfferOneCost},
+                                          parts, &parts.HintEntity);
     parts.Hint->_level = board.Entity;
     parts.Hint->_countContainer = parts.Hint->_countText->gameObject().Parent();
-    parts.Skip = BuildBooster<SkipButtonBehaviour>(
-        root, {"SkipButton", "SkipCountText", "SkipPriceText", IconId::Skip, kSkipX, "SkipBooster", Keys::SkipOfferOneCost},
-        parts, &parts.SkipEntity);
+    parts.Skip =
+        BuildBooster<SkipButtonBehaviour>(root,
+                                          {"SkipButton", "SkipCountText", "SkipPriceText", IconId::Skip,
+                                           kSkipX, "SkipBooster", Keys::SkipOfferOneCost},
+                                          parts, &parts.SkipEntity);
     parts.Skip->_level = board.Entity;
     parts.Skip->_levelInput = board.Input;
     return parts;

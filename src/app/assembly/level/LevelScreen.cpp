@@ -22,8 +22,8 @@
 #include "play/ModeAccentBehaviour.h"
 #include "play/MoveCounterBehaviour.h"
 #include "play/MovesButtonBehaviour.h"
-#include "play/OperatorElement.h"
 #include "play/MovesTrackerBehaviour.h"
+#include "play/OperatorElement.h"
 #include "play/RollbackButtonBehaviour.h"
 #include "play/SubmitButtonBehaviour.h"
 #include "rewards/HomeButtonBehaviour.h"
@@ -37,15 +37,16 @@ using Platform::GameObject;
 namespace {
 
 // Skip through the solver, and the tally of the boosters used on the level.
-void BuildBoosters(GameObject& root, const LevelScreenParts::Board& board, const LevelScreenParts::ModeStrip& strip,
-                   const LevelScreenParts::ActionRow& actions, LevelExtension_CompleteOnReach& reach,
-                   GameObject& blocker, LevelScreen& screen) {
+void BuildBoosters(GameObject& root, const LevelScreenParts::Board& board,
+                   const LevelScreenParts::ModeStrip& strip, const LevelScreenParts::ActionRow& actions,
+                   LevelExtension_CompleteOnReach& reach, GameObject& blocker, LevelScreen& screen) {
     auto* solver = Kit::Child(root, "LevelSolver")->AddComponent<LevelSolverBehaviour>();
     solver->_level = board.Entity;
     solver->_levelInput = board.Input;
     solver->_inputBlocker = &blocker;
     for (const auto& slot : board.Entity->Operators())
-        if (OperatorElement* op = slot.Get()) solver->_operatorElements[std::string(OperationSign(op->Mode()))] = op;
+        if (OperatorElement* op = slot.Get())
+            solver->_operatorElements[std::string(OperationSign(op->Mode()))] = op;
     solver->_moveCounter = strip.MoveCounter;
     solver->_countdownBehaviour = strip.Countdown;
     actions.Skip->_levelSolver = solver;

@@ -84,7 +84,7 @@ struct ActionRow {
     Game::Behaviours::RollbackButtonBehaviour* Undo = nullptr;
     Game::Behaviours::SubmitButtonBehaviour* Submit = nullptr;
     Platform::Button* SubmitButton = nullptr;
-    Platform::Graphic* SubmitAccent = nullptr;  // takes the mode's accent
+    Platform::Graphic* SubmitAccent = nullptr;              // takes the mode's accent
     Game::Behaviours::HintButtonBehaviour* Hint = nullptr;  // "HintButton"
     Game::Behaviours::SkipButtonBehaviour* Skip = nullptr;  // "SkipButton"
     // The boosters' visibility, held by reasons (the guided first level hides them).
@@ -102,7 +102,7 @@ struct Guide {
     Game::Behaviours::ProgressClickTutorialBehaviour* ProgressTutorial = nullptr;
     Game::Behaviours::ProgressClickHandBehaviour* ProgressHand = nullptr;  // its _point is set by the wiring
 };
-Guide BuildGuide(Platform::GameObject& root, const Board& board, const TopBar& bar, const Shortcuts& shortcuts,
-                 const ActionRow& actions);
+Guide BuildGuide(Platform::GameObject& root, const Board& board, const TopBar& bar,
+                 const Shortcuts& shortcuts, const ActionRow& actions);
 
 }  // namespace App::LevelScreenParts

@@ -151,7 +151,8 @@ constexpr Vector2 kStreakBadgeSize{188.0f, 76.0f};
 constexpr float kMovesButtonSize = 88.0f;
 
 void BuildStreakBadge(GameObject& strip, const Board& board) {
-    GameObject* badge = Kit::Placed(strip, "StreakBadge", {1.0f, 0.5f}, {kStreakBadgeX, 0.0f}, kStreakBadgeSize);
+    GameObject* badge =
+        Kit::Placed(strip, "StreakBadge", {1.0f, 0.5f}, {kStreakBadgeX, 0.0f}, kStreakBadgeSize);
     Kit::CounterPillParts pill =
         Kit::CounterPill(*badge, "StreakPill", {0.5f, 0.5f}, {0.0f, 0.0f}, kStreakBadgeSize,
                          {.icon = IconId::Flame,

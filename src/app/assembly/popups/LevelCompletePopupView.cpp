@@ -72,7 +72,8 @@ void BuildModeFrame(GameObject& card) {
 // "Your moves": the moves of the level just played, earliest first.
 SolutionDisplayElementBehaviour* BuildMoves(GameObject& card) {
     Kit::TextRow(card, "MovesCaption", kMovesTop, 56.0f, "Your moves", Kit::Caption());
-    GameObject* list = Kit::Row(card, "MovesList", kMovesTop + 56.0f, {Layout::CardContentWidth, kMoveRow * kMoveRows});
+    GameObject* list =
+        Kit::Row(card, "MovesList", kMovesTop + 56.0f, {Layout::CardContentWidth, kMoveRow * kMoveRows});
     GameObject* shelf = Kit::Child(card, "MoveTemplates");
     shelf->SetActive(false);
     GameObject* row = Kit::Placed(*shelf, "MoveRow", {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, kMoveRow});
@@ -106,8 +107,8 @@ LevelCompletePopupView LevelCompletePopupView::Build(GameObject& layer, const Bu
 
     SolutionDisplayElementBehaviour* moves = BuildMoves(card);
 
-    Platform::Button* nextButton = Kit::WideButton(card, "NextPuzzleButton", 820.0f + kBelowBadge + kBelowMoves,
-                                                   "Continue", Kit::ButtonKind::Primary);
+    Platform::Button* nextButton = Kit::WideButton(
+        card, "NextPuzzleButton", 820.0f + kBelowBadge + kBelowMoves, "Continue", Kit::ButtonKind::Primary);
     auto* next = nextButton->gameObject().AddComponent<NextPuzzleButton>();
     next->_nextPuzzleButton = nextButton;
     next->_popup = p.Root;

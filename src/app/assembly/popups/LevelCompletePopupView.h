@@ -21,7 +21,8 @@ struct LevelCompletePopupView {
     Platform::Ref<Platform::GameObject> Root;
     Platform::Ref<Game::Behaviours::LevelCompletePopup> Popup;    // its _level is the board
     Platform::Ref<Game::Behaviours::StarDisplayBehaviour> Stars;  // its _level is the board
-    Platform::Ref<Game::Behaviours::SolutionDisplayElementBehaviour> Moves;  // its _levelInput is the board's input
+    Platform::Ref<Game::Behaviours::SolutionDisplayElementBehaviour>
+        Moves;  // its _levelInput is the board's input
 
     static LevelCompletePopupView Build(Platform::GameObject& layer, const BuildContext& context);
 };

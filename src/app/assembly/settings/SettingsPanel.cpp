@@ -36,16 +36,18 @@ Platform::Toggle* SettingRow(GameObject& card, const char* name, const char* cap
 
 // "How to play", a row like the switches that opens the instructions.
 Platform::Button* InstructionsRow(GameObject& card, int index) {
-    GameObject* row = Kit::Row(card, "InstructionsButton", kFirstRowTop + kRowPitch * static_cast<float>(index),
-                               {784.0f, kRowHeight});
+    GameObject* row = Kit::Row(card, "InstructionsButton",
+                               kFirstRowTop + kRowPitch * static_cast<float>(index), {784.0f, kRowHeight});
     Platform::Button* button =
         Kit::MakeButton(*row, Platform::Sprite::RoundedRect(Game::Presentation::Layout::CardRowRadius),
                         Game::Presentation::PaletteToken::SurfaceSunken);
     GameObject* badge = Kit::Placed(*row, "Badge", {0.0f, 0.5f}, {88.0f, 0.0f}, {96.0f, 96.0f});
     Kit::AddImage(*badge, Platform::Sprite::Circle(), Game::Presentation::PaletteToken::Surface);
-    Kit::Icon(*badge, "Icon", IconId::Help, {0.5f, 0.5f}, {0.0f, 0.0f}, 58.0f, Game::Presentation::PaletteToken::Ink);
+    Kit::Icon(*badge, "Icon", IconId::Help, {0.5f, 0.5f}, {0.0f, 0.0f}, 58.0f,
+              Game::Presentation::PaletteToken::Ink);
     Kit::Label(*Kit::Placed(*row, "Caption", {0.0f, 0.5f}, {168.0f, 0.0f}, {440.0f, 80.0f}, {0.0f, 0.5f}),
-               "How to play", {.size = Game::Presentation::Layout::BodyText, .align = Platform::TextAlign::Left});
+               "How to play",
+               {.size = Game::Presentation::Layout::BodyText, .align = Platform::TextAlign::Left});
     Kit::Icon(*row, "Chevron", IconId::ChevronRight, {1.0f, 0.5f}, {-70.0f, 0.0f}, 56.0f,
               Game::Presentation::PaletteToken::Muted);
     return button;

@@ -31,10 +31,10 @@ struct SettingsPanel {
     Platform::Ref<Platform::GameObject> Backdrop;  // shown with the card
     Platform::Ref<Platform::GameObject> Panel;     // the card that pops in
     Platform::Ref<Game::Behaviours::ActivationAnimationBehaviour> Animation;
-    Platform::Ref<Platform::Toggle> SoundToggle;      // "SoundToggle"
-    Platform::Ref<Platform::Toggle> VibrationToggle;  // "VibrationToggle"
-    Platform::Ref<Platform::Toggle> ThemeModeToggle;  // "ThemeModeToggle", on = light
-    Platform::Ref<Platform::Button> CloseButton;      // "SettingsCloseButton"
+    Platform::Ref<Platform::Toggle> SoundToggle;         // "SoundToggle"
+    Platform::Ref<Platform::Toggle> VibrationToggle;     // "VibrationToggle"
+    Platform::Ref<Platform::Toggle> ThemeModeToggle;     // "ThemeModeToggle", on = light
+    Platform::Ref<Platform::Button> CloseButton;         // "SettingsCloseButton"
     Platform::Ref<Platform::Button> InstructionsButton;  // "InstructionsButton"
     // Opens the instructions screen the wiring gives it.
     Platform::Ref<Game::Controllers::InGameMenuController> Menu;
