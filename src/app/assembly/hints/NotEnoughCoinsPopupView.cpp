@@ -7,7 +7,6 @@
 
 namespace App {
 
-namespace Layout = Game::Presentation::Layout;
 using Game::Presentation::PaletteToken;
 using Platform::GameObject;
 

@@ -52,12 +52,12 @@ std::pair<GameObject*, Platform::Image*> SubmitLook(GameObject& button, const ch
 }
 
 // One look of a booster button: a round face and the booster's icon.
-GameObject* BoosterLook(GameObject& button, const char* name, IconId icon, PaletteToken fill,
-                        PaletteToken ink, Platform::Graphic** face) {
+std::pair<GameObject*, Platform::Image*> BoosterLook(GameObject& button, const char* name, IconId icon,
+                                                     PaletteToken fill, PaletteToken ink) {
     GameObject* look = Kit::Filled(button, name);
-    *face = Kit::AddImage(*look, Sprite::Circle(), fill);
+    Platform::Image* face = Kit::AddImage(*look, Sprite::Circle(), fill);
     Kit::Icon(*look, "Icon", icon, {0.5f, 0.5f}, {0.0f, 0.0f}, 80.0f, ink);
-    return look;
+    return {look, face};
 }
 
 struct BoosterSpec {
@@ -84,13 +84,10 @@ Booster* BuildBooster(GameObject& root, const BoosterSpec& spec, ActionRow& part
     button->SetTargetGraphic(hit);
     *entity = object->AddComponent<Generics::Behaviours::Entity>();
 
-    Platform::Graphic* heldFace = nullptr;
-    Platform::Graphic* buyFace = nullptr;
-    GameObject* held = BoosterLook(*object, "HeldLook", spec.icon, PaletteToken::AccentClassic,
-                                   PaletteToken::InkOnAccent, &heldFace);
+    auto [held, heldFace] =
+        BoosterLook(*object, "HeldLook", spec.icon, PaletteToken::AccentClassic, PaletteToken::InkOnAccent);
     GameObject* buy =
-        BoosterLook(*object, "BuyLook", spec.icon, PaletteToken::SurfaceSunken, PaletteToken::Ink, &buyFace);
-    (void)buyFace;
+        BoosterLook(*object, "BuyLook", spec.icon, PaletteToken::SurfaceSunken, PaletteToken::Ink).first;
     parts.BoosterAccents.push_back(heldFace);
 
     GameObject* badge =

@@ -18,8 +18,8 @@ class Entity;
 namespace Game::Behaviours {
 class ButtonElement;
 class CountdownBehaviour;
-class HighlightBehaviour;
 class HandIndicatorElement;
+class HighlightBehaviour;
 class HintButtonBehaviour;
 class HomeButtonBehaviour;
 class LevelEntity;
