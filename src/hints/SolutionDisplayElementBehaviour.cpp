@@ -4,7 +4,6 @@
 
 #include "hints/MoveText.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/UiTree.h"
 #include "play/LevelExtension_Input.h"
 
 namespace Game::Behaviours {

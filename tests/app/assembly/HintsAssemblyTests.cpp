@@ -167,6 +167,13 @@ TEST_F(HintsAssemblyTest, AHintRevealsHalfTheStepsSellsTheNextAndReopensFreeOnTh
     EXPECT_TRUE(rig.IsOpen("HintPriceText")) << "another level: no Hint held, so the price";
     EXPECT_EQ(TextOf("HintPriceText"), "100");
     EXPECT_EQ(Level().BoosterTracker->ConsumedBoosters().count("Hint"), 0u);
+    const int coins = rig.Data().Coin();
+    rig.Tap("HintButton");
+    rig.Advance(0.5);
+    EXPECT_EQ(rig.Data().Coin(), coins - 100);
+    const Game::Models::LevelHintState fresh{{1, 3}, 2};
+    EXPECT_EQ(rig.Data().GetLevelHintState(GameMode::Classic), fresh) << "half of five steps";
+    EXPECT_TRUE(HasChild("HintStep3", "UnlockNextHintButton"));
 }
 
 TEST_F(HintsAssemblyTest, AFullyRevealedLevelOffersNoMoreSteps) {
