@@ -13,8 +13,8 @@ void TryAgainButton_Key::OnClick() {
         return;
     }
     data.SetKeyBooster(data.KeyBooster() - 1);
-    // The level-replay analytics event (chapter, level, mode, _replayReason) goes here once the game reports
-    // them.
+    // The level-replay analytics event (chapter, level, mode and _replayReason)
+    // goes here once the game reports analytics.
     TryAgain();
 }
 
