@@ -2,17 +2,27 @@
 
 #include <string>
 
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "rewards/TryAgainButton.h"
 
 namespace Game::Behaviours {
 
-// The fail popup's retry in the challenge modes: spends one Key. Without a
-// Key nothing changes (the booster shop, which would open then, is not part
-// of this game yet).
+// Where a Key retry sends a player who has no Key left: to the booster shop
+// once the game has one, else to a word that Keys are out. Provided by a
+// screen above this one, which knows the shop.
+class KeyOffer : public Platform::Component {
+public:
+    virtual void Offer() = 0;
+};
+
+// The fail popup's retry in the challenge modes: spends one Key and plays
+// the level again. Without a Key it offers Keys instead and changes nothing.
 class TryAgainButton_Key : public TryAgainButton {
 public:
     // ---- set in the scene ----
-    std::string _replayReason = "Key";  // names the replay for analytics
+    Platform::Ref<KeyOffer> _shopPanel;  // may be absent: then nothing happens without a Key
+    std::string _replayReason = "Key";   // names the replay for analytics
     // ----
 
     void OnClick() override;

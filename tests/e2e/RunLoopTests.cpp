@@ -87,6 +87,8 @@ TEST(RunLoop, AWindowedScriptMayStartWithAScreenshot) {
 
 TEST(RunLoop, AWindowedScreenWhereNothingMovesIsNotDrawnAgain) {
     E2e::TempDir dir;
+    // Past the guided first level, whose hand pulses for as long as it points.
+    Platform::SqlitePreferenceStore::OpenInDirectory(dir.Path())->SetInt("Stage", 2);
     E2e::RunOptions options;
     options.env = E2e::DummyDisplayEnv();
     // The splash, then the first level's screen (under the first-run intro) for the rest.

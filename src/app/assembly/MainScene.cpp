@@ -80,6 +80,13 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     r.DailyCoin = DailyCoinPopupView::Build(*popups, context);
     r.Settings = SettingsPanel::Build(*popups, context);
     r.EndOfLevel = Kit::Child(*popups, "LevelEndFlow")->AddComponent<Game::Behaviours::LevelEndFlow>();
+    // Boosters, hints, the player's moves and the instructions: over the
+    // screens they are opened from (the fail popup, the settings).
+    r.HintPanel = HintPanelView::Build(*popups, context);
+    r.YourMoves = YourMovesPanelView::Build(*popups, context);
+    r.NotEnoughCoins = NotEnoughCoinsPopupView::Build(*popups, context);
+    r.NoKeys = NoKeysPopupView::Build(*popups, context);
+    r.Instructions = InstructionsPanelView::Build(*popups, context);
     // After the screen: the star records wait for the level controller's start-up.
     scene.CreateObject("Stars")->AddComponent<Game::Behaviours::StarController>();
 

@@ -1,9 +1,18 @@
 #include "app/assembly/MainSceneWiring.h"
 
+#include "hints/HintButtonBehaviour.h"
+#include "hints/HintElementBehaviour.h"
+#include "hints/InGameMenuController.h"
+#include "hints/NoKeysPopup.h"
+#include "hints/ProgressClickHandBehaviour.h"
+#include "hints/SkipButtonBehaviour.h"
+#include "hints/SolutionDisplayElementBehaviour.h"
+#include "hints/YourMovesElementBehaviour.h"
 #include "menus/ClaimBadgeBehaviour.h"
 #include "menus/MenuFadeBehaviour.h"
 #include "play/LevelEntity.h"
 #include "play/ModeAccentBehaviour.h"
+#include "play/MovesButtonBehaviour.h"
 #include "presentation/currency/MovingParticleAnimator.h"
 #include "progress/stars/StarDisplayBehaviour.h"
 #include "progress/streaks/StreakBreakButton.h"
@@ -12,6 +21,7 @@
 #include "rewards/LevelCompletePopup.h"
 #include "rewards/LevelEndFlow.h"
 #include "rewards/NoThanksButtonBehaviour.h"
+#include "rewards/TryAgainButton_Key.h"
 #include "rewards/daily/DailyElementBehaviour.h"
 #include "screens/OpenPanelButton.h"
 
@@ -24,6 +34,25 @@ void ShowWhenWired(Game::Behaviours::OpenPanelButton* button, Platform::GameObje
     if (!button) return;
     button->_panel = panel;
     button->gameObject().SetActive(panel != nullptr);
+}
+
+// Boosters, hints, the player's moves and the guides.
+void WireHints(const MainSceneReceipts& r) {
+    Game::Behaviours::LevelEntity* board = r.Level.Board.Get();
+    r.Level.Skip->_notEnoughCoinsPopup = r.NotEnoughCoins.Root;
+    r.Level.Hint->_notEnoughCoinsPopup = r.NotEnoughCoins.Root;
+    r.Level.Hint->_hintPopup = r.HintPanel.Root;
+    r.HintPanel.Panel->_level = board;
+    r.Level.Moves->_movesElement = r.YourMoves.Root;
+    r.YourMoves.Panel->_input = r.Level.Input;
+    r.LevelComplete.Moves->_levelInput = r.Level.Input;
+    // Without Keys the retry offers them: the shop once there is one, else the popup.
+    if (auto* retry = r.Fail.Root->GetComponentInChildren<Game::Behaviours::TryAgainButton_Key>(true))
+        retry->_shopPanel = r.NoKeys.Offer;
+    r.Settings.Menu->TutorialController = r.Instructions.Controller;
+    // The map's invitation points at the map's button, shown once it has a map to open.
+    if (Game::Behaviours::OpenPanelButton* map = r.Level.ProgressButton.Get())
+        r.Level.ProgressHand->_point = &map->gameObject();
 }
 
 }  // namespace
@@ -75,6 +104,7 @@ void WireMainScene(const MainSceneReceipts& r) {
         offer->SetParent(r.MainMenu.Root.Get());
         offer->SetActive(true);
     }
+    WireHints(r);
 }
 
 }  // namespace App

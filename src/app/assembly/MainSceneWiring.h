@@ -3,6 +3,11 @@
 #include "app/assembly/AppBar.h"
 #include "app/assembly/daily/DailyCoinPopupView.h"
 #include "app/assembly/daily/DailyGiftPopupView.h"
+#include "app/assembly/hints/HintPanelView.h"
+#include "app/assembly/hints/InstructionsPanelView.h"
+#include "app/assembly/hints/NoKeysPopupView.h"
+#include "app/assembly/hints/NotEnoughCoinsPopupView.h"
+#include "app/assembly/hints/YourMovesPanelView.h"
 #include "app/assembly/level/LevelScreen.h"
 #include "app/assembly/map/ProgressPanelView.h"
 #include "app/assembly/menus/IntroView.h"
@@ -44,13 +49,20 @@ struct MainSceneReceipts {
     MainMenuView MainMenu;
     IntroView Intro;
     ModeUnlockedPopupView ModeUnlocked;
+    // Boosters, hints and the guides.
+    HintPanelView HintPanel;
+    YourMovesPanelView YourMoves;
+    NotEnoughCoinsPopupView NotEnoughCoins;
+    NoKeysPopupView NoKeys;
+    InstructionsPanelView Instructions;
 };
 
 // The one place that links screens to each other: the board to its result
 // popups and the flow that picks them, the home button to the streak warning
 // and the main menu, coins in flight to the coin counter, every button that
-// opens a panel (settings, map, shop, daily gift) to it. Run before any of
-// them wakes.
+// opens a panel (settings, map, shop, daily gift) to it, the boosters to
+// their panels and popups, the Key retry to its way out without Keys, the
+// instructions to the settings. Run before any of them wakes.
 void WireMainScene(const MainSceneReceipts& receipts);
 
 }  // namespace App

@@ -9,7 +9,7 @@ namespace Platform {
 
 namespace {
 
-constexpr std::array<IconId, 38> Icons = {
+constexpr std::array<IconId, 40> Icons = {
     IconId::Coin,      IconId::Lock,        IconId::Key,          IconId::Gear,      IconId::Home,
     IconId::Undo,      IconId::Hint,        IconId::Skip,         IconId::Timer,     IconId::Flame,
     IconId::Gift,      IconId::ChevronLeft, IconId::ChevronRight, IconId::ChevronUp, IconId::ChevronDown,
@@ -17,15 +17,15 @@ constexpr std::array<IconId, 38> Icons = {
     IconId::Vibration, IconId::Theme,       IconId::Sun,          IconId::Moon,      IconId::Settings,
     IconId::Sparkle,   IconId::Plus,        IconId::Minus,        IconId::Multiply,  IconId::Divide,
     IconId::Play,      IconId::Menu,        IconId::Chart,        IconId::Mail,      IconId::Shop,
-    IconId::Map,       IconId::Tiles,       IconId::Steps,
+    IconId::Map,       IconId::Tiles,       IconId::Steps,        IconId::Hand,      IconId::Help,
 };
 
-constexpr std::array<std::string_view, 38> Names = {
+constexpr std::array<std::string_view, 40> Names = {
     "Coin",     "Lock",    "Key",     "Gear",        "Home",         "Undo",      "Hint",        "Skip",
     "Timer",    "Flame",   "Gift",    "ChevronLeft", "ChevronRight", "ChevronUp", "ChevronDown", "Star",
     "Check",    "Close",   "SoundOn", "SoundOff",    "Vibration",    "Theme",     "Sun",         "Moon",
     "Settings", "Sparkle", "Plus",    "Minus",       "Multiply",     "Divide",    "Play",        "Menu",
-    "Chart",    "Mail",    "Shop",    "Map",         "Tiles",        "Steps",
+    "Chart",    "Mail",    "Shop",    "Map",         "Tiles",        "Steps",     "Hand",        "Help",
 };
 
 // IconName indexes Names by the enumerator's value.
@@ -372,6 +372,26 @@ void Paint(Canvas& k, IconId icon, Color c) {
             k.FillPolygon(outline, c);
             break;
         }
+        case IconId::Hand: {
+            // A hand pointing up, the fingertip near the top-left corner.
+            k.FillRoundedRect({0.27f, 0.03f, 0.19f, 0.60f}, 0.095f, c);
+            k.FillRoundedRect({0.27f, 0.42f, 0.58f, 0.46f}, CornerRadii(0.06f, 0.12f, 0.18f, 0.16f), c);
+            k.FillRoundedRect({0.45f, 0.33f, 0.16f, 0.26f}, 0.08f, c);
+            k.FillRoundedRect({0.59f, 0.37f, 0.14f, 0.24f}, 0.07f, c);
+            k.FillRoundedRect({0.71f, 0.42f, 0.14f, 0.22f}, 0.07f, c);
+            k.PushRotate(-38.0f, {0.31f, 0.66f});
+            k.FillRoundedRect({0.07f, 0.58f, 0.30f, 0.15f}, 0.075f, c);
+            k.PopTransform();
+            for (float x : {0.455f, 0.595f, 0.715f})
+                k.DrawLine({x, 0.47f}, {x, 0.58f}, 0.025f, Detail(c), LineCap::Round);
+            k.FillRoundedRect({0.36f, 0.86f, 0.42f, 0.11f}, 0.03f, Detail(c));
+            break;
+        }
+        case IconId::Help:
+            k.StrokeArc({0.5f, 0.34f}, 0.19f, 0.12f, -75.0f, 180.0f, c, LineCap::Round);
+            k.DrawLine({0.5f, 0.53f}, {0.5f, 0.64f}, 0.12f, c, LineCap::Round);
+            k.FillCircle({0.5f, 0.83f}, 0.075f, c);
+            break;
     }
 }
 

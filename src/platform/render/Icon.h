@@ -46,6 +46,8 @@ enum class IconId {
     Map,
     Tiles,  // a board of six number tiles: Classic
     Steps,  // a flight of steps: Moves
+    Hand,
+    Help,
 };
 
 // Every icon, in declaration order.

@@ -163,6 +163,9 @@ TEST(LevelScreenStrip, TheModesCounterIsCentredWhateverItsDigits) {
         run.Data().SetLevel(c.mode, c.level);
         run.Load();
         run.Advance(1.5);  // the countdown's first second, the flip digits settled
+        // The list button beside the counter is not part of it.
+        Platform::GameObject::Find("MovesButton")->SetActive(false);
+        run.Frames(1);
         const Platform::Color background = run.display.ReadPixel(270, 20);
         // Design x 280..800 (clear of the shortcuts on the left and the streak on the right),
         // y 180..240 of the strip; 2 design units a pixel.

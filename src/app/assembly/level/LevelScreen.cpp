@@ -2,11 +2,19 @@
 
 #include "app/assembly/kit/ScreenKit.h"
 #include "app/assembly/level/LevelScreenParts.h"
+#include "hints/HandIndicatorElement.h"
+#include "hints/HintButtonBehaviour.h"
+#include "hints/LevelExtension_Tutorial.h"
+#include "hints/LevelSolverBehaviour.h"
+#include "hints/ProgressClickHandBehaviour.h"
+#include "hints/ProgressClickTutorialBehaviour.h"
+#include "hints/SkipButtonBehaviour.h"
 #include "levels/LevelSceneDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputBlocker.h"
 #include "play/BoardInputBlocker.h"
 #include "play/BoardKeyBindingsBehaviour.h"
+#include "play/BoosterTrackerBehaviour.h"
 #include "play/CountdownBehaviour.h"
 #include "play/LevelController.h"
 #include "play/LevelEntity.h"
@@ -14,7 +22,9 @@
 #include "play/LevelExtension_Input.h"
 #include "play/ModeAccentBehaviour.h"
 #include "play/MoveCounterBehaviour.h"
+#include "play/MovesButtonBehaviour.h"
 #include "play/MovesTrackerBehaviour.h"
+#include "play/OperatorElement.h"
 #include "play/RollbackButtonBehaviour.h"
 #include "play/SubmitButtonBehaviour.h"
 #include "rewards/HomeButtonBehaviour.h"
@@ -26,6 +36,36 @@ using namespace Game::Behaviours;
 using Platform::GameObject;
 
 namespace {
+
+// Skip through the solver, and the tally of the boosters used on the level.
+void BuildBoosters(GameObject& root, const LevelScreenParts::Board& board,
+                   const LevelScreenParts::ModeStrip& strip, const LevelScreenParts::ActionRow& actions,
+                   LevelExtension_CompleteOnReach& reach, BoardInputBlocker& blocker, LevelScreen& screen) {
+    auto* solver = Kit::Child(root, "LevelSolver")->AddComponent<LevelSolverBehaviour>();
+    solver->_level = board.Entity;
+    solver->_levelInput = board.Input;
+    solver->_inputBlocker = &blocker;
+    for (const auto& slot : board.Entity->Operators())
+        if (OperatorElement* op = slot.Get())
+            solver->_operatorElements[std::string(OperationSign(op->Mode()))] = op;
+    solver->_moveCounter = strip.MoveCounter;
+    solver->_countdownBehaviour = strip.Countdown;
+    actions.Skip->_levelSolver = solver;
+    actions.Skip->_autoComplete = &reach;
+    // The board switches Skip off while a tile slides.
+    board.Entity->_skipButton = actions.Skip;
+
+    auto* tracker = Kit::Child(root, "BoosterTracker")->AddComponent<BoosterTrackerBehaviour>();
+    tracker->_level = board.Entity;
+    tracker->_hintButton = actions.Hint;
+    tracker->_skipButton = actions.Skip;
+    board.Entity->_boosterTracker = tracker;
+
+    screen.Solver = solver;
+    screen.BoosterTracker = tracker;
+    screen.Skip = actions.Skip;
+    screen.Hint = actions.Hint;
+}
 
 // The level's life on the board: completion on reaching the target, the
 // session controller, the lifetime move count, keys, the mode's accent, and
@@ -50,6 +90,7 @@ void BuildSession(GameObject& root, const LevelScreenParts::Board& board,
     accent->_highlights = board.Highlights;
     accent->_accentGraphics.emplace_back(card.Rim);
     accent->_accentGraphics.emplace_back(actions.SubmitAccent);
+    for (Platform::Graphic* face : actions.BoosterAccents) accent->_accentGraphics.emplace_back(face);
 
     auto* keys = root.AddComponent<BoardKeyBindingsBehaviour>();
     keys->_level = board.Entity;
@@ -69,6 +110,7 @@ void BuildSession(GameObject& root, const LevelScreenParts::Board& board,
     strip.MoveCounter->_inputBlocker = reasons;
     screen.InputBlocker = blocker;
     screen.BoardBlocker = reasons;
+    BuildBoosters(root, board, strip, actions, *reach, *reasons, screen);
 }
 
 }  // namespace
@@ -86,6 +128,7 @@ LevelScreen LevelScreen::Build(GameObject& layer, const BuildContext& context) {
     const LevelScreenParts::ModeStrip strip = LevelScreenParts::BuildModeStrip(*root, board);
     const LevelScreenParts::Shortcuts shortcuts = LevelScreenParts::BuildShortcuts(*root);
     const LevelScreenParts::ActionRow actions = LevelScreenParts::BuildActionRow(*root, board, context);
+    const LevelScreenParts::Guide guide = LevelScreenParts::BuildGuide(*root, board, bar, shortcuts, actions);
     bar.Home->_countdownBehaviour = strip.Countdown;
     BuildSession(*root, board, card, strip, actions, context, screen);
 
@@ -99,6 +142,11 @@ LevelScreen LevelScreen::Build(GameObject& layer, const BuildContext& context) {
     screen.CoinCounter = bar.CoinCounter;
     screen.ProgressButton = shortcuts.Progress;
     screen.ShopButton = shortcuts.Shop;
+    screen.Moves = strip.Moves;
+    screen.Tutorial = guide.Tutorial;
+    screen.TutorialHand = guide.Hand;
+    screen.ProgressTutorial = guide.ProgressTutorial;
+    screen.ProgressHand = guide.ProgressHand;
     return screen;
 }
 

@@ -11,16 +11,27 @@ class Button;
 class Graphic;
 }  // namespace Platform
 
+namespace Generics::Behaviours {
+class Entity;
+}
+
 namespace Game::Behaviours {
 class ButtonElement;
 class CountdownBehaviour;
+class HandIndicatorElement;
 class HighlightBehaviour;
+class HintButtonBehaviour;
 class HomeButtonBehaviour;
 class LevelEntity;
 class LevelExtension_Input;
+class LevelExtension_Tutorial;
 class MoveCounterBehaviour;
+class MovesButtonBehaviour;
 class OpenPanelButton;
+class ProgressClickHandBehaviour;
+class ProgressClickTutorialBehaviour;
 class RollbackButtonBehaviour;
+class SkipButtonBehaviour;
 class SubmitButtonBehaviour;
 }  // namespace Game::Behaviours
 
@@ -52,10 +63,11 @@ struct TopBar {
 };
 TopBar BuildTopBar(Platform::GameObject& root, const Board& board);
 
-// The mode's limit (moves left, seconds left) and the streak badge.
+// The mode's limit (moves left, seconds left), the player's moves button and the streak badge.
 struct ModeStrip {
     Game::Behaviours::MoveCounterBehaviour* MoveCounter = nullptr;
     Game::Behaviours::CountdownBehaviour* Countdown = nullptr;
+    Game::Behaviours::MovesButtonBehaviour* Moves = nullptr;  // "MovesButton"
 };
 ModeStrip BuildModeStrip(Platform::GameObject& root, const Board& board);
 
@@ -67,13 +79,30 @@ struct Shortcuts {
 };
 Shortcuts BuildShortcuts(Platform::GameObject& root);
 
-// Undo and submit.
+// Undo, submit, and the Hint and Skip boosters, each with its count or its price.
 struct ActionRow {
     Game::Behaviours::RollbackButtonBehaviour* Undo = nullptr;
     Game::Behaviours::SubmitButtonBehaviour* Submit = nullptr;
     Platform::Button* SubmitButton = nullptr;
-    Platform::Graphic* SubmitAccent = nullptr;  // takes the mode's accent
+    Platform::Graphic* SubmitAccent = nullptr;              // takes the mode's accent
+    Game::Behaviours::HintButtonBehaviour* Hint = nullptr;  // "HintButton"
+    Game::Behaviours::SkipButtonBehaviour* Skip = nullptr;  // "SkipButton"
+    // The boosters' visibility, held by reasons (the guided first level hides them).
+    Generics::Behaviours::Entity* HintEntity = nullptr;
+    Generics::Behaviours::Entity* SkipEntity = nullptr;
+    std::vector<Platform::Graphic*> BoosterAccents;  // the faces of held boosters take the mode's accent
 };
 ActionRow BuildActionRow(Platform::GameObject& root, const Board& board, const BuildContext& context);
+
+// The guided first level (its hand, "TutorialHand") and the pointer inviting
+// to the progress map, over everything but the screen's input blocker.
+struct Guide {
+    Game::Behaviours::LevelExtension_Tutorial* Tutorial = nullptr;
+    Game::Behaviours::HandIndicatorElement* Hand = nullptr;
+    Game::Behaviours::ProgressClickTutorialBehaviour* ProgressTutorial = nullptr;
+    Game::Behaviours::ProgressClickHandBehaviour* ProgressHand = nullptr;  // its _point is set by the wiring
+};
+Guide BuildGuide(Platform::GameObject& root, const Board& board, const TopBar& bar,
+                 const Shortcuts& shortcuts, const ActionRow& actions);
 
 }  // namespace App::LevelScreenParts

@@ -4,6 +4,7 @@
 
 #include "app/assembly/kit/ScreenKit.h"
 #include "app/assembly/level/LevelScreenParts.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/UiTree.h"
@@ -17,6 +18,7 @@
 #include "play/MoveBudgetUndoFlashBehaviour.h"
 #include "play/MoveCounterBehaviour.h"
 #include "play/MoveCounterElementBehaviour.h"
+#include "play/MovesButtonBehaviour.h"
 #include "play/MultiDigitCalenderElementBehaviour.h"
 #include "play/RestrictionIndicatorColorUpdateBehaviour.h"
 #include "progress/streaks/CurrentStreakElementBehaviour.h"
@@ -153,10 +155,15 @@ GameObject* BuildCountdownDisplay(GameObject& strip, CountdownBehaviour& countdo
     return display;
 }
 
+constexpr float kStreakBadgeX = -140.0f;
+constexpr Vector2 kStreakBadgeSize{188.0f, 76.0f};
+constexpr float kMovesButtonSize = 88.0f;
+
 void BuildStreakBadge(GameObject& strip, const Board& board) {
-    GameObject* badge = Kit::Placed(strip, "StreakBadge", {1.0f, 0.5f}, {-140.0f, 0.0f}, {188.0f, 76.0f});
+    GameObject* badge =
+        Kit::Placed(strip, "StreakBadge", {1.0f, 0.5f}, {kStreakBadgeX, 0.0f}, kStreakBadgeSize);
     Kit::CounterPillParts pill =
-        Kit::CounterPill(*badge, "StreakPill", {0.5f, 0.5f}, {0.0f, 0.0f}, {188.0f, 76.0f},
+        Kit::CounterPill(*badge, "StreakPill", {0.5f, 0.5f}, {0.0f, 0.0f}, kStreakBadgeSize,
                          {.icon = IconId::Flame,
                           .iconInk = PaletteToken::AccentCountdown,
                           .iconName = "Flame",
@@ -167,6 +174,16 @@ void BuildStreakBadge(GameObject& strip, const Board& board) {
     streak->_level = board.Entity;
     streak->_container = pill.Root;
     streak->_streakCountText = pill.Text;
+}
+
+// The list of the player's moves, just before the streak badge.
+MovesButtonBehaviour* BuildMovesButton(GameObject& strip) {
+    const float x = kStreakBadgeX - kStreakBadgeSize.x / 2.0f - Layout::Gap - kMovesButtonSize / 2.0f;
+    Platform::Button* button =
+        Kit::IconButton(strip, "MovesButton", IconId::Menu, {1.0f, 0.5f}, {x, 0.0f}, kMovesButtonSize);
+    auto* moves = button->gameObject().AddComponent<MovesButtonBehaviour>();
+    moves->_button = button;
+    return moves;
 }
 
 }  // namespace
@@ -197,6 +214,7 @@ ModeStrip BuildModeStrip(GameObject& root, const Board& board) {
     board.Entity->_modeLayoutUpdaters[GameMode::Moves] = movesLayout;
     board.Entity->_modeLayoutUpdaters[GameMode::Countdown] = timerLayout;
 
+    parts.Moves = BuildMovesButton(*strip);
     BuildStreakBadge(*strip, board);
     return parts;
 }

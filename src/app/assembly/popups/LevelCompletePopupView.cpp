@@ -4,6 +4,7 @@
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
 #include "app/assembly/popups/ResultStars.h"
+#include "hints/SolutionDisplayElementBehaviour.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiTree.h"
@@ -31,10 +32,16 @@ using Platform::Sprite;
 // Everything below the badge, which sits inside the card: overhanging its
 // edge it would cover only part of the target card behind the dimming.
 constexpr float kBelowBadge = 90.0f;
-constexpr float kCardHeight = 1010.0f + kBelowBadge;
+// The player's moves, under the difference: a caption and up to five rows.
+constexpr float kMovesTop = 770.0f + kBelowBadge;
+constexpr float kMoveRow = 54.0f;
+constexpr int kMoveRows = 5;
+constexpr float kMovesHeight = 56.0f + kMoveRow * kMoveRows;
+constexpr float kBelowMoves = kMovesHeight + 20.0f;
+constexpr float kCardHeight = 1010.0f + kBelowBadge + kBelowMoves;
 // The card's top edge sits above the target's number, so no part of it shows
-// round the card.
-constexpr float kCardTop = 290.0f;
+// round the card, and higher by half the room the moves take.
+constexpr float kCardTop = 290.0f - kBelowMoves / 2.0f;
 
 // The rim and the round badge at the card's top tell Classic from the challenge modes.
 void BuildModeFrame(GameObject& card) {
@@ -62,6 +69,22 @@ void BuildModeFrame(GameObject& card) {
     badgeFill->_challengeModeColor = frame->_challengeModeColor;
 }
 
+// "Your moves": the moves of the level just played, earliest first.
+SolutionDisplayElementBehaviour* BuildMoves(GameObject& card) {
+    Kit::TextRow(card, "MovesCaption", kMovesTop, 56.0f, "Your moves", Kit::Caption());
+    GameObject* list =
+        Kit::Row(card, "MovesList", kMovesTop + 56.0f, {Layout::CardContentWidth, kMoveRow * kMoveRows});
+    GameObject* shelf = Kit::Child(card, "MoveTemplates");
+    shelf->SetActive(false);
+    GameObject* row = Kit::Placed(*shelf, "MoveRow", {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, kMoveRow});
+    Kit::Label(*row, "", Kit::Strong(44.0f));
+    auto* moves = list->AddComponent<SolutionDisplayElementBehaviour>();
+    moves->_container = list;
+    moves->_textTemplate = row;
+    moves->_rowHeight = kMoveRow;
+    return moves;
+}
+
 }  // namespace
 
 LevelCompletePopupView LevelCompletePopupView::Build(GameObject& layer, const BuildContext& context) {
@@ -82,8 +105,10 @@ LevelCompletePopupView LevelCompletePopupView::Build(GameObject& layer, const Bu
     Platform::Text* difference =
         Kit::TextRow(card, "Difference", 680.0f + kBelowBadge, 70.0f, "Difference: 0", Kit::Body());
 
-    Platform::Button* nextButton =
-        Kit::WideButton(card, "NextPuzzleButton", 820.0f + kBelowBadge, "Continue", Kit::ButtonKind::Primary);
+    SolutionDisplayElementBehaviour* moves = BuildMoves(card);
+
+    Platform::Button* nextButton = Kit::WideButton(
+        card, "NextPuzzleButton", 820.0f + kBelowBadge + kBelowMoves, "Continue", Kit::ButtonKind::Primary);
     auto* next = nextButton->gameObject().AddComponent<NextPuzzleButton>();
     next->_nextPuzzleButton = nextButton;
     next->_popup = p.Root;
@@ -122,6 +147,7 @@ LevelCompletePopupView LevelCompletePopupView::Build(GameObject& layer, const Bu
     view.Root = p.Root;
     view.Popup = popup;
     view.Stars = stars;
+    view.Moves = moves;
     return view;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
+#include "hints/InGameMenuController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "presentation/animations/ActivationAnimationBehaviour.h"
@@ -21,7 +22,7 @@ using Platform::IconId;
 constexpr float kFirstRowTop = 250.0f;
 constexpr float kRowPitch = 190.0f;
 constexpr float kRowHeight = 160.0f;
-constexpr int kRowCount = 3;
+constexpr int kRowCount = 4;  // three switches and the way to the instructions
 constexpr float kCardHeight = kFirstRowTop + kRowPitch * (kRowCount - 1) + kRowHeight + 56.0f;
 
 template <class Behaviour>
@@ -31,6 +32,25 @@ Platform::Toggle* SettingRow(GameObject& card, const char* name, const char* cap
         Kit::SwitchRow(card, name, caption, kFirstRowTop + kRowPitch * static_cast<float>(index), on, off);
     toggle->gameObject().AddComponent<Behaviour>()->SetToggle(toggle);
     return toggle;
+}
+
+// "How to play", a row like the switches that opens the instructions.
+Platform::Button* InstructionsRow(GameObject& card, int index) {
+    GameObject* row = Kit::Row(card, "InstructionsButton",
+                               kFirstRowTop + kRowPitch * static_cast<float>(index), {784.0f, kRowHeight});
+    Platform::Button* button =
+        Kit::MakeButton(*row, Platform::Sprite::RoundedRect(Game::Presentation::Layout::CardRowRadius),
+                        Game::Presentation::PaletteToken::SurfaceSunken);
+    GameObject* badge = Kit::Placed(*row, "Badge", {0.0f, 0.5f}, {88.0f, 0.0f}, {96.0f, 96.0f});
+    Kit::AddImage(*badge, Platform::Sprite::Circle(), Game::Presentation::PaletteToken::Surface);
+    Kit::Icon(*badge, "Icon", IconId::Help, {0.5f, 0.5f}, {0.0f, 0.0f}, 58.0f,
+              Game::Presentation::PaletteToken::Ink);
+    Kit::Label(*Kit::Placed(*row, "Caption", {0.0f, 0.5f}, {168.0f, 0.0f}, {440.0f, 80.0f}, {0.0f, 0.5f}),
+               "How to play",
+               {.size = Game::Presentation::Layout::BodyText, .align = Platform::TextAlign::Left});
+    Kit::Icon(*row, "Chevron", IconId::ChevronRight, {1.0f, 0.5f}, {-70.0f, 0.0f}, 56.0f,
+              Game::Presentation::PaletteToken::Muted);
+    return button;
 }
 
 }  // namespace
@@ -51,6 +71,11 @@ SettingsPanel SettingsPanel::Build(GameObject& layer, const BuildContext&) {
                                                                  IconId::Vibration, IconId::Vibration);
     panel.ThemeModeToggle = SettingRow<ThemeModeToggleBehaviour>(card, "ThemeModeToggle", "Light mode", 2,
                                                                  IconId::Sun, IconId::Moon);
+    Platform::Button* instructions = InstructionsRow(card, 3);
+    auto* menu = p.Root->AddComponent<Game::Controllers::InGameMenuController>();
+    menu->TutorialButton = instructions;
+    panel.InstructionsButton = instructions;
+    panel.Menu = menu;
     panel.Root = p.Root;
     panel.Backdrop = p.Backdrop;
     panel.Panel = p.Card;

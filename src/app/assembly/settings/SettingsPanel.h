@@ -12,12 +12,17 @@ namespace Game::Behaviours {
 class ActivationAnimationBehaviour;
 }
 
+namespace Game::Controllers {
+class InGameMenuController;
+}
+
 namespace App {
 
 struct BuildContext;
 
-// "SettingsPanel": sound, vibration and light-mode switches on a card over a
-// dimmed backdrop; it does not stop the game. Switching writes the setting
+// "SettingsPanel": sound, vibration and light-mode switches and the way to
+// the instructions ("How to play") on a card over a dimmed backdrop; it does
+// not stop the game. Switching writes the setting
 // at once; the theme switch restyles every themed component. Escape and
 // SettingsCloseButton shrink it away. Needs the Sound, Vibration and Theme
 // controllers in the scene to reach the settings.
@@ -26,10 +31,13 @@ struct SettingsPanel {
     Platform::Ref<Platform::GameObject> Backdrop;  // shown with the card
     Platform::Ref<Platform::GameObject> Panel;     // the card that pops in
     Platform::Ref<Game::Behaviours::ActivationAnimationBehaviour> Animation;
-    Platform::Ref<Platform::Toggle> SoundToggle;      // "SoundToggle"
-    Platform::Ref<Platform::Toggle> VibrationToggle;  // "VibrationToggle"
-    Platform::Ref<Platform::Toggle> ThemeModeToggle;  // "ThemeModeToggle", on = light
-    Platform::Ref<Platform::Button> CloseButton;      // "SettingsCloseButton"
+    Platform::Ref<Platform::Toggle> SoundToggle;         // "SoundToggle"
+    Platform::Ref<Platform::Toggle> VibrationToggle;     // "VibrationToggle"
+    Platform::Ref<Platform::Toggle> ThemeModeToggle;     // "ThemeModeToggle", on = light
+    Platform::Ref<Platform::Button> CloseButton;         // "SettingsCloseButton"
+    Platform::Ref<Platform::Button> InstructionsButton;  // "InstructionsButton"
+    // Opens the instructions screen the wiring gives it.
+    Platform::Ref<Game::Controllers::InGameMenuController> Menu;
 
     // Builds the panel, closed, as the last child of `layer` (a layer covering
     // the screen, drawn above it).

@@ -1,0 +1,102 @@
+#include "hints/BoosterButtonBehaviour.h"
+
+#include <variant>
+
+#include "config/Config.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "record/AppData.h"
+
+namespace Game::Behaviours {
+
+using Essentials::Controllers::AppData;
+using Essentials::Utilities::IntStat;
+
+namespace {
+
+IntStat* CountStat(const std::string& key) {
+    if (!AppData::Stats().Contains(key)) {
+        Platform::Log::Error("No booster count under \"" + key + "\"");
+        return nullptr;
+    }
+    return &AppData::Stats().Get<IntStat>(key);
+}
+
+// A catalogue key costs what the catalogue gives (its default included), so
+// the button and the shop agree; any other key costs the fallback price.
+int PriceUnder(const std::string& key) {
+    if (Models::Config::ConfigDefinitions().contains(key)) {
+        const Models::ConfigValue value = Models::Config::Read(key);
+        if (const int* price = std::get_if<int>(&value)) return *price;
+    }
+    return Models::Config::GetIntConfig(key, BoosterButtonBehaviour::kDefaultCoinCost);
+}
+
+void SetShown(const Platform::Ref<Platform::GameObject>& object, bool shown) {
+    if (Platform::GameObject* go = object.Get()) go->SetActive(shown);
+}
+
+}  // namespace
+
+void BoosterButtonBehaviour::OnEnable() {
+    if (Platform::Button* button = _button.Get()) button->SetInteractable(true);
+    UpdateView();
+    ButtonClickBehaviour::OnEnable();
+    if (IntStat* stat = CountStat(_boosterStatKey))
+        _live += stat->Changed.Subscribe(this, &BoosterButtonBehaviour::OnStatValueChanged);
+    // The price is read again at every view update, so a configuration that
+    // arrives later shows at the next one.
+}
+
+void BoosterButtonBehaviour::OnDisable() {
+    if (Platform::Button* button = _button.Get()) button->SetInteractable(false);
+    ButtonClickBehaviour::OnDisable();
+    _live.Clear();
+}
+
+int BoosterButtonBehaviour::Count() const {
+    const IntStat* stat = CountStat(_boosterStatKey);
+    return stat ? stat->Value() : 0;
+}
+
+void BoosterButtonBehaviour::SetCount(int count) {
+    if (IntStat* stat = CountStat(_boosterStatKey)) stat->SetValue(count);
+}
+
+void BoosterButtonBehaviour::ShowLook(bool held) {
+    SetShown(_disabledIcon, !held);
+    SetShown(_enabledIcon, held);
+}
+
+void BoosterButtonBehaviour::UpdateView() {
+    const int count = Count();
+    if (Platform::Text* text = _countText.Get()) text->SetText(std::to_string(count));
+    const bool held = count > 0;
+    SetShown(_purchaseCostsContainer, !held);
+    ShowLook(held);
+    if (held) return;
+    _coinCost = PriceUnder(_boosterOfferOneCostConfigKey);
+    if (Platform::Text* text = _purchaseCostText.Get()) text->SetText(std::to_string(_coinCost));
+}
+
+void BoosterButtonBehaviour::OnStatValueChanged() {
+    UpdateView();
+}
+
+void BoosterButtonBehaviour::OnClick() {
+    const int count = Count();
+    if (count > 0) {
+        SetCount(count - 1);
+    } else {
+        AppData& data = AppData::Instance();
+        if (data.Coin() < _coinCost) {
+            SetShown(_notEnoughCoinsPopup, true);
+            return;
+        }
+        data.SetCoin(data.Coin() - _coinCost);
+    }
+    UseBooster();
+}
+
+}  // namespace Game::Behaviours

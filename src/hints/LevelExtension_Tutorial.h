@@ -1,0 +1,93 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/behaviours/Entity.h"
+#include "hints/StepParts.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ConnectionSet.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "play/OperatorElement.h"
+
+namespace Platform {
+class Button;
+}
+
+namespace Game::Behaviours {
+
+class ButtonElement;
+class DigitElement;
+class HandIndicatorElement;
+class LevelEntity;
+class LevelExtension_Input;
+
+// The guided first level: on Classic chapter 1, level 1, while that is still
+// the player's frontier, the board's controls are locked and a pulsing hand
+// points at one element after another, following the level's stored
+// solution, so the player makes exactly its moves. Only the element pointed
+// at is touchable (under the lock reason "Tutorial", on top of the board's
+// own). Undo stays free: the guide goes back with the board and points
+// again from there. A new level placed meanwhile ends the guide; a frontier
+// past the first level switches it off for the run.
+class LevelExtension_Tutorial : public Platform::Component {
+public:
+    static constexpr const char* kLockReason = "Tutorial";
+
+    // ---- set in the scene ----
+    Platform::Ref<LevelEntity> _level;
+    OperatorElementDictionary _operatorElements;  // sign -> operator tile
+    Platform::Ref<LevelExtension_Input> _inputController;
+    Platform::Ref<HandIndicatorElement> _handIndicatorElement;
+    Platform::Ref<Generics::Behaviours::Entity> _skipButton;
+    Platform::Ref<Generics::Behaviours::Entity> _hintButton;
+    Platform::Ref<Platform::Button> _chaptersButton;
+    Platform::Ref<Platform::Button> _backButton;
+    // Submitting a near number would end the level off the solution.
+    Platform::Ref<Platform::Button> _submitButton;
+    float _moveIterationDelay = 1.0f;  // unscaled seconds for a move's slide and merge
+    // ----
+
+    bool Running() const { return _running; }
+    int StepIndex() const { return _stepIndex; }
+    // The element the hand points at now, or null.
+    ButtonElement* Pointed() const { return _pointed.Get(); }
+
+    void Run();
+    void IterateMove();
+    void ToggleElements(bool value);
+    void OnLevelUpdated(bool reload);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // What the hand points at, then the move's slide and merge.
+    enum class Phase { FirstOperand, Operator, SecondOperand, Moving };
+
+    void PointAt(ButtonElement* element, Phase phase);
+    void PointAtOperator();
+    void PointAtSecondOperand();
+    void OnPointedTapped(ButtonElement* element);
+    void OnActiveDigitChanged(DigitElement* selected);
+    void NextStep();
+    void Stop();
+    void ShowHand(bool shown);
+
+    std::vector<std::string> _steps;
+    int _stepIndex = 0;
+    std::optional<StepParts> _step;
+    Phase _phase = Phase::FirstOperand;
+    bool _running = false;
+    bool _locked = false;
+    Platform::Ref<ButtonElement> _pointed;
+    Platform::ScopedConnection _tap;
+    Platform::ScopedConnection _undo;  // while guiding
+    Platform::RoutineHandle _delay;
+    Platform::ConnectionSet _live;
+};
+
+}  // namespace Game::Behaviours
