@@ -73,20 +73,18 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     r.StreakGift = StreakGiftPopupView::Build(*popups, context);
     r.ModeUnlocked = ModeUnlockedPopupView::Build(*popups, context);
     r.Map = ProgressPanelView::Build(*popups, context);
-    // The shop and the daily offers: over every end-of-level popup (the shop
-    // opens from them), under the settings.
+    r.HintPanel = HintPanelView::Build(*popups, context);
+    r.YourMoves = YourMovesPanelView::Build(*popups, context);
+    // The shop and the daily offers: over every screen the shop opens from
+    // (the end-of-level popups, the map, the hint panel), under the settings.
     r.Shop = ShopPanelView::Build(*popups, context);
     r.DailyGift = DailyGiftPopupView::Build(*popups, context);
     r.DailyCoin = DailyCoinPopupView::Build(*popups, context);
-    r.Settings = SettingsPanel::Build(*popups, context);
-    r.EndOfLevel = Kit::Child(*popups, "LevelEndFlow")->AddComponent<Game::Behaviours::LevelEndFlow>();
-    // Boosters, hints, the player's moves and the instructions: over the
-    // screens they are opened from (the fail popup, the settings).
-    r.HintPanel = HintPanelView::Build(*popups, context);
-    r.YourMoves = YourMovesPanelView::Build(*popups, context);
     r.NotEnoughCoins = NotEnoughCoinsPopupView::Build(*popups, context);
     r.NoKeys = NoKeysPopupView::Build(*popups, context);
+    r.Settings = SettingsPanel::Build(*popups, context);
     r.Instructions = InstructionsPanelView::Build(*popups, context);
+    r.EndOfLevel = Kit::Child(*popups, "LevelEndFlow")->AddComponent<Game::Behaviours::LevelEndFlow>();
     // After the screen: the star records wait for the level controller's start-up.
     scene.CreateObject("Stars")->AddComponent<Game::Behaviours::StarController>();
 
