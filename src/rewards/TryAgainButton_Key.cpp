@@ -1,5 +1,7 @@
 #include "rewards/TryAgainButton_Key.h"
 
+#include "analytics/AnalyticsLogger.h"
+#include "play/LevelSession.h"
 #include "record/AppData.h"
 
 namespace Game::Behaviours {
@@ -10,6 +12,9 @@ void TryAgainButton_Key::OnClick() {
     AppData& data = AppData::Instance();
     if (data.KeyBooster() <= 0) return;
     data.SetKeyBooster(data.KeyBooster() - 1);
+    if (const auto* level = Controllers::ILevelSession::Current())
+        Korvanta::AnalyticsHelper::AnalyticsLogger::LogLevelReplay(level->ChapterNo(), level->LevelNo(),
+                                                                   level->Mode(), _replayReason);
     TryAgain();
 }
 
