@@ -3,8 +3,9 @@
 #include <time.h>
 
 #include <cstdio>
+#include <type_traits>
 
-#include <nlohmann/json.hpp>
+#include "platform/analytics/JsonText.h"
 
 namespace Platform::Analytics {
 
@@ -26,14 +27,40 @@ std::string UtcTimestamp(SystemTime time) {
 }
 
 std::string NamedEventLine(SystemTime time, std::string_view name, std::span<const Parameter> parameters) {
-    nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const Parameter& parameter : parameters)
-        std::visit([&](const auto& value) { params[parameter.name] = value; }, parameter.value);
-    nlohmann::ordered_json line = nlohmann::ordered_json::object();
-    line["time"] = UtcTimestamp(time);
-    line["name"] = name;
-    line["params"] = std::move(params);
-    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    std::string line;
+    line.reserve(96 + 32 * parameters.size());
+    line += "{\"time\":\"";
+    line += UtcTimestamp(time);
+    line += "\",\"name\":";
+    JsonText::AppendString(line, name);
+    line += ",\"params\":{";
+    bool first = true;
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        // A name given again is written once, where it first came, with the last value given.
+        bool seen = false;
+        for (std::size_t j = 0; j < i && !seen; ++j) seen = parameters[j].name == parameters[i].name;
+        if (seen) continue;
+        const Parameter* last = &parameters[i];
+        for (std::size_t j = i + 1; j < parameters.size(); ++j)
+            if (parameters[j].name == parameters[i].name) last = &parameters[j];
+        if (!first) line.push_back(',');
+        first = false;
+        JsonText::AppendString(line, parameters[i].name);
+        line.push_back(':');
+        std::visit(
+            [&](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, std::int64_t>)
+                    JsonText::AppendInteger(line, value);
+                else if constexpr (std::is_same_v<T, double>)
+                    JsonText::AppendNumber(line, value);
+                else
+                    JsonText::AppendString(line, value);
+            },
+            last->value);
+    }
+    line += "}}";
+    return line;
 }
 
 }  // namespace Platform::Analytics

@@ -2,24 +2,29 @@
 
 #include <chrono>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/analytics/EventLine.h"
+#include "platform/analytics/JsonText.h"
 
 namespace Platform::Analytics {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json Event(const char* category) {
-    Json line = Json::object();
-    line["time"] = UtcTimestamp(std::chrono::system_clock::now());
-    line["category"] = category;
+// {"time":"...","category":"<category>", ... the caller closes it.
+std::string Begin(const char* category) {
+    std::string line;
+    line.reserve(160);
+    line += "{\"time\":\"";
+    line += UtcTimestamp(std::chrono::system_clock::now());
+    line += "\",\"category\":\"";
+    line += category;
+    line += '"';
     return line;
 }
 
-std::string Dump(const Json& line) {
-    return line.dump(-1, ' ', false, Json::error_handler_t::replace);
+std::string Design(std::string_view eventId) {
+    std::string line = Begin("design");
+    line += ",\"id\":";
+    JsonText::AppendString(line, eventId);
+    return line;
 }
 
 }  // namespace
@@ -43,32 +48,44 @@ bool GameAnalyticsSdk::Initialize() {
 
 void GameAnalyticsSdk::AddProgressionEvent(ProgressionStatus status, std::string_view progression1,
                                            std::string_view progression2, std::string_view progression3) {
-    Json line = Event("progression");
-    line["status"] = ToString(status);
-    line["progression"] = Json::array({progression1, progression2, progression3});
-    _queue->Append(Dump(line));
+    std::string line = Begin("progression");
+    line += ",\"status\":\"";
+    line += ToString(status);
+    line += "\",\"progression\":[";
+    JsonText::AppendString(line, progression1);
+    line.push_back(',');
+    JsonText::AppendString(line, progression2);
+    line.push_back(',');
+    JsonText::AppendString(line, progression3);
+    line += "]}";
+    _queue->Append(line);
 }
 
 void GameAnalyticsSdk::AddDesignEvent(std::string_view eventId) {
-    Json line = Event("design");
-    line["id"] = eventId;
-    _queue->Append(Dump(line));
+    std::string line = Design(eventId);
+    line.push_back('}');
+    _queue->Append(line);
 }
 
 void GameAnalyticsSdk::AddDesignEvent(std::string_view eventId, double value) {
-    Json line = Event("design");
-    line["id"] = eventId;
-    line["value"] = value;
-    _queue->Append(Dump(line));
+    std::string line = Design(eventId);
+    line += ",\"value\":";
+    JsonText::AppendNumber(line, value);
+    line.push_back('}');
+    _queue->Append(line);
 }
 
 void GameAnalyticsSdk::AddDesignEvent(std::string_view eventId, std::span<const Field> customFields) {
-    Json line = Event("design");
-    line["id"] = eventId;
-    Json fields = Json::object();
-    for (const auto& [name, value] : customFields) fields[name] = value;
-    line["fields"] = std::move(fields);
-    _queue->Append(Dump(line));
+    std::string line = Design(eventId);
+    line += ",\"fields\":{";
+    for (std::size_t i = 0; i < customFields.size(); ++i) {
+        if (i > 0) line.push_back(',');
+        JsonText::AppendString(line, customFields[i].first);
+        line.push_back(':');
+        JsonText::AppendInteger(line, customFields[i].second);
+    }
+    line += "}}";
+    _queue->Append(line);
 }
 
 }  // namespace Platform::Analytics

@@ -48,6 +48,9 @@ TEST(EventLine, ParametersKeepTheirOrderAndTypes) {
               "\"\xef\xbf\xbd\"}}");
     EXPECT_EQ(line.find('\n'), std::string::npos);
     EXPECT_EQ(Untimed(NamedEventLine({}, "Bare", {})), R"({"name":"Bare","params":{}})");
+    const Parameter repeated[] = {{"a", std::int64_t{1}}, {"b", std::int64_t{2}}, {"a", std::int64_t{3}}};
+    EXPECT_EQ(Untimed(NamedEventLine({}, "Again", repeated)), R"({"name":"Again","params":{"a":3,"b":2}})")
+        << "written once, where it first came, with its last value";
 }
 
 TEST(ServiceLines, EachServiceWritesItsOwnShape) {
