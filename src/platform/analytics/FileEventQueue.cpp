@@ -7,45 +7,18 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/analytics/QueueFiles.h"
+
 namespace Platform::Analytics {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::error_code LastError() {
-    return {errno, std::generic_category()};
-}
-
-// Reads up to count bytes at offset; fewer only at the end of the file or on an error.
-std::string ReadAt(int fd, std::uint64_t offset, std::size_t count) {
-    std::string text(count, '\0');
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::pread(fd, text.data() + done, count - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    text.resize(done);
-    return text;
-}
-
-bool WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 // An event line as it was written: one JSON object.
 bool IsEventLine(std::string_view line) {
@@ -56,21 +29,6 @@ std::string SizeText(std::uint64_t bytes) {
     if (bytes >= (1u << 20)) return std::to_string(bytes >> 20) + " MiB";
     if (bytes >= (1u << 10)) return std::to_string(bytes >> 10) + " KiB";
     return std::to_string(bytes) + " bytes";
-}
-
-std::uint64_t CountLines(const fs::path& file, std::uint64_t from, std::uint64_t to) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return 0;
-    std::uint64_t lines = 0;
-    constexpr std::size_t kChunk = 64u << 10;
-    for (std::uint64_t at = from; at < to; at += kChunk) {
-        const std::string chunk =
-            ReadAt(fd, at, static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, to - at)));
-        lines += static_cast<std::uint64_t>(std::count(chunk.begin(), chunk.end(), '\n'));
-        if (chunk.empty()) break;
-    }
-    ::close(fd);
-    return lines;
 }
 
 }  // namespace
@@ -119,9 +77,10 @@ std::error_code FileEventQueue::Open() {
 }
 
 void FileEventQueue::OpenAsync(std::function<void(std::error_code)> answer) {
-    Post([this, answer = std::move(answer)] {
+    // Moved, never copied, off the main thread: an answer may hold what only the main thread may touch.
+    Post([this, answer = std::move(answer)]() mutable {
         const std::error_code result = Open();
-        if (answer) _options.mailbox->Post([answer, result] { answer(result); });
+        if (answer) _options.mailbox->Post([answer = std::move(answer), result] { answer(result); });
     });
 }
 
@@ -132,7 +91,7 @@ std::error_code FileEventQueue::OpenFiles() {
     // Moving the live file aside and replacing it needs a directory that takes new files.
     const fs::path probe = _options.directory / (_options.name + ".probe");
     const int probeFd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (probeFd < 0) return LastError();
+    if (probeFd < 0) return QueueFiles::LastError();
     ::close(probeFd);
     ::unlink(probe.c_str());
 
@@ -141,10 +100,10 @@ std::error_code FileEventQueue::OpenFiles() {
     LoadOlder();
 
     const int fd = ::open(LivePath().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return LastError();
+    if (fd < 0) return QueueFiles::LastError();
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        const std::error_code error = LastError();
+        const std::error_code error = QueueFiles::LastError();
         ::close(fd);
         return error;
     }
@@ -166,60 +125,15 @@ void FileEventQueue::LoadOlder() {
     }
     _olderExists = true;
     _olderSize = size;
-    _sent = 0;
-    const int fd = ::open(SentPath().c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    const std::string text = ReadAt(fd, 0, 32);
-    std::uint64_t sent = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), sent);
-    ::close(fd);
-    // A count that is unreadable or falls inside a line sends the whole file again: twice, never lost.
-    if (error != std::errc{} || end == text.data() || sent == 0 || sent > size) return;
-    const int older = ::open(OlderPath().c_str(), O_RDONLY | O_CLOEXEC);
-    if (older < 0) return;
-    if (ReadAt(older, sent - 1, 1) == "\n") _sent = sent;
-    ::close(older);
+    _sent = QueueFiles::ReadSentCount(SentPath(), OlderPath(), size);
 }
 
 void FileEventQueue::SetAsideHalfLine(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || info.st_size == 0) {
-        ::close(fd);
-        return;
-    }
-    const auto size = static_cast<std::uint64_t>(info.st_size);
-    if (ReadAt(fd, size - 1, 1) == "\n") {
-        ::close(fd);
-        return;
-    }
-    // Where the last whole line ends: the half line starts there.
-    constexpr std::size_t kChunk = 64u << 10;
-    std::uint64_t keep = 0;
-    for (std::uint64_t end = size; end > 0;) {
-        const std::uint64_t start = end > kChunk ? end - kChunk : 0;
-        const std::string chunk = ReadAt(fd, start, static_cast<std::size_t>(end - start));
-        const std::size_t newline = chunk.rfind('\n');
-        if (newline != std::string::npos) {
-            keep = start + newline + 1;
-            break;
-        }
-        end = start;
-    }
-    const fs::path aside = file.string() + ".partial";
-    const std::size_t copied = static_cast<std::size_t>(std::min<std::uint64_t>(size - keep, 1u << 20));
-    const int asideFd = ::open(aside.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (asideFd >= 0) {
-        WriteAll(asideFd, ReadAt(fd, keep, copied) + "\n");
-        ::close(asideFd);
-    }
-    if (::ftruncate(fd, static_cast<off_t>(keep)) == 0) {
+    const std::uint64_t moved = QueueFiles::SetAsideHalfLine(file);
+    if (moved > 0)
         Report(LogLevel::Error, "<color=orange>Set aside the half-written last line of " + file.string() +
-                                    " (" + std::to_string(size - keep) + " bytes) in " +
-                                    aside.filename().string() + "</color>");
-    }
-    ::close(fd);
+                                    " (" + std::to_string(moved) + " bytes) in " + file.filename().string() +
+                                    ".partial</color>");
 }
 
 // ---------------------------------------------------------------- appending
@@ -258,7 +172,7 @@ bool FileEventQueue::WriteLine(std::string_view line) {
         return true;
     }
     const std::error_code error =
-        written < 0 ? LastError() : std::make_error_code(std::errc::no_space_on_device);
+        written < 0 ? QueueFiles::LastError() : std::make_error_code(std::errc::no_space_on_device);
     // A short write (a full disk) must not leave half a line in the file.
     if (written > 0 && ::ftruncate(_fd, static_cast<off_t>(_liveSize)) != 0) {
         // Cannot be cut off: ended instead, so it stays one unreadable line of its own.
@@ -360,7 +274,7 @@ void FileEventQueue::KeepBound() {
     }
     if (live <= Generation()) return;
     if (_olderExists) {
-        const std::uint64_t dropped = CountLines(OlderPath(), _sent, _olderSize);
+        const std::uint64_t dropped = QueueFiles::CountLines(OlderPath(), _sent, _olderSize);
         if (!FinishOlder()) return;
         Report(LogLevel::Error, "<color=orange>Analytics queue " + _options.name + " passed " +
                                     SizeText(_options.maxBytes) + ": dropped its " + std::to_string(dropped) +
@@ -375,7 +289,8 @@ bool FileEventQueue::Rotate() {
     if (::rename(LivePath().c_str(), OlderPath().c_str()) != 0) {
         if (!_fileTrouble)
             Report(LogLevel::Error, "<color=orange>Analytics queue " + LivePath().string() +
-                                        " cannot be moved: " + LastError().message() + "</color>");
+                                        " cannot be moved: " + QueueFiles::LastError().message() +
+                                        "</color>");
         _fileTrouble = true;
         return false;
     }
@@ -439,16 +354,17 @@ FileEventQueue::Batch FileEventQueue::ReadBatch() {
     while (_sent + text.size() < _olderSize) {
         const std::size_t want = static_cast<std::size_t>(
             std::min<std::uint64_t>(_options.batchBytes, _olderSize - _sent - text.size()));
-        const std::string chunk = ReadAt(fd, _sent + text.size(), want);
+        const std::string chunk = QueueFiles::ReadAt(fd, _sent + text.size(), want);
         if (chunk.empty()) break;
         text += chunk;
         wholeLines = text.rfind('\n');
         if (wholeLines != std::string::npos || text.size() >= _options.maxBytes) break;
     }
     ::close(fd);
+    if (text.empty()) return batch;  // the file is shorter than it was: nothing more to send
     if (wholeLines == std::string::npos) {
         // No line end anywhere: nothing in it can be read as an event.
-        batch.skipped = text.empty() ? 0 : 1;
+        batch.skipped = 1;
         batch.end = _sent + text.size();
         return batch;
     }
@@ -471,12 +387,7 @@ FileEventQueue::Batch FileEventQueue::ReadBatch() {
 }
 
 void FileEventQueue::SaveSent() {
-    const fs::path temporary = SentPath().string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool saved = fd >= 0 && WriteAll(fd, std::to_string(_sent) + "\n");
-    if (fd >= 0) ::close(fd);
-    saved = saved && ::rename(temporary.c_str(), SentPath().c_str()) == 0;
-    if (!saved && !_fileTrouble) {
+    if (!QueueFiles::WriteSentCount(SentPath(), _sent) && !_fileTrouble) {
         _fileTrouble = true;
         Report(LogLevel::Error, "<color=orange>Analytics queue " + SentPath().string() +
                                     " cannot be written; delivered events may be sent again</color>");
@@ -487,7 +398,8 @@ bool FileEventQueue::FinishOlder() {
     if (::unlink(OlderPath().c_str()) != 0 && errno != ENOENT) {
         if (!_fileTrouble)
             Report(LogLevel::Error, "<color=orange>Analytics queue " + OlderPath().string() +
-                                        " cannot be removed: " + LastError().message() + "</color>");
+                                        " cannot be removed: " + QueueFiles::LastError().message() +
+                                        "</color>");
         _fileTrouble = true;
         SaveSent();
         return false;

@@ -15,13 +15,13 @@ void MainThreadMailbox::Post(std::function<void()> work) {
 }
 
 std::size_t MainThreadMailbox::Pump() {
+    std::vector<std::function<void()>> running;
     {
         std::lock_guard lock(_mutex);
         if (_posted.empty()) return 0;
-        _running.swap(_posted);
+        running.swap(_posted);
     }
-    const std::size_t count = _running.size();
-    for (auto& work : _running) {
+    for (auto& work : running) {
         // An answer that fails is logged like a failing component callback, never thrown into the frame.
         try {
             work();
@@ -29,8 +29,7 @@ std::size_t MainThreadMailbox::Pump() {
             Log::Error(std::string("Analytics callback failed: ") + e.what());
         }
     }
-    _running.clear();
-    return count;
+    return running.size();
 }
 
 }  // namespace Platform::Analytics

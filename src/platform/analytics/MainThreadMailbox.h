@@ -13,13 +13,12 @@ namespace Platform::Analytics {
 class MainThreadMailbox {
 public:
     void Post(std::function<void()> work);
-    // Runs what was posted before the call; returns how many ran.
+    // Runs what was posted before the call (work posted meanwhile waits for the next); returns how many ran.
     std::size_t Pump();
 
 private:
     std::mutex _mutex;
     std::vector<std::function<void()>> _posted;
-    std::vector<std::function<void()>> _running;  // main thread only
 };
 
 }  // namespace Platform::Analytics
