@@ -87,7 +87,6 @@ BENCHMARK(BM_AppLogEvent);
 // ready: one app-analytics line and two game-analytics lines (progression and
 // design) written.
 void BM_LogLevelComplete(benchmark::State& state) {
-    Platform::Log::SetConsoleEnabled(false);
     Scratch dir;
     ScopedAnalyticsServices scoped(AnalyticsServices::OnDisk(dir.Path(), ""));
     {
@@ -112,4 +111,12 @@ BENCHMARK(BM_LogLevelComplete);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The queues' own lines (a full queue dropping its older half) would drown the figures.
+    Platform::Log::SetConsoleEnabled(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
