@@ -141,7 +141,6 @@ TEST(SocialSdkController, RecordsOneActivationPerStartAndOutlivesTheScene) {
     Platform::GameObject::Create("SocialSdk2")->AddComponent<SocialSdkController>();
     EXPECT_EQ(rig.Lines(social), (std::vector<std::string>(2, R"({"name":"activateApp","params":{}})")))
         << "an SDK already started records at once";
-
 }
 
 TEST(SocialSdkController, RecordsNothingWhenItsEventsCannotBeKept) {
