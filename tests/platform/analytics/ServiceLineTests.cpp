@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <memory>
-#include <regex>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -19,12 +19,20 @@ namespace {
 using namespace Platform::Analytics;
 using Json = nlohmann::ordered_json;
 
+// "2024-05-01T12:00:00.123Z" in shape: digits where the pattern has 9.
+bool IsTimestamp(const std::string& text) {
+    const std::string pattern = "9999-99-99T99:99:99.999Z";
+    if (text.size() != pattern.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (pattern[i] == '9' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != pattern[i])
+            return false;
+    return true;
+}
+
 // The line without its time stamp, which is checked on its own.
 std::string Untimed(const std::string& line) {
     Json json = Json::parse(line);
-    EXPECT_TRUE(std::regex_match(json["time"].get<std::string>(),
-                                 std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)")))
-        << line;
+    EXPECT_TRUE(IsTimestamp(json["time"].get<std::string>())) << line;
     json.erase("time");
     return json.dump();
 }
