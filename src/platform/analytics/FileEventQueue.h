@@ -33,7 +33,8 @@ namespace Platform::Analytics {
 // batches of whole lines, oldest first; a batch leaves the queue only once
 // it is delivered. A failed upload is tried again after 1, 2, 4 ... seconds,
 // at most a minute apart, and at the next start. Without an uploader the
-// events stay on disk; past maxBytes the older half goes, with one log line.
+// events stay on disk. Either way a queue past maxBytes (a server long gone,
+// or none) drops its older half, with one log line.
 // Opening sets aside a half-written last line of either file (a power cut)
 // in <file>.partial, with one log line; a line that is not a JSON object is
 // never uploaded. Log lines and answers reach the main thread through the
