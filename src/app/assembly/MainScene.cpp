@@ -1,5 +1,10 @@
 #include "app/assembly/MainScene.h"
 
+#include "analytics/AppAnalyticsController.h"
+#include "analytics/EngineAnalyticsController.h"
+#include "analytics/PlayTimeTrackingBehaviour.h"
+#include "analytics/ProgressionAnalyticsController.h"
+#include "analytics/SocialSdkController.h"
 #include "app/assembly/kit/ScreenKit.h"
 #include "framework/controllers/CoroutineController.h"
 #include "framework/poolsystem/PoolController.h"
@@ -40,6 +45,17 @@ void BuildControllers(Platform::Scene& scene, const BuildContext& context) {
     controllers->AddComponent<Game::Controllers::VibrationController>();
 }
 
+// The analytics services start as these are created; every event of the level
+// controller's start-up waits for them. The social SDK's object outlives the scene.
+void BuildAnalytics(Platform::Scene& scene) {
+    GameObject* analytics = scene.CreateObject("Analytics");
+    analytics->AddComponent<Korvanta::AppAnalyticsController>();
+    analytics->AddComponent<Game::Controllers::ProgressionAnalyticsController>()->_initializeOnLoad = true;
+    analytics->AddComponent<Game::Controllers::EngineAnalyticsController>();
+    analytics->AddComponent<Game::Behaviours::PlayTimeTrackingBehaviour>();
+    scene.CreateObject("SocialSdk")->AddComponent<Game::Controllers::SocialSdkController>();
+}
+
 GameObject* Layer(Platform::Scene& scene, const char* name, int sortOrder) {
     GameObject* layer = scene.CreateObject(name);
     layer->AddComponent<Platform::UiRoot>()->SetSortOrder(sortOrder);
@@ -51,6 +67,7 @@ GameObject* Layer(Platform::Scene& scene, const char* name, int sortOrder) {
 
 MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& context) {
     BuildControllers(scene, context);
+    BuildAnalytics(scene);
     GameObject* canvas = Layer(scene, "Canvas", 0);
     Kit::Paint(*canvas->AddComponent<Platform::Image>(Platform::Sprite::Rectangle()),
                Game::Presentation::PaletteToken::Background);
