@@ -22,6 +22,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
+#include "platform/remoteconfig/RemoteConfigSdk.h"
+#include "platform/remoteconfig/UrlFetcher.h"
 #include "platform/render/Offscreen.h"
 #include "platform/render/Window.h"
 #include "platform/store/DataDirectory.h"
@@ -62,6 +64,18 @@ void OpenLogFile(const std::filesystem::path& path) {
     Platform::Log::SetFile(path.string());
 }
 
+// The command line's URL, else the environment's when it is one the game can fetch.
+std::string RemoteConfigUrl(const Options& options) {
+    using Platform::RemoteConfig::RemoteConfigSdk;
+    if (!options.remoteConfigUrl.empty()) return options.remoteConfigUrl;
+    const char* url = std::getenv(RemoteConfigSdk::UrlVariable);
+    if (!url || !*url) return {};
+    if (Platform::RemoteConfig::UrlFetcher::IsSupported(url)) return url;
+    Platform::Log::Error(std::string("<color=orange>") + RemoteConfigSdk::UrlVariable +
+                         " is not an http, https or file URL; no remote configuration this run</color>");
+    return {};
+}
+
 }  // namespace
 
 struct Application::Parts {
@@ -73,6 +87,7 @@ struct Application::Parts {
     std::unique_ptr<Platform::Engine> engine;
     Platform::ScopedConnection tweenPhase;
     Platform::ScopedConnection analyticsPump;
+    Platform::ScopedConnection remoteConfigPump;
     std::unique_ptr<Platform::UiSystem> ui;
     std::unique_ptr<Platform::Window> window;
     std::unique_ptr<Platform::Offscreen> offscreen;
@@ -97,6 +112,9 @@ Application::~Application() {
     // The analytics queues stop; what they keep stays on disk for the next run.
     _parts->analyticsPump.Disconnect();
     Platform::Analytics::AnalyticsServices::Install(nullptr);
+    // A fetch under way is cancelled; a cache write under way finishes.
+    _parts->remoteConfigPump.Disconnect();
+    Platform::RemoteConfig::RemoteConfigSdk::Install(nullptr);
     _parts->engine.reset();
     _parts->ui.reset();
     _parts->sdlInput.reset();
@@ -271,6 +289,10 @@ int Application::Run() {
         p.dataDir / "analytics", analyticsUrl ? analyticsUrl : ""));
     p.analyticsPump = p.engine->AddPhaseHook(
         Platform::FramePhase::FrameEnd, [] { Platform::Analytics::AnalyticsServices::Current().Pump(); });
+    Platform::RemoteConfig::RemoteConfigSdk::Install(
+        Platform::RemoteConfig::RemoteConfigSdk::ForDataDirectory(p.dataDir, RemoteConfigUrl(_options)));
+    p.remoteConfigPump = p.engine->AddPhaseHook(
+        Platform::FramePhase::FrameEnd, [] { Platform::RemoteConfig::RemoteConfigSdk::Current()->Pump(); });
     p.ui = std::make_unique<Platform::UiSystem>(*p.engine);
     if (!OpenDisplay()) return 1;
 

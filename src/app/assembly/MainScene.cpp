@@ -18,6 +18,8 @@
 #include "presentation/themes/ClearColorBehaviour.h"
 #include "presentation/themes/ThemeController.h"
 #include "progress/stars/StarController.h"
+#include "remote/AppDataRemoteInitializer.h"
+#include "remote/RemoteConfigController.h"
 #include "rewards/LevelEndFlow.h"
 #include "screens/GameController.h"
 #include "screens/PanelStack.h"
@@ -56,6 +58,14 @@ void BuildAnalytics(Platform::Scene& scene) {
     scene.CreateObject("SocialSdk")->AddComponent<Game::Controllers::SocialSdkController>();
 }
 
+// The remote configuration decides once the app analytics is ready (or its
+// time limit runs out); the new player's starting assets wait for it.
+void BuildRemoteConfig(Platform::Scene& scene) {
+    GameObject* remote = scene.CreateObject("RemoteConfig");
+    remote->AddComponent<Korvanta::RemoteConfigController>();
+    remote->AddComponent<Game::Behaviours::AppDataRemoteInitializer>();
+}
+
 GameObject* Layer(Platform::Scene& scene, const char* name, int sortOrder) {
     GameObject* layer = scene.CreateObject(name);
     layer->AddComponent<Platform::UiRoot>()->SetSortOrder(sortOrder);
@@ -68,6 +78,7 @@ GameObject* Layer(Platform::Scene& scene, const char* name, int sortOrder) {
 MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& context) {
     BuildControllers(scene, context);
     BuildAnalytics(scene);
+    BuildRemoteConfig(scene);
     GameObject* canvas = Layer(scene, "Canvas", 0);
     Kit::Paint(*canvas->AddComponent<Platform::Image>(Platform::Sprite::Rectangle()),
                Game::Presentation::PaletteToken::Background);
@@ -76,6 +87,8 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     // the first, and every popup (settings, shop, map, gift) opens over them.
     GameObject* menus = Layer(scene, "MenuLayer", 5);
     GameObject* popups = Layer(scene, "PopupLayer", 10);
+    // The forced update covers every other screen and popup.
+    GameObject* forceUpdate = Layer(scene, "ForceUpdateLayer", 20);
 
     MainSceneReceipts r;
     r.Level = LevelScreen::Build(*canvas, context);
@@ -101,6 +114,7 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     r.NoKeys = NoKeysPopupView::Build(*popups, context);
     r.Settings = SettingsPanel::Build(*popups, context);
     r.Instructions = InstructionsPanelView::Build(*popups, context);
+    r.ForceUpdate = ForceUpdatePopupView::Build(*forceUpdate, context);
     r.EndOfLevel = Kit::Child(*popups, "LevelEndFlow")->AddComponent<Game::Behaviours::LevelEndFlow>();
     // After the screen: the star records wait for the level controller's start-up.
     scene.CreateObject("Stars")->AddComponent<Game::Behaviours::StarController>();

@@ -19,6 +19,7 @@
 #include "app/assembly/popups/StreakBreakPopupView.h"
 #include "app/assembly/popups/StreakGiftPopupView.h"
 #include "app/assembly/popups/StreakOverPopupView.h"
+#include "app/assembly/remote/ForceUpdatePopupView.h"
 #include "app/assembly/settings/SettingsPanel.h"
 #include "app/assembly/shop/ShopPanelView.h"
 #include "platform/engine/Ref.h"
@@ -55,6 +56,8 @@ struct MainSceneReceipts {
     NotEnoughCoinsPopupView NotEnoughCoins;
     NoKeysPopupView NoKeys;
     InstructionsPanelView Instructions;
+    // Remote configuration: the forced update, over everything.
+    ForceUpdatePopupView ForceUpdate;
 };
 
 // The one place that links screens to each other: the board to its result
