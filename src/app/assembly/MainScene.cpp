@@ -1,6 +1,7 @@
 #include "app/assembly/MainScene.h"
 
 #include "app/assembly/kit/ScreenKit.h"
+#include "app/assembly/support/DeviceServices.h"
 #include "framework/controllers/CoroutineController.h"
 #include "framework/poolsystem/PoolController.h"
 #include "platform/engine/GameObject.h"
@@ -51,6 +52,8 @@ GameObject* Layer(Platform::Scene& scene, const char* name, int sortOrder) {
 
 MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& context) {
     BuildControllers(scene, context);
+    // Device services (after the scheduler: the connection check starts its loop at once).
+    const DeviceServices services = DeviceServices::Build(scene);
     GameObject* canvas = Layer(scene, "Canvas", 0);
     Kit::Paint(*canvas->AddComponent<Platform::Image>(Platform::Sprite::Rectangle()),
                Game::Presentation::PaletteToken::Background);
@@ -87,6 +90,12 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     r.NotEnoughCoins = NotEnoughCoinsPopupView::Build(*popups, context);
     r.NoKeys = NoKeysPopupView::Build(*popups, context);
     r.Instructions = InstructionsPanelView::Build(*popups, context);
+    // The rating question and dialog follow the end-of-level popups; the
+    // no-connection popup opens over anything, so it comes last.
+    r.Services = services;
+    r.DoYouLike = DoYouLikePopupView::Build(*popups, context);
+    r.Rating = RatingDialogView::Build(*popups, context);
+    r.NoConnection = NoConnectionPopupView::Build(*popups, context);
     // After the screen: the star records wait for the level controller's start-up.
     scene.CreateObject("Stars")->AddComponent<Game::Behaviours::StarController>();
 
