@@ -3,10 +3,10 @@
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
 #include "outreach/DoYouLikePopupBehaviour.h"
-#include "presentation/animations/ActivationAnimationBehaviour.h"
-#include "screens/PanelBehaviour.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "presentation/animations/ActivationAnimationBehaviour.h"
+#include "screens/PanelBehaviour.h"
 
 namespace App {
 

@@ -5,8 +5,8 @@
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
 #include "outreach/RatingDialogBehaviour.h"
-#include "presentation/animations/ActivationAnimationBehaviour.h"
 #include "platform/ui/Button.h"
+#include "presentation/animations/ActivationAnimationBehaviour.h"
 
 namespace App {
 
@@ -20,6 +20,7 @@ constexpr float kCardHeight = 860.0f;
 constexpr int kStarCount = 5;
 constexpr float kStarSize = 136.0f;
 constexpr float kStarPitch = 152.0f;
+constexpr float kStarGlyphSize = 96.0f;
 
 }  // namespace
 
@@ -33,9 +34,12 @@ RatingDialogView RatingDialogView::Build(GameObject& layer, const BuildContext&)
     GameObject* row = Kit::Row(card, "Stars", 420.0f, {kStarPitch * kStarCount, kStarSize});
     for (int i = 0; i < kStarCount; ++i) {
         const float x = kStarPitch * (static_cast<float>(i) - (kStarCount - 1) / 2.0f);
+        GameObject* star = Kit::Placed(*row, "RatingStar" + std::to_string(i + 1), {0.5f, 0.5f}, {x, 0.0f},
+                                       {kStarSize, kStarSize});
         dialog->_starButtons.emplace_back(
-            Kit::IconButton(*row, "RatingStar" + std::to_string(i + 1), Platform::IconId::Star, {0.5f, 0.5f},
-                            {x, 0.0f}, kStarSize, PaletteToken::SurfaceSunken, PaletteToken::Gold));
+            Kit::MakeButton(*star, Platform::Sprite::Circle(), PaletteToken::SurfaceSunken));
+        Kit::Icon(*star, "Icon", Platform::IconId::Star, {0.5f, 0.5f}, {0.0f, 0.0f}, kStarGlyphSize,
+                  PaletteToken::Gold);
     }
     Platform::Button* notNow =
         Kit::WideButton(card, "RatingNotNowButton", 640.0f, "Not now", Kit::ButtonKind::Secondary);
