@@ -14,15 +14,26 @@ std::shared_ptr<ConnectivityMonitor> g_current;
 
 ConnectivityMonitor::ConnectivityMonitor(Probe probe, NetworkReachability initial, Clock::duration maxAge,
                                          Now now)
-    : _probe(std::move(probe)), _maxAge(maxAge), _now(std::move(now)), _answer(initial) {}
+    : _shared(std::make_shared<Shared>()) {
+    _shared->probe = std::move(probe);
+    _shared->maxAge = maxAge;
+    _shared->now = std::move(now);
+    _shared->answer = initial;
+}
 
 ConnectivityMonitor::~ConnectivityMonitor() {
+    bool probing = false;
     {
-        std::lock_guard lock(_mutex);
-        _stopping = true;
+        std::lock_guard lock(_shared->mutex);
+        _shared->stopping = true;
+        probing = _shared->probing;
     }
-    _wake.notify_all();
-    if (_worker.joinable()) _worker.join();
+    _shared->wake.notify_all();
+    if (!_worker.joinable()) return;
+    if (probing)
+        _worker.detach();
+    else
+        _worker.join();
 }
 
 std::shared_ptr<ConnectivityMonitor> ConnectivityMonitor::Fixed(NetworkReachability answer) {
@@ -38,32 +49,34 @@ std::shared_ptr<ConnectivityMonitor> ConnectivityMonitor::ForThisMachine() {
 }
 
 NetworkReachability ConnectivityMonitor::Reachability() {
-    std::lock_guard lock(_mutex);
-    if (!_probe) return _answer;
-    const bool stale = !_answeredAt || _now() - *_answeredAt >= _maxAge;
-    if (stale && !_probing && !_probeWanted) {
-        _probeWanted = true;
+    Shared& s = *_shared;
+    std::lock_guard lock(s.mutex);
+    if (!s.probe) return s.answer;
+    const bool stale = !s.answeredAt || s.now() - *s.answeredAt >= s.maxAge;
+    if (stale && !s.probing && !s.probeWanted) {
+        s.probeWanted = true;
         if (!_worker.joinable())
-            _worker = std::thread([this] { Run(); });
+            _worker = std::thread(&ConnectivityMonitor::Run, _shared);
         else
-            _wake.notify_one();
+            s.wake.notify_one();
     }
-    return _answer;
+    return s.answer;
 }
 
-void ConnectivityMonitor::Run() {
-    std::unique_lock lock(_mutex);
+void ConnectivityMonitor::Run(const std::shared_ptr<Shared>& shared) {
+    Shared& s = *shared;
+    std::unique_lock lock(s.mutex);
     for (;;) {
-        _wake.wait(lock, [this] { return _probeWanted || _stopping; });
-        if (_stopping) return;
-        _probeWanted = false;
-        _probing = true;
+        s.wake.wait(lock, [&s] { return s.probeWanted || s.stopping; });
+        if (s.stopping) return;
+        s.probeWanted = false;
+        s.probing = true;
         lock.unlock();
-        const NetworkReachability answer = _probe();
+        const NetworkReachability answer = s.probe();
         lock.lock();
-        _probing = false;
-        _answer = answer;
-        _answeredAt = _now();
+        s.probing = false;
+        s.answer = answer;
+        s.answeredAt = s.now();
     }
 }
 

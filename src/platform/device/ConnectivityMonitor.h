@@ -31,7 +31,9 @@ public:
     // starts that probe.
     ConnectivityMonitor(Probe probe, NetworkReachability initial, Clock::duration maxAge = kMaxAge,
                         Now now = Clock::now);
-    // Waits for a probe in flight (see Connectivity::ResolverAnswers) and stops the thread.
+    // Stops the thread; a probe in flight is left to end on its own (a quit
+    // never waits for a resolver that does not answer), so a probe must not
+    // refer to what goes with the monitor's owner.
     ~ConnectivityMonitor();
     ConnectivityMonitor(const ConnectivityMonitor&) = delete;
     ConnectivityMonitor& operator=(const ConnectivityMonitor&) = delete;
@@ -51,18 +53,22 @@ public:
     static void SetCurrent(std::shared_ptr<ConnectivityMonitor> monitor);
 
 private:
-    void Run();
+    // What the monitor's thread shares with it, kept alive by both.
+    struct Shared {
+        Probe probe;
+        Clock::duration maxAge;
+        Now now;
+        std::mutex mutex;
+        std::condition_variable wake;
+        NetworkReachability answer;
+        std::optional<Clock::time_point> answeredAt;  // none: no probe has answered yet
+        bool probeWanted = false;
+        bool probing = false;
+        bool stopping = false;
+    };
+    static void Run(const std::shared_ptr<Shared>& shared);
 
-    Probe _probe;
-    Clock::duration _maxAge;
-    Now _now;
-    std::mutex _mutex;
-    std::condition_variable _wake;
-    NetworkReachability _answer;
-    std::optional<Clock::time_point> _answeredAt;  // none: no probe has answered yet
-    bool _probeWanted = false;
-    bool _probing = false;
-    bool _stopping = false;
+    std::shared_ptr<Shared> _shared;
     std::thread _worker;  // started by the first read that wants a probe
 };
 

@@ -64,23 +64,35 @@ TEST(ConnectivityMonitor, AnswersFromItsLastProbeForAFewSecondsThenProbesOnce) {
     EXPECT_EQ(machine.probes, 2) << "a stale answer is asked once, however many reads find it";
 }
 
-TEST(ConnectivityMonitor, AReadNeverWaitsForTheProbe) {
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    std::atomic<bool> probing{false};
-    {
-        ConnectivityMonitor monitor(
-            [&] {
-                probing = true;
-                released.wait();
+TEST(ConnectivityMonitor, NeitherAReadNorTheEndWaitsForAProbe) {
+    // Held by the probe too: it may outlive the monitor.
+    struct Gate {
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<int> entered{0};
+    };
+    for (const bool endWhileProbing : {false, true}) {
+        SCOPED_TRACE(endWhileProbing);
+        auto gate = std::make_shared<Gate>();
+        auto monitor = std::make_unique<ConnectivityMonitor>(
+            [gate] {
+                ++gate->entered;
+                gate->released.wait();
                 return kOnline;
             },
             kOffline);
-        EXPECT_EQ(monitor.Reachability(), kOffline);
-        while (!probing) std::this_thread::sleep_for(1ms);
-        EXPECT_EQ(monitor.Reachability(), kOffline) << "answered while the probe hangs";
-        release.set_value();
-        EXPECT_TRUE(Settles(monitor, kOnline));
+        EXPECT_EQ(monitor->Reachability(), kOffline);
+        while (gate->entered == 0) std::this_thread::sleep_for(1ms);
+        EXPECT_EQ(monitor->Reachability(), kOffline) << "answered while the probe hangs";
+        if (endWhileProbing) {
+            auto ended = std::async(std::launch::async, [&monitor] { monitor.reset(); });
+            EXPECT_EQ(ended.wait_for(5s), std::future_status::ready) << "the end waited for the probe";
+            gate->release.set_value();
+            ended.wait();
+            continue;
+        }
+        gate->release.set_value();
+        EXPECT_TRUE(Settles(*monitor, kOnline));
     }
 }
 
