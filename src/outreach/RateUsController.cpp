@@ -52,10 +52,11 @@ void RateUsController::ShowRateUs() {
 Platform::Routine RateUsController::ReviewRoutine() {
     // The service is looked up for each step: it may have gone meanwhile.
     const Outcome requested = Begin(_review.Get(), &IInAppReview::RequestReviewFlow);
-    co_await Platform::WaitUntil{[requested] { return requested->has_value(); }};
+    // Plain pointers in the waits: the outcomes live in this frame.
+    co_await Platform::WaitUntil{[ended = requested.get()] { return ended->has_value(); }};
     if (Failed(requested, "Review Request")) co_return;
     const Outcome launched = Begin(_review.Get(), &IInAppReview::LaunchReviewFlow);
-    co_await Platform::WaitUntil{[launched] { return launched->has_value(); }};
+    co_await Platform::WaitUntil{[ended = launched.get()] { return ended->has_value(); }};
     Failed(launched, "Review Launch");
 }
 

@@ -64,6 +64,7 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     GameObject* popups = Layer(scene, "PopupLayer", 10);
 
     MainSceneReceipts r;
+    r.Services = services;
     r.Level = LevelScreen::Build(*canvas, context);
     r.Bar = AppBar::Build(*canvas, context);
     r.MainMenu = MainMenuView::Build(*menus, context);
@@ -92,7 +93,6 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     r.Instructions = InstructionsPanelView::Build(*popups, context);
     // The rating question and dialog follow the end-of-level popups; the
     // no-connection popup opens over anything, so it comes last.
-    r.Services = services;
     r.DoYouLike = DoYouLikePopupView::Build(*popups, context);
     r.Rating = RatingDialogView::Build(*popups, context);
     r.NoConnection = NoConnectionPopupView::Build(*popups, context);
