@@ -55,12 +55,6 @@ UrlOpener::UrlOpener() : _launcher(&UrlOpener::SpawnDetached) {
 
 UrlOpener::UrlOpener(Launcher launcher) : _launcher(std::move(launcher)) {}
 
-UrlOpener UrlOpener::LoggingTo(std::filesystem::path file) {
-    UrlOpener opener(nullptr);
-    opener._logFile = std::move(file);
-    return opener;
-}
-
 bool UrlOpener::IsAllowed(std::string_view url) {
     for (char c : url) {
         const auto u = static_cast<unsigned char>(c);

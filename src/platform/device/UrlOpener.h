@@ -30,8 +30,6 @@ public:
 
     UrlOpener();                            // launches xdg-open, or logs to NUMORA_URL_LOG
     explicit UrlOpener(Launcher launcher);  // tests record what would run
-    // Appends what would be opened to `file` instead of opening it.
-    static UrlOpener LoggingTo(std::filesystem::path file);
 
     // True when the link was allowed and the opener started (or the line written).
     bool Open(std::string_view url) const;

@@ -117,7 +117,10 @@ TEST(UrlOpener, WithALogFileWritesEachLinkAsALineInsteadOfOpeningIt) {
     EXPECT_FALSE(log.Contains("secret")) << "query values stay out of the log";
     std::filesystem::remove(file);
 
-    EXPECT_FALSE(UrlOpener::LoggingTo("/nonexistent-dir/urls.txt").Open("https://example.com"));
+    setenv(UrlOpener::kLogVariable, "/nonexistent-dir/urls.txt", 1);
+    const UrlOpener unwritable;
+    unsetenv(UrlOpener::kLogVariable);
+    EXPECT_FALSE(unwritable.Open("https://example.com"));
     EXPECT_TRUE(log.Contains("UrlOpener: could not write /nonexistent-dir/urls.txt"));
 }
 
