@@ -29,6 +29,6 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string Usage();
-const char* VersionText();
+std::string VersionText();
 
 }  // namespace App

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "config/Config.h"
+#include "platform/device/ConnectivityMonitor.h"
+#include "platform/device/DeviceInformation.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -84,6 +86,15 @@ void ForceUpdateBehaviour::ForceUpdate(const std::string& message) {
     const bool online = !_hasConnection || _hasConnection();
     if (Platform::Button* cancel = _cancelButton.Get())
         cancel->gameObject().SetActive(!online || CanBeContinue());
+}
+
+int ForceUpdateBehaviour::InstalledVersionCode() {
+    const Platform::DeviceInformation* device = Platform::DeviceInformation::Current();
+    return device ? device->VersionCode() : Platform::DeviceInformation::BuiltVersionCode();
+}
+
+bool ForceUpdateBehaviour::HasConnection() {
+    return Platform::ConnectivityMonitor::Current()->HasConnection();
 }
 
 void ForceUpdateBehaviour::OnOkayButtonClick() {

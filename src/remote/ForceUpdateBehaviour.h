@@ -9,7 +9,6 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "remote/DeviceChecks.h"
 
 namespace Platform {
 class Button;
@@ -37,8 +36,8 @@ public:
     Platform::Ref<Platform::Button> _okayButton;
     StorePlatform _platform = StorePlatform::Android;
     std::string _applicationVersion;  // the installed version, for iOS
-    std::function<int()> _versionCode = &Korvanta::DeviceChecks::InstalledVersionCode;
-    std::function<bool()> _hasConnection = &Korvanta::DeviceChecks::HasConnection;
+    std::function<int()> _versionCode = &InstalledVersionCode;
+    std::function<bool()> _hasConnection = &HasConnection;
     Platform::UrlOpener _urlOpener;
     // ----
 
@@ -58,6 +57,9 @@ public:
     // pieces compare as numbers from the left (one that does not read counts
     // as 0), and only as many as the installed version has.
     static bool IsOlderVersion(std::string_view installed, std::string_view required);
+    // The machine's version code (the desktop takes the integer path) and its network.
+    static int InstalledVersionCode();
+    static bool HasConnection();
     // The message with each backslash-n as a line break, empty pieces dropped.
     static std::string MessageText(std::string_view message);
 

@@ -10,6 +10,7 @@
 #include "config/Config.h"
 #include "framework/extensions/ComponentExtensions.h"
 #include "platform/engine/Ref.h"
+#include "platform/device/ConnectivityMonitor.h"
 #include "platform/log/Log.h"
 #include "platform/remoteconfig/RemoteConfigSdk.h"
 #include "platform/store/PlayerPrefs.h"
@@ -110,6 +111,10 @@ bool RemoteConfigController::IsInitialized() {
 
 bool RemoteConfigController::HasRemote() {
     return Config::HasRemote();
+}
+
+bool RemoteConfigController::HasConnection() {
+    return Platform::ConnectivityMonitor::Current()->HasConnection();
 }
 
 void RemoteConfigController::DoAfterInitialize(std::function<void(bool)> action) {

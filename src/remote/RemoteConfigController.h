@@ -9,7 +9,6 @@
 #include "framework/utilities/SingletonBehaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
-#include "remote/DeviceChecks.h"
 
 namespace Platform::RemoteConfig {
 class RemoteConfigSdk;
@@ -33,7 +32,7 @@ class RemoteConfigController : public Essentials::Utilities::SingletonBehaviour<
 public:
     // ---- set in the scene ----
     float _remoteConfigTimeout = 3.0f;  // unscaled seconds: the start-up time limit and the cache age
-    std::function<bool()> _hasConnection = &DeviceChecks::HasConnection;
+    std::function<bool()> _hasConnection = &HasConnection;
     // ----
 
     Platform::Event<bool> Initialized;  // once per controller: whether remote values are in force
@@ -42,6 +41,8 @@ public:
     static bool IsInitialized();
     // Remote values are in force.
     static bool HasRemote();
+    // The device's network, as the connection monitor last saw it.
+    static bool HasConnection();
 
     // Runs action(HasRemote()) at once when the scene's controller has
     // decided, else once when it announces its decision (a one-shot listener

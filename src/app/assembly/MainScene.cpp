@@ -6,6 +6,7 @@
 #include "analytics/ProgressionAnalyticsController.h"
 #include "analytics/SocialSdkController.h"
 #include "app/assembly/kit/ScreenKit.h"
+#include "app/assembly/support/DeviceServices.h"
 #include "framework/controllers/CoroutineController.h"
 #include "framework/poolsystem/PoolController.h"
 #include "platform/engine/GameObject.h"
@@ -78,6 +79,8 @@ GameObject* Layer(Platform::Scene& scene, const char* name, int sortOrder) {
 MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& context) {
     BuildControllers(scene, context);
     BuildAnalytics(scene);
+    // Device services (after the scheduler: the connection check starts its loop at once).
+    const DeviceServices services = DeviceServices::Build(scene);
     BuildRemoteConfig(scene);
     GameObject* canvas = Layer(scene, "Canvas", 0);
     Kit::Paint(*canvas->AddComponent<Platform::Image>(Platform::Sprite::Rectangle()),
@@ -91,6 +94,7 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     GameObject* forceUpdate = Layer(scene, "ForceUpdateLayer", 20);
 
     MainSceneReceipts r;
+    r.Services = services;
     r.Level = LevelScreen::Build(*canvas, context);
     r.Bar = AppBar::Build(*canvas, context);
     r.MainMenu = MainMenuView::Build(*menus, context);
@@ -116,6 +120,11 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     r.Instructions = InstructionsPanelView::Build(*popups, context);
     r.ForceUpdate = ForceUpdatePopupView::Build(*forceUpdate, context);
     r.EndOfLevel = Kit::Child(*popups, "LevelEndFlow")->AddComponent<Game::Behaviours::LevelEndFlow>();
+    // The rating question and dialog follow the end-of-level popups; the
+    // no-connection popup opens over anything, so it comes last.
+    r.DoYouLike = DoYouLikePopupView::Build(*popups, context);
+    r.Rating = RatingDialogView::Build(*popups, context);
+    r.NoConnection = NoConnectionPopupView::Build(*popups, context);
     // After the screen: the star records wait for the level controller's start-up.
     scene.CreateObject("Stars")->AddComponent<Game::Behaviours::StarController>();
 

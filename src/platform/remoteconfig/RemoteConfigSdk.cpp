@@ -133,7 +133,7 @@ RemoteValue RemoteConfigSdk::GetValue(const std::string& key) const {
     return {};
 }
 
-void RemoteConfigSdk::Pump() {
+std::size_t RemoteConfigSdk::Pump() {
     std::vector<std::function<void()>> answers;
     {
         std::lock_guard lock(_mutex);
@@ -141,6 +141,7 @@ void RemoteConfigSdk::Pump() {
     }
     for (auto& answer : answers)
         if (answer) answer();
+    return answers.size();
 }
 
 bool RemoteConfigSdk::WaitUntilIdle(std::chrono::milliseconds limit) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -81,8 +82,8 @@ public:
     // An activated value, else a registered default, else empty text.
     RemoteValue GetValue(const std::string& key) const;
 
-    // Runs, on the main thread, the answers that have come in.
-    void Pump();
+    // Runs, on the main thread, the answers that have come in; how many ran.
+    std::size_t Pump();
     // Waits until no work runs off the main thread (its answers then wait for
     // Pump); false when that took longer than `limit`.
     bool WaitUntilIdle(std::chrono::milliseconds limit);
