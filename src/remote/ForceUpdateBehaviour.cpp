@@ -37,7 +37,11 @@ int Piece(std::string_view piece) {
 }  // namespace
 
 std::string ForceUpdateBehaviour::StoreUrl() const {
-    return _platform == StorePlatform::IPhonePlayer ? Config::NewAppUrliOS() : Config::NewAppUrlAndroid();
+    const bool iOS = _platform == StorePlatform::IPhonePlayer;
+    std::string url = iOS ? Config::NewAppUrliOS() : Config::NewAppUrlAndroid();
+    // A configuration that asks for an update without a link still leads to the store.
+    if (url.empty()) url = iOS ? Config::DefaultNewAppUrliOS : Config::DefaultNewAppUrlAndroid;
+    return url;
 }
 
 bool ForceUpdateBehaviour::ShowPopup() const {

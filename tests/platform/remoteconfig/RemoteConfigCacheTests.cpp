@@ -18,15 +18,16 @@ using Platform::RemoteConfig::RemoteConfigCache;
 class RemoteConfigCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _dir = fs::temp_directory_path() /
-               ("numora-rc-cache-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _dir = fs::temp_directory_path() / ("numora-rc-cache-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_dir);
         fs::create_directories(_dir);
     }
     void TearDown() override { fs::remove_all(_dir); }
     fs::path File() const { return _dir / RemoteConfigCache::FileName; }
-    void Write(const fs::path& file, const std::string& text) const { std::ofstream(file, std::ios::binary) << text; }
+    void Write(const fs::path& file, const std::string& text) const {
+        std::ofstream(file, std::ios::binary) << text;
+    }
     std::string Read(const fs::path& file) const {
         std::ifstream in(file, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -57,10 +58,10 @@ TEST_F(RemoteConfigCacheTest, AFileThatDoesNotReadAsACacheIsSetAsideWithOneLineA
         whole.substr(0, whole.size() / 2),  // cut short
         "",
         "not json",
-        R"({"source":"x","fetchTime":1})",                                    // no document
-        R"({"source":"x","fetchTime":"1","document":{}})",                     // a time that is text
-        R"({"source":"x","fetchTime":1,"document":{"MaxDifficulty":[6]}})",    // not single values
-        R"({"source":"x","fetchTime":1,"document":{},"more":true})",           // another shape
+        R"({"source":"x","fetchTime":1})",                                   // no document
+        R"({"source":"x","fetchTime":"1","document":{}})",                   // a time that is text
+        R"({"source":"x","fetchTime":1,"document":{"MaxDifficulty":[6]}})",  // not single values
+        R"({"source":"x","fetchTime":1,"document":{},"more":true})",         // another shape
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);

@@ -25,12 +25,17 @@ TEST(RemoteConfigDocument, AnObjectOfSingleValuesReadsAsTextPerKey) {
     const Case cases[] = {
         {"{}", {}},
         {R"({"MaxDifficulty": 6, "DailyGiftChanceOne": 0.25, "StartInGame": false, "UpdateMessage": "Hi\\nthere"})",
-         {{"MaxDifficulty", "6"}, {"DailyGiftChanceOne", "0.25"}, {"StartInGame", "false"}, {"UpdateMessage", "Hi\\nthere"}}},
+         {{"MaxDifficulty", "6"},
+          {"DailyGiftChanceOne", "0.25"},
+          {"StartInGame", "false"},
+          {"UpdateMessage", "Hi\\nthere"}}},
         // A whole number written with a fraction is a whole number; a whole number is a real one.
-        {R"({"MaxDifficulty": 6.0, "DailyGiftChanceOne": 1})", {{"MaxDifficulty", "6"}, {"DailyGiftChanceOne", "1"}}},
+        {R"({"MaxDifficulty": 6.0, "DailyGiftChanceOne": 1})",
+         {{"MaxDifficulty", "6"}, {"DailyGiftChanceOne", "1"}}},
         {R"({"MaxDifficulty": -2147483648})", {{"MaxDifficulty", "-2147483648"}}},
         // Keys the game does not read take any single value.
-        {R"({"Other": true, "More": 3e2, "Text": "x"})", {{"Other", "true"}, {"More", "300.0"}, {"Text", "x"}}},
+        {R"({"Other": true, "More": 3e2, "Text": "x"})",
+         {{"Other", "true"}, {"More", "300.0"}, {"Text", "x"}}},
         // The last of a repeated key counts.
         {R"({"MaxDifficulty": 5, "MaxDifficulty": 6})", {{"MaxDifficulty", "6"}}},
     };
@@ -75,7 +80,8 @@ TEST(RemoteConfigDocument, AnythingElseIsRefusedWholeWithOneReason) {
         {R"({"Other": [1]})", R"("Other" is not a single value)"},
         // A key is shown quoted, short and without control characters.
         {"{\"a\\u0001b\": [] }", R"("a?b" is not a single value)"},
-        {R"({")" + std::string(100, 'k') + R"(": null})", "\"" + std::string(64, 'k') + "...\" is not a single value"},
+        {R"({")" + std::string(100, 'k') + R"(": null})",
+         "\"" + std::string(64, 'k') + "...\" is not a single value"},
         {std::string(RemoteConfigDocument::MaxBytes + 1, ' '), "the answer is larger than 1 MiB"},
     };
     for (const Case& c : cases) {

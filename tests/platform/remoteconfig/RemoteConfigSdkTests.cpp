@@ -28,9 +28,8 @@ using TestSupport::ConfigHttpServer;
 class RemoteConfigSdkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _dir = fs::temp_directory_path() /
-               ("numora-rc-sdk-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _dir = fs::temp_directory_path() / ("numora-rc-sdk-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_dir);
         fs::create_directories(_dir);
     }
@@ -169,7 +168,8 @@ TEST_F(RemoteConfigSdkTest, ABadAnswerIsRefusedWithOneLineAndChangesNothing) {
         EXPECT_EQ(sdk->GetValue("MaxDifficulty").data, "6");
     }
     std::ifstream in(_dir / RemoteConfigCache::FileName, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), cacheBefore);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+              cacheBefore);
 }
 
 TEST_F(RemoteConfigSdkTest, AServerSlowerThanTheTimeoutFailsWithinIt) {
