@@ -36,6 +36,7 @@
 #include "platform/ui/UiPainter.h"
 #include "platform/ui/UiSystem.h"
 #include "record/AppData.h"
+#include "remote/RemoteConfigController.h"
 
 namespace App {
 namespace {
@@ -299,8 +300,18 @@ int Application::Run() {
         Platform::FramePhase::FrameEnd, [] { Platform::Analytics::AnalyticsServices::Current().Pump(); });
     Platform::RemoteConfig::RemoteConfigSdk::Install(
         Platform::RemoteConfig::RemoteConfigSdk::ForDataDirectory(p.dataDir, RemoteConfigUrl(_options)));
-    p.remoteConfigPump = p.engine->AddPhaseHook(
-        Platform::FramePhase::FrameEnd, [] { Platform::RemoteConfig::RemoteConfigSdk::Current()->Pump(); });
+    // Headless frames run ahead of the wall clock, but the services the
+    // start-up decision waits for answer in real time: until it is made,
+    // each frame lasts as long as the engine's clock says, so the time limit
+    // means what it means in a window.
+    const auto step = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::duration<double>(_options.headless ? _options.fixedStep : 0.0));
+    p.remoteConfigPump = p.engine->AddPhaseHook(Platform::FramePhase::FrameEnd, [step] {
+        if (step.count() > 0 && Korvanta::RemoteConfigController::Instance() &&
+            !Korvanta::RemoteConfigController::IsInitialized())
+            std::this_thread::sleep_for(step);
+        Platform::RemoteConfig::RemoteConfigSdk::Current()->Pump();
+    });
     p.ui = std::make_unique<Platform::UiSystem>(*p.engine);
     if (!OpenDisplay()) return 1;
 

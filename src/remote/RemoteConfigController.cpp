@@ -25,6 +25,8 @@ using Game::Models::ValueType;
 using Platform::PlayerPrefs;
 namespace Remote = Platform::RemoteConfig;
 
+constexpr std::chrono::milliseconds kFetchMargin{1000};
+
 // The catalogue's reads while remote values are in force: the service's values.
 class ServiceValues final : public Game::Models::IRemoteConfigSource {
 public:
@@ -145,7 +147,9 @@ void RemoteConfigController::Awake() {
     _sdk->SetValueKinds(CatalogueKinds());
     const auto limit =
         std::chrono::duration<double>(_remoteConfigTimeout > 0.0f ? _remoteConfigTimeout : 0.0f);
-    _sdk->SetFetchTimeout(std::chrono::duration_cast<std::chrono::milliseconds>(limit));
+    // The fetch gives up a little after the time limit, so the limit, not
+    // the transfer, decides when a server is slow (and says so).
+    _sdk->SetFetchTimeout(std::chrono::duration_cast<std::chrono::milliseconds>(limit) + kFetchMargin);
 
     Platform::Ref<RemoteConfigController> self(this);
     _timeoutRoutine =
