@@ -29,7 +29,7 @@ void ModeButton_ChapterRequired::OnEnable() {
     ModeButtonBehaviour::OnEnable();
     UpdateView();
     // Remote unlock chapters may relock or open it once they come in force.
-    if (Korvanta::RemoteConfigController::HasRemote()) return;
+    if (Korvanta::RemoteConfigController::IsInitialized()) return;
     Platform::Ref<ModeButton_ChapterRequired> self(this);
     Korvanta::RemoteConfigController::DoAfterInitialize([self](bool) {
         if (ModeButton_ChapterRequired* button = self.Get(); button && button->IsActiveAndEnabled())
