@@ -307,8 +307,7 @@ int Application::Run() {
     const auto step = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::duration<double>(_options.headless ? _options.fixedStep : 0.0));
     p.remoteConfigPump = p.engine->AddPhaseHook(Platform::FramePhase::FrameEnd, [step] {
-        if (step.count() > 0 && Korvanta::RemoteConfigController::Instance() &&
-            !Korvanta::RemoteConfigController::IsInitialized())
+        if (step.count() > 0 && Korvanta::RemoteConfigController::IsDeciding())
             std::this_thread::sleep_for(step);
         Platform::RemoteConfig::RemoteConfigSdk::Current()->Pump();
     });

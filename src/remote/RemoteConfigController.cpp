@@ -25,8 +25,6 @@ using Game::Models::ValueType;
 using Platform::PlayerPrefs;
 namespace Remote = Platform::RemoteConfig;
 
-constexpr std::chrono::milliseconds kFetchMargin{1000};
-
 // The catalogue's reads while remote values are in force: the service's values.
 class ServiceValues final : public Game::Models::IRemoteConfigSource {
 public:
@@ -138,6 +136,7 @@ RemoteConfigValue RemoteConfigController::GetConfig(const std::string& key) cons
 }
 
 void RemoteConfigController::Awake() {
+    _deciding = this;
     if (_hasConnection && !_hasConnection()) {
         Platform::Log::Info("<color=orange>Offline Connection</color>");
         CompleteInitialization(false);
@@ -147,9 +146,10 @@ void RemoteConfigController::Awake() {
     _sdk->SetValueKinds(CatalogueKinds());
     const auto limit =
         std::chrono::duration<double>(_remoteConfigTimeout > 0.0f ? _remoteConfigTimeout : 0.0f);
-    // The fetch gives up a little after the time limit, so the limit, not
-    // the transfer, decides when a server is slow (and says so).
-    _sdk->SetFetchTimeout(std::chrono::duration_cast<std::chrono::milliseconds>(limit) + kFetchMargin);
+    // The transfer may run on to twice the time limit (its late answer is
+    // ignored), so the limit, not the transfer, decides when a server is slow
+    // and says so, even on a machine too busy to keep its frames on time.
+    _sdk->SetFetchTimeout(2 * std::chrono::duration_cast<std::chrono::milliseconds>(limit));
 
     Platform::Ref<RemoteConfigController> self(this);
     _timeoutRoutine =
@@ -243,6 +243,7 @@ void RemoteConfigController::CompleteInitialization(bool hasRemote) {
     if (_initialized) return;
     if (hasRemote) Config::SetRemoteSource(_config);
     _initialized = true;
+    if (_deciding.Get() == this) _deciding.Reset();
     Initialized.Raise(hasRemote);
 }
 

@@ -8,6 +8,7 @@
 #include "config/RemoteConfigValue.h"
 #include "framework/utilities/SingletonBehaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
 namespace Platform::RemoteConfig {
@@ -39,6 +40,8 @@ public:
 
     // The scene instance's decision is made (false without a controller).
     static bool IsInitialized();
+    // A controller is waiting for its decision (no lookup, no log line).
+    static bool IsDeciding() { return _deciding.Get() != nullptr; }
     // Remote values are in force.
     static bool HasRemote();
     // The device's network, as the connection monitor last saw it.
@@ -68,6 +71,7 @@ private:
     void SaveToLocalConfig();
     void CompleteInitialization(bool hasRemote);
 
+    static inline Platform::Ref<RemoteConfigController> _deciding;
     bool _initialized = false;
     bool _remoteDiscarded = false;
     Platform::RoutineHandle _timeoutRoutine;

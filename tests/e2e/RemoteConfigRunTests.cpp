@@ -124,7 +124,7 @@ TEST_F(RemoteConfigRun, AServedMaxDifficultyBuildsTheLevelsAndIsKeptForALaterRun
 TEST_F(RemoteConfigRun, AServerSlowerThanTheTimeLimitIsDiscardedAndNothingIsStored) {
     ConfigHttpServer server({.body = R"({"MaxDifficulty":6})", .delay = 8s});
     ASSERT_NO_FATAL_FAILURE(Play("remote-wait.txt", server.Url()));
-    EXPECT_EQ(Logged(">Remote Discarded<"), 1u);
+    EXPECT_EQ(Logged(">Remote Discarded<"), 1u) << LogText();
     EXPECT_EQ(Logged("Remote data loaded"), 0u);
     EXPECT_EQ(Logged("MaxDifficulty: 6"), 0u);
     EXPECT_FALSE(Stored("MaxDifficulty"));

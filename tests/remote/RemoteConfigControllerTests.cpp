@@ -71,7 +71,7 @@ TEST(RemoteConfigController, WithoutRemoteValuesTheStoredAndCodeDefaultsStay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestSupport::ConfigHttpServer server({.body = c.document, .delay = c.slowServer ? 3s : 0ms});
+        TestSupport::ConfigHttpServer server({.body = c.document, .delay = c.slowServer ? 1s : 0ms});
         RemoteRig rig(server.Url());
         PlayerPrefs::SetInt(ConfigKeys::MaxDifficultyMove, 5);  // an earlier run's value
         Platform::LogCapture log;
@@ -82,7 +82,7 @@ TEST(RemoteConfigController, WithoutRemoteValuesTheStoredAndCodeDefaultsStay) {
             ++decisions;
         });
         rig.Settle(2.0, !c.slowServer);  // the time limit runs on game time
-        // A late answer changes nothing.
+        // A late answer, even a good one, changes nothing.
         rig.sdk->WaitUntilIdle(5s);
         rig.sdk->Pump();
         rig.analytics.harness.Frames(2);
