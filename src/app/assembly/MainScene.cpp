@@ -3,6 +3,7 @@
 #include "app/assembly/kit/ScreenKit.h"
 #include "framework/controllers/CoroutineController.h"
 #include "framework/poolsystem/PoolController.h"
+#include "platform/ads/IAdMediation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Graphic.h"
@@ -87,6 +88,22 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     r.NotEnoughCoins = NotEnoughCoinsPopupView::Build(*popups, context);
     r.NoKeys = NoKeysPopupView::Build(*popups, context);
     r.Instructions = InstructionsPanelView::Build(*popups, context);
+    // Advertising, where the platform has an ad SDK: the units, pacing and
+    // consent; the banner over the playing screen only; the consent question
+    // over the menus, under every popup; the full-screen ads over everything.
+    if (Platform::Ads::AdMediation::Current()) {
+        r.Ads.Units = AdControllers::Build(scene);
+        r.Ads.Banner = TestBannerView::Build(*Layer(scene, "BannerLayer", 1), context);
+        GameObject* consent = Layer(scene, "ConsentLayer", 6);
+        r.Ads.PrePrompt = PrePromptPopupView::Build(*consent, context);
+        r.Ads.Consent = ConsentPopupView::Build(*consent, context);
+        r.Ads.NotReady = AdsNotReadyPopupView::Build(*popups, context);
+        GameObject* ads = Layer(scene, "AdLayer", 20);
+        r.Ads.AppOpenNotice = AppOpenNoticeView::Build(*ads, context);
+        r.Ads.Interstitial = TestInterstitialView::Build(*ads, context);
+        r.Ads.Rewarded = TestRewardedView::Build(*ads, context);
+        r.Ads.AppOpen = TestAppOpenView::Build(*ads, context);
+    }
     // After the screen: the star records wait for the level controller's start-up.
     scene.CreateObject("Stars")->AddComponent<Game::Behaviours::StarController>();
 

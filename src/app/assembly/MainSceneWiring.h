@@ -1,6 +1,15 @@
 #pragma once
 
 #include "app/assembly/AppBar.h"
+#include "app/assembly/ads/AdControllers.h"
+#include "app/assembly/ads/AdsNotReadyPopupView.h"
+#include "app/assembly/ads/AppOpenNoticeView.h"
+#include "app/assembly/ads/ConsentPopupView.h"
+#include "app/assembly/ads/PrePromptPopupView.h"
+#include "app/assembly/ads/TestAppOpenView.h"
+#include "app/assembly/ads/TestBannerView.h"
+#include "app/assembly/ads/TestInterstitialView.h"
+#include "app/assembly/ads/TestRewardedView.h"
 #include "app/assembly/daily/DailyCoinPopupView.h"
 #include "app/assembly/daily/DailyGiftPopupView.h"
 #include "app/assembly/hints/HintPanelView.h"
@@ -29,6 +38,19 @@ class LevelEndFlow;
 
 namespace App {
 
+// Advertising, built only where the platform has an ad SDK (all none otherwise).
+struct AdsReceipts {
+    AdControllers Units;
+    TestBannerView Banner;
+    PrePromptPopupView PrePrompt;
+    ConsentPopupView Consent;
+    AdsNotReadyPopupView NotReady;
+    AppOpenNoticeView AppOpenNotice;
+    TestInterstitialView Interstitial;
+    TestRewardedView Rewarded;
+    TestAppOpenView AppOpen;
+};
+
 // Every receipt of the main scene.
 struct MainSceneReceipts {
     AppBar Bar;
@@ -55,6 +77,8 @@ struct MainSceneReceipts {
     NotEnoughCoinsPopupView NotEnoughCoins;
     NoKeysPopupView NoKeys;
     InstructionsPanelView Instructions;
+    // Advertising.
+    AdsReceipts Ads;
 };
 
 // The one place that links screens to each other: the board to its result
@@ -62,7 +86,8 @@ struct MainSceneReceipts {
 // and the main menu, coins in flight to the coin counter, every button that
 // opens a panel (settings, map, shop, daily gift) to it, the boosters to
 // their panels and popups, the Key retry to its way out without Keys, the
-// instructions to the settings. Run before any of them wakes.
+// instructions to the settings, the ads to their screens and the rewarded
+// videos to the offers that pay for them. Run before any of them wakes.
 void WireMainScene(const MainSceneReceipts& receipts);
 
 }  // namespace App

@@ -9,6 +9,7 @@
 #include "rewards/NoThanksButtonBehaviour.h"
 #include "rewards/TryAgainButton.h"
 #include "rewards/TryAgainButton_Key.h"
+#include "rewards/TryAgainButton_Rewarded.h"
 #include "screens/PanelBehaviour.h"
 
 namespace App {
@@ -61,8 +62,17 @@ FailPopupView FailPopupView::Build(GameObject& layer, const BuildContext&) {
 
     GameObject* coinRow = nullptr;
     Platform::Text* coinText = CoinRow(card, 270.0f, &coinRow);
-    Kit::TextRow(card, "Message", 420.0f, 130.0f, "Try this level again, or move on to the next one.",
-                 {.size = 48.0f, .ink = PaletteToken::Muted, .wrap = true});
+    Platform::Text* message =
+        Kit::TextRow(card, "Message", 420.0f, 130.0f, "Try this level again, or move on to the next one.",
+                     {.size = 48.0f, .ink = PaletteToken::Muted, .wrap = true});
+    Platform::Button* rewardedRetry =
+        Kit::WideButton(card, "RewardedTryAgainButton", 420.0f, "", Kit::ButtonKind::Secondary);
+    rewardedRetry->gameObject().SetActive(false);
+    Kit::IconCaption(rewardedRetry->gameObject(), "Look", IconId::Play, PaletteToken::AccentClassic,
+                     "Watch & retry", PaletteToken::Ink);
+    auto* rewarded = rewardedRetry->gameObject().AddComponent<TryAgainButton_Rewarded>();
+    rewarded->_button = rewardedRetry;
+    rewarded->_failPopup = p.Root;
 
     Platform::Button* freeRetry = RetryButton<TryAgainButton>(card, "TryAgainButton", 610.0f, *p.Root, false);
     Platform::Button* keyRetry =
@@ -87,6 +97,8 @@ FailPopupView FailPopupView::Build(GameObject& layer, const BuildContext&) {
     view.Root = p.Root;
     view.Popup = popup;
     view.GiveUp = giveUp;
+    view.RewardedRetry = &rewardedRetry->gameObject();
+    view.Message = &message->gameObject();
     return view;
 }
 

@@ -1,0 +1,24 @@
+#include "ads/AdRevenueLogger.h"
+
+#include "ads/AdsAnalytics.h"
+#include "platform/ads/IAdMediation.h"
+
+namespace Korvanta::Ad {
+
+using Platform::Ads::AdFormat;
+
+void AdRevenueLogger::OnEnable() {
+    Platform::Ads::IAdMediation* sdk = Platform::Ads::AdMediation::Current();
+    if (!sdk) return;
+    for (AdFormat format : Platform::Ads::kAdFormats)
+        _live += sdk->Events(format).RevenuePaid.Subscribe(
+            [](const std::string& unit, const Platform::Ads::AdImpression& impression) {
+                AdsAnalytics::AdRevenuePaid.Raise(unit, impression);
+            });
+}
+
+void AdRevenueLogger::OnDisable() {
+    _live.Clear();
+}
+
+}  // namespace Korvanta::Ad
