@@ -37,7 +37,7 @@ TestBannerView TestBannerView::Build(GameObject& layer, const BuildContext&) {
     GameObject* mark = Kit::Placed(*root, "AdMark", {0.0f, 0.5f}, {70.0f, 0.0f}, {84.0f, 48.0f});
     Kit::Surface(*mark, PaletteToken::Surface, 24.0f);
     Kit::Label(*Kit::Filled(*mark, "Text"), "Ad", Kit::Strong(30.0f, PaletteToken::Muted));
-    Platform::Text* label = Kit::Label(*Kit::Filled(*root, "Label", 140.0f, 10.0f, 40.0f, 10.0f), "",
+    Platform::Text* label = Kit::Label(*Kit::Filled(*root, "BannerText", 140.0f, 10.0f, 40.0f, 10.0f), "",
                                        {.size = 34.0f, .bold = true, .ink = PaletteToken::Ink});
 
     auto* strip = root->AddComponent<Platform::Ads::TestBannerStrip>();

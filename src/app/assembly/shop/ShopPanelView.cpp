@@ -288,6 +288,7 @@ ShopPanelView ShopPanelView::Build(GameObject& layer, const BuildContext& contex
     view.Panel = shop;
     view.DailyCoins = dailyCoins;
     view.DailyCoinButton = dailyCoinButton;
+    view.DailyCoinVideo = dailyCoinButton->GetComponent<RewardedVideoButtonBehaviour>();
     return view;
 }
 
