@@ -8,7 +8,7 @@ namespace App {
 
 PrePromptPopupView PrePromptPopupView::Build(Platform::GameObject& layer, const BuildContext&) {
     const AdSheet sheet =
-        AdSheet::Build(layer, "PrePromptPopup", "Ads keep Numora free. One question about them first.");
+        AdSheet::Build(layer, "PrePromptPopup", "Ads keep Numora free. One question first.");
     auto* popup = sheet.Root->AddComponent<Game::Behaviours::PreAttPromptPopup>();
     popup->_container = sheet.Root;
     popup->_button = sheet.AddButton("PrePromptContinueButton", "Continue", 0, true);

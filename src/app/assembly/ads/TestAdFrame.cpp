@@ -39,6 +39,7 @@ TestAdFrame TestAdFrame::Build(GameObject& layer, const std::string& name, const
     GameObject* mark =
         Placed(*frame.Root, "AdMark", {0.0f, 0.0f}, {Layout::BarEdgeInset + 20.0f, kTopRow}, {140.0f, 72.0f});
     Surface(*mark, PaletteToken::SurfaceSunken, 36.0f);
+    AddImage(*Filled(*mark, "Rim"), Platform::Sprite::RoundedRectOutline(36.0f, 3.0f), PaletteToken::Outline);
     Label(*Filled(*mark, "Text"), "Ad", Strong(Layout::CaptionText, PaletteToken::Muted));
 
     Platform::Button* close = IconButton(*frame.Root, "AdCloseButton", IconId::Close, {1.0f, 0.0f},

@@ -38,6 +38,23 @@ Platform::Button* RetryButton(GameObject& card, const std::string& name, float t
     return button;
 }
 
+// The retry for a video: its caption is longer than the others, so the icon
+// sits further out.
+Platform::Button* RewardedRetryButton(GameObject& card, float top, GameObject& popup) {
+    Platform::Button* button =
+        Kit::WideButton(card, "RewardedTryAgainButton", top, "", Kit::ButtonKind::Secondary);
+    GameObject* object = &button->gameObject();
+    object->SetActive(false);
+    GameObject* look = Kit::Filled(*object, "Look");
+    Kit::Icon(*look, "Icon", IconId::Play, {0.5f, 0.5f}, {-236.0f, 0.0f}, 72.0f, PaletteToken::AccentClassic);
+    Kit::Label(*Kit::Placed(*look, "Caption", {0.5f, 0.5f}, {36.0f, 0.0f}, {440.0f, 100.0f}), "Watch & retry",
+               Kit::Strong(Layout::ButtonText));
+    auto* retry = object->AddComponent<TryAgainButton_Rewarded>();
+    retry->_button = button;
+    retry->_failPopup = &popup;
+    return button;
+}
+
 // The coin the failure pays, "+1".
 Platform::Text* CoinRow(GameObject& card, float top, GameObject** rowOut) {
     GameObject* row = Kit::Row(card, "CoinRow", top, {400.0f, 120.0f});
@@ -65,14 +82,7 @@ FailPopupView FailPopupView::Build(GameObject& layer, const BuildContext&) {
     Platform::Text* message =
         Kit::TextRow(card, "Message", 420.0f, 130.0f, "Try this level again, or move on to the next one.",
                      {.size = 48.0f, .ink = PaletteToken::Muted, .wrap = true});
-    Platform::Button* rewardedRetry =
-        Kit::WideButton(card, "RewardedTryAgainButton", 420.0f, "", Kit::ButtonKind::Secondary);
-    rewardedRetry->gameObject().SetActive(false);
-    Kit::IconCaption(rewardedRetry->gameObject(), "Look", IconId::Play, PaletteToken::AccentClassic,
-                     "Watch & retry", PaletteToken::Ink);
-    auto* rewarded = rewardedRetry->gameObject().AddComponent<TryAgainButton_Rewarded>();
-    rewarded->_button = rewardedRetry;
-    rewarded->_failPopup = p.Root;
+    Platform::Button* rewardedRetry = RewardedRetryButton(card, 420.0f, *p.Root);
 
     Platform::Button* freeRetry = RetryButton<TryAgainButton>(card, "TryAgainButton", 610.0f, *p.Root, false);
     Platform::Button* keyRetry =
