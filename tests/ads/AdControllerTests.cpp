@@ -77,7 +77,8 @@ TEST(PacingStart, TheLastLayerWhoseDayHasComeIsInForce) {
         SCOPED_TRACE(c.layers + " on day " + std::to_string(c.age));
         AdsRig<> fresh;
         std::vector<int> seen;
-        Platform::ScopedConnection counting = AdsAnalytics::ActiveAdLayer.Subscribe([&](int layer) { seen.push_back(layer); });
+        Platform::ScopedConnection counting =
+            AdsAnalytics::ActiveAdLayer.Subscribe([&](int layer) { seen.push_back(layer); });
         fresh.Store().SetString("AdSettings", Settings(c.layers));
         fresh.Data().SetAge(c.age);
         fresh.pacing->Initialize();

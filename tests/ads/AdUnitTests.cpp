@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "ads/AdsNotReadyButtonBehaviour.h"
+#include "ads/AdsRig.h"
 #include "ads/BannerHiderElementBehaviour.h"
 #include "ads/ConnectionCheck.h"
-#include "ads/AdsRig.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 #include "platform/store/PlayerPrefs.h"
@@ -45,8 +45,9 @@ TEST(AdUnit, FailedLoadsWaitTwoFourEightSixteenThirtyTwoThenSixtyFourSecondsUnti
     const double expected[] = {2, 4, 8, 16, 32, 64, 64};
     for (size_t i = 0; i < std::size(expected); ++i)
         EXPECT_NEAR(failures[i + 1] - failures[i], expected[i], 0.05) << "after failure " << i + 1;
-    EXPECT_TRUE(log.Contains("<color=orange>Ad failed to load RewardedVideo, retryAttempt: 6, AdUnitId: video, "
-                             "errorInfo: Network error (test network), Time: "));
+    EXPECT_TRUE(
+        log.Contains("<color=orange>Ad failed to load RewardedVideo, retryAttempt: 6, AdUnitId: video, "
+                     "errorInfo: Network error (test network), Time: "));
     EXPECT_EQ(rig.rewarded->RequestCount(), static_cast<int>(failures.size()));
 
     // One load that works starts the waits over.
@@ -78,8 +79,9 @@ TEST(AdUnit, AShowStartsAnAdOnlyWhenOneIsReadyAndAdsAreAllowed) {
         SCOPED_TRACE(c.name);
         AdsRig<> rig(TestAdsOptions{.fill = c.load ? 1.0 : 0.0});
         rig.Store().SetInt("showads", c.showAds);
-        Korvanta::Ad::AdUnitBase* unit = c.rewarded ? static_cast<Korvanta::Ad::AdUnitBase*>(rig.rewarded)
-                                                    : static_cast<Korvanta::Ad::AdUnitBase*>(rig.interstitial);
+        Korvanta::Ad::AdUnitBase* unit = c.rewarded
+                                             ? static_cast<Korvanta::Ad::AdUnitBase*>(rig.rewarded)
+                                             : static_cast<Korvanta::Ad::AdUnitBase*>(rig.interstitial);
         rig.StartSdk();
         unit->Initialize();
         rig.Answer();
@@ -158,9 +160,8 @@ TEST(AdUnit, TheBannerStaysAwayWhileAnyScreenHoldsAReason) {
         bool shown;
     };
     const Step steps[] = {
-        {false, "Moves", false}, {true, "Hint", false},  {true, "Hint", false},
-        {true, "Moves", true},   {false, "Hint", false}, {true, "Nothing", false},
-        {true, "Hint", true},    {true, "default", true},
+        {false, "Moves", false}, {true, "Hint", false},    {true, "Hint", false}, {true, "Moves", true},
+        {false, "Hint", false},  {true, "Nothing", false}, {true, "Hint", true},  {true, "default", true},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.state ? "show " : "hide ") + s.reason);

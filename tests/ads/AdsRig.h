@@ -56,7 +56,8 @@ public:
         rewarded = Unit<Korvanta::Ad::RewardedVideoManager>(*ads, "video");
         appOpen = Unit<Korvanta::Ad::AppOpenAdManager>(*ads, "open");
         banner = Unit<Korvanta::Ad::BannerAdManager>(*ads, "banner");
-        pacing = Platform::GameObject::Create("AdController", ads)->AddComponent<Korvanta::Ad::AdController>();
+        pacing =
+            Platform::GameObject::Create("AdController", ads)->AddComponent<Korvanta::Ad::AdController>();
         pacing->_interstitialController = interstitial;
         pacing->_rewardedVideoAdController = rewarded;
         pacing->_appOpenController = appOpen;
@@ -101,12 +102,14 @@ private:
     }
     Platform::Ads::TestAdOverlay* Overlay(Platform::GameObject& parent, AdFormat format, float closeDelay,
                                           float rewardSeconds) {
-        Platform::GameObject* root =
-            Platform::GameObject::Create(std::string("Test") + std::string(Platform::Ads::AdFormatName(format)), &parent);
+        Platform::GameObject* root = Platform::GameObject::Create(
+            std::string("Test") + std::string(Platform::Ads::AdFormatName(format)), &parent);
         root->SetActive(false);
         auto* overlay = root->AddComponent<Platform::Ads::TestAdOverlay>();
-        overlay->_closeButton = Platform::GameObject::Create("AdCloseButton", root)->AddComponent<Platform::Button>();
-        overlay->_countdownText = Platform::GameObject::Create("Countdown", root)->AddComponent<Platform::Text>();
+        overlay->_closeButton =
+            Platform::GameObject::Create("AdCloseButton", root)->AddComponent<Platform::Button>();
+        overlay->_countdownText =
+            Platform::GameObject::Create("Countdown", root)->AddComponent<Platform::Text>();
         overlay->_closeDelay = closeDelay;
         overlay->_rewardSeconds = rewardSeconds;
         network.SetOverlay(format, overlay);

@@ -96,7 +96,8 @@ TEST(ConsentFlow, TheQuestionComesOnceAfterItsWordAndItsAnswerIsKeptForLaterRuns
             (accepted ? f.accept : f.decline)->Press();
             scene.Frames(2);
             EXPECT_FALSE(f.Shown(f.question));
-            EXPECT_EQ(f.runs, (std::vector<std::string>{"AdSdkInitializer" + consent, "AdController" + consent}));
+            EXPECT_EQ(f.runs,
+                      (std::vector<std::string>{"AdSdkInitializer" + consent, "AdController" + consent}));
             EXPECT_EQ(store->GetInt("AttRequestAsked", 0), 1);
             EXPECT_EQ(store->GetInt("AdConsent", -1), accepted ? 1 : 0);
         }

@@ -34,7 +34,8 @@ TEST(RewardedRetry, OnlyAVideoWatchedToItsRewardPlaysTheLevelAgain) {
         rig.rewarded->_adsNotReadyPopup = notReady;
         StartRewarded(rig);
         int reloads = 0;
-        Platform::ScopedConnection counting = rig.board->Updated.Subscribe([&](bool reload) { reloads += reload; });
+        Platform::ScopedConnection counting =
+            rig.board->Updated.Subscribe([&](bool reload) { reloads += reload; });
         std::vector<std::string> replays;
         Platform::ScopedConnection replayed = Korvanta::Ad::AdsAnalytics::LevelReplayed.Subscribe(
             [&](int chapter, int level, GameMode mode, const std::string& reason) {
@@ -135,9 +136,10 @@ TEST(CountdownUnderAnAd, TheClockStandsStillFromTheAdsStartUntilItsClose) {
         const float before = countdown->RemainingTime();
         ASSERT_NEAR(before, countdown->TotalTime() - 18.0f, 0.1f);
 
-        Korvanta::Ad::AdUnitBase* unit = format == AdFormat::Interstitial ? static_cast<Korvanta::Ad::AdUnitBase*>(rig.interstitial)
-                                         : format == AdFormat::Rewarded   ? static_cast<Korvanta::Ad::AdUnitBase*>(rig.rewarded)
-                                                                          : static_cast<Korvanta::Ad::AdUnitBase*>(rig.appOpen);
+        Korvanta::Ad::AdUnitBase* unit =
+            format == AdFormat::Interstitial ? static_cast<Korvanta::Ad::AdUnitBase*>(rig.interstitial)
+            : format == AdFormat::Rewarded   ? static_cast<Korvanta::Ad::AdUnitBase*>(rig.rewarded)
+                                             : static_cast<Korvanta::Ad::AdUnitBase*>(rig.appOpen);
         ASSERT_TRUE(unit->Show());
         rig.Advance(10.0);
         EXPECT_EQ(countdown->RemainingTime(), before);

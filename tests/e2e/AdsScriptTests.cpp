@@ -27,7 +27,8 @@ protected:
         options.workingDir = _dir.Path();
         options.env = std::move(env);
         const std::string path = std::string(NUMORA_SOURCE_DIR) + "/tests/e2e/" + script;
-        auto r = E2e::Run("numora", {"--headless", "--data-dir", _dir.Path().string(), "--script", path}, options);
+        auto r =
+            E2e::Run("numora", {"--headless", "--data-dir", _dir.Path().string(), "--script", path}, options);
         ASSERT_EQ(r.exitCode, 0) << r.output;
         _store = E2e::ReadStore(_dir.Path());
     }
@@ -47,7 +48,9 @@ protected:
         EXPECT_TRUE(in.good()) << file;
         return in.good() ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
     }
-    bool Shows(const std::string& file, const std::string& name) const { return Find(Dump(file), name) != nullptr; }
+    bool Shows(const std::string& file, const std::string& name) const {
+        return Find(Dump(file), name) != nullptr;
+    }
     std::string TextOf(const std::string& file, const std::string& name) const {
         const auto dump = Dump(file);
         const auto* node = Find(dump, name);
@@ -97,13 +100,15 @@ TEST_F(AdsScript, FailingLoadsAskAgainAfterLongerWaitsAndTheRewardedRetrySaysNoV
     EXPECT_FALSE(Shows("ads-failures-popup.json", "AdsNotReadyPopup"));
     for (const char* choice : {"FailPopup", "KeyTryAgainButton", "NoThanksButton", "RewardedTryAgainButton"})
         EXPECT_TRUE(Shows("ads-failures-popup.json", choice)) << choice;
-    EXPECT_FALSE(Shows("ads-failures-retried.json", "FailPopup")) << "the Key retry still plays the level again";
+    EXPECT_FALSE(Shows("ads-failures-retried.json", "FailPopup"))
+        << "the Key retry still plays the level again";
     EXPECT_EQ(Int("KeyBooster"), 2);
 
     // The rewarded unit's failures, each with the count before it, at the UTC time of day.
     const std::string log = Log();
-    const std::regex line(R"(Ad failed to load RewardedVideo, retryAttempt: (\d+), AdUnitId: numora-rewarded, )"
-                          R"(errorInfo: Network error \(test network\), Time: 09:(\d\d):(\d\d))");
+    const std::regex line(
+        R"(Ad failed to load RewardedVideo, retryAttempt: (\d+), AdUnitId: numora-rewarded, )"
+        R"(errorInfo: Network error \(test network\), Time: 09:(\d\d):(\d\d))");
     std::vector<int> seconds;
     int attempt = 0;
     for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it) {
@@ -145,7 +150,8 @@ TEST_F(AdsScript, ABadTestAdsSettingStopsTheRunAndSaysWhy) {
         SCOPED_TRACE(bad);
         E2e::RunOptions options;
         options.env = {std::string("NUMORA_TEST_ADS=") + bad};
-        auto r = E2e::Run("numora", {"--headless", "--data-dir", _dir.Path().string(), "--frames", "5"}, options);
+        auto r =
+            E2e::Run("numora", {"--headless", "--data-dir", _dir.Path().string(), "--frames", "5"}, options);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.output.find("numora: NUMORA_TEST_ADS: "), std::string::npos) << r.output;
         EXPECT_NE(r.output.find("(for example fill=1,latency=0.3,fail=0)"), std::string::npos) << r.output;

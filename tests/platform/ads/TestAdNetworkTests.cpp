@@ -185,7 +185,8 @@ TEST_F(TestAdNetworkTest, AShownAdIsDrawnPaidForAndHiddenOnceClosed) {
     EXPECT_EQ(paid.AdFormat, "INTER");
     EXPECT_DOUBLE_EQ(paid.Revenue, TestAdNetwork::Revenue(AdFormat::Interstitial));
     EXPECT_TRUE(paid.Personalised);
-    EXPECT_EQ(overlay->_detailText->GetText(), "Interstitial \xC2\xB7 Numora Test Network \xC2\xB7 personalised");
+    EXPECT_EQ(overlay->_detailText->GetText(),
+              "Interstitial \xC2\xB7 Numora Test Network \xC2\xB7 personalised");
 
     overlay->Close();
     EXPECT_FALSE(overlay->gameObject().ActiveSelf());
@@ -284,7 +285,8 @@ TEST_F(TestAdNetworkTest, AnAdAskedWithoutConsentIsNotPersonalised) {
     h.Frames(1);
     ASSERT_EQ(events.impressions.size(), 1u);
     EXPECT_FALSE(events.impressions[0].Personalised);
-    EXPECT_EQ(overlay->_detailText->GetText(), "Interstitial \xC2\xB7 Numora Test Network \xC2\xB7 not personalised");
+    EXPECT_EQ(overlay->_detailText->GetText(),
+              "Interstitial \xC2\xB7 Numora Test Network \xC2\xB7 not personalised");
 }
 
 TEST_F(TestAdNetworkTest, TheBannerShowsWhileLoadedAndVisibleAndPaysOncePerLoad) {
