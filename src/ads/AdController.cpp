@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "ads/AdLogText.h"
-#include "ads/AdsAnalytics.h"
 #include "ads/AppOpenAdManager.h"
 #include "ads/BannerAdManager.h"
 #include "ads/InterstitialAdsManager.h"
 #include "ads/RewardedVideoManager.h"
+#include "analytics/AnalyticsLogger.h"
 #include "config/Config.h"
 #include "framework/extensions/ComponentExtensions.h"
 #include "platform/engine/Time.h"
@@ -90,7 +90,7 @@ void AdController::SelectLayer(int age) {
         if (layers[i].StartingDay > age) continue;
         _currentAdLayer = layers[i];
         const int number = static_cast<int>(i) + 1;
-        AdsAnalytics::ActiveAdLayer.Raise(number);
+        Korvanta::AnalyticsHelper::AnalyticsLogger::LogActiveAdLayer(number);
         Log::Info(Yellow("Activated Ad Layer: " + std::to_string(number)));
         return;
     }

@@ -1,6 +1,6 @@
 #include "ads/AdRevenueLogger.h"
 
-#include "ads/AdsAnalytics.h"
+#include "analytics/AnalyticsLogger.h"
 #include "platform/ads/IAdMediation.h"
 
 namespace Korvanta::Ad {
@@ -12,8 +12,10 @@ void AdRevenueLogger::OnEnable() {
     if (!sdk) return;
     for (AdFormat format : Platform::Ads::kAdFormats)
         _live += sdk->Events(format).RevenuePaid.Subscribe(
-            [](const std::string& unit, const Platform::Ads::AdImpression& impression) {
-                AdsAnalytics::AdRevenuePaid.Raise(unit, impression);
+            [](const std::string& unit, const Platform::Ads::AdImpression& paid) {
+                Korvanta::AnalyticsHelper::AnalyticsLogger::LogAdRevenue(
+                    unit, {paid.MediationPlatform, paid.NetworkName, paid.AdUnitIdentifier, paid.AdFormat,
+                           paid.Revenue});
             });
 }
 

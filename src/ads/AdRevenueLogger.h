@@ -5,8 +5,8 @@
 
 namespace Korvanta::Ad {
 
-// While active, hands every paid impression of every format on to
-// analytics, unchanged.
+// While active, reports every paid impression of every format to analytics,
+// as the SDK gave it.
 class AdRevenueLogger : public Platform::Component {
 protected:
     void OnEnable() override;

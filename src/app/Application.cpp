@@ -13,6 +13,7 @@
 #include "app/SceneAssembly.h"
 #include "app/UtcStart.h"
 #include "platform/ads/TestAdNetwork.h"
+#include "platform/analytics/AnalyticsServices.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SynthClips.h"
 #include "platform/automation/Script.h"
@@ -72,6 +73,7 @@ struct Application::Parts {
     int undrawnFrames = 0;  // frames in a row that changed nothing on screen
     std::unique_ptr<Platform::Engine> engine;
     Platform::ScopedConnection tweenPhase;
+    Platform::ScopedConnection analyticsPump;
     std::unique_ptr<Platform::UiSystem> ui;
     std::unique_ptr<Platform::Window> window;
     std::unique_ptr<Platform::Offscreen> offscreen;
@@ -96,6 +98,9 @@ Application::~Application() {
     _parts->script.reset();
     _parts->scenes.reset();
     _parts->tweenPhase.Disconnect();
+    // The analytics queues stop; what they keep stays on disk for the next run.
+    _parts->analyticsPump.Disconnect();
+    Platform::Analytics::AnalyticsServices::Install(nullptr);
     _parts->engine.reset();
     _parts->ui.reset();
     _parts->sdlInput.reset();
@@ -272,6 +277,11 @@ int Application::Run() {
     p.tweenPhase = p.engine->AddPhaseHook(Platform::FramePhase::Tweens, [] {
         Platform::TweenManager::Update(Platform::Time::deltaTime(), Platform::Time::unscaledDeltaTime());
     });
+    const char* analyticsUrl = std::getenv(Platform::Analytics::AnalyticsServices::UrlVariable);
+    Platform::Analytics::AnalyticsServices::Install(Platform::Analytics::AnalyticsServices::OnDisk(
+        p.dataDir / "analytics", analyticsUrl ? analyticsUrl : ""));
+    p.analyticsPump = p.engine->AddPhaseHook(
+        Platform::FramePhase::FrameEnd, [] { Platform::Analytics::AnalyticsServices::Current().Pump(); });
     p.ui = std::make_unique<Platform::UiSystem>(*p.engine);
     if (!OpenDisplay()) return 1;
 
@@ -314,6 +324,7 @@ int Application::Run() {
     }
     if (g_stopSignal != 0) Platform::Log::Info("Stopping on signal " + std::to_string(g_stopSignal));
     p.engine->NotifyQuit();
+    Platform::Analytics::AnalyticsServices::Current().Settle(std::chrono::seconds(1));
     if (_options.frameStats) {
         Platform::Log::Info(frameTimes.Summary());
         if (p.window)

@@ -1,8 +1,8 @@
 #include "rewards/RewardedVideoButtonBehaviour.h"
 
-#include "ads/AdsAnalytics.h"
 #include "ads/ConnectionCheck.h"
 #include "ads/RewardedVideoManager.h"
+#include "analytics/AnalyticsLogger.h"
 #include "platform/ui/Button.h"
 
 namespace Game::Behaviours {
@@ -29,7 +29,7 @@ void RewardedVideoButtonBehaviour::OnClick() {
 
 void RewardedVideoButtonBehaviour::OnRewardReceived() {
     _video.Clear();
-    Korvanta::Ad::AdsAnalytics::RewardedWatched.Raise(_source);
+    Korvanta::AnalyticsHelper::AnalyticsLogger::LogRewardedAdSource(_source);
     Claimed.Raise();
 }
 

@@ -1,7 +1,7 @@
 #include "rewards/TryAgainButton_Rewarded.h"
 
-#include "ads/AdsAnalytics.h"
 #include "ads/RewardedVideoManager.h"
+#include "analytics/AnalyticsLogger.h"
 #include "play/LevelSession.h"
 
 namespace Game::Behaviours {
@@ -23,8 +23,8 @@ void TryAgainButton_Rewarded::OnDisable() {
 void TryAgainButton_Rewarded::OnRewardReceived() {
     _video.Clear();
     if (const Controllers::ILevelSession* session = Controllers::ILevelSession::Current())
-        Korvanta::Ad::AdsAnalytics::LevelReplayed.Raise(session->ChapterNo(), session->LevelNo(),
-                                                        session->Mode(), _replayReason);
+        Korvanta::AnalyticsHelper::AnalyticsLogger::LogLevelReplay(session->ChapterNo(), session->LevelNo(),
+                                                                   session->Mode(), _replayReason);
     TryAgain();
 }
 

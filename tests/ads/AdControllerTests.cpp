@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ads/AdsAnalytics.h"
 #include "ads/AdsRig.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -10,7 +9,6 @@ namespace {
 
 using namespace AdsTest;
 using Korvanta::Ad::AdController;
-using Korvanta::Ad::AdsAnalytics;
 
 std::string Settings(const std::string& layers, const std::string& more = "") {
     return R"({"AppOpenInterval":90,)" + more + R"("Layers":[)" + layers + "]}";
@@ -36,10 +34,10 @@ protected:
     }
 
     AdsRig<> rig;
-    std::vector<int> layers;
-    Platform::ScopedConnection reported =
-        AdsAnalytics::ActiveAdLayer.Subscribe([this](int layer) { layers.push_back(layer); });
+    AppEvents events;
 };
+
+const std::string kFirstLayer = R"({"name":"ActiveAdLayer","params":{"AdLayer":1}})";
 
 TEST(AdSettingsText, DestringifyTakesOutTheEscapingOfAJsonString) {
     struct Case {
@@ -76,13 +74,15 @@ TEST(PacingStart, TheLastLayerWhoseDayHasComeIsInForce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layers + " on day " + std::to_string(c.age));
         AdsRig<> fresh;
-        std::vector<int> seen;
-        Platform::ScopedConnection counting =
-            AdsAnalytics::ActiveAdLayer.Subscribe([&](int layer) { seen.push_back(layer); });
+        AppEvents events;
         fresh.Store().SetString("AdSettings", Settings(c.layers));
         fresh.Data().SetAge(c.age);
         fresh.pacing->Initialize();
-        EXPECT_EQ(seen, c.expected ? std::vector<int>{c.expected} : std::vector<int>{});
+        fresh.Frames(1);
+        const std::string reported =
+            R"({"name":"ActiveAdLayer","params":{"AdLayer":)" + std::to_string(c.expected) + "}}";
+        EXPECT_EQ(events.Named("ActiveAdLayer"),
+                  c.expected ? std::vector<std::string>{reported} : std::vector<std::string>{});
         EXPECT_EQ(fresh.pacing->CurrentLayer().has_value(), c.expected != 0);
     }
 }
@@ -113,14 +113,14 @@ TEST_F(Pacing, SettingsThatDoNotParseGiveWayToTheBuiltInOnes) {
     Start("{not json");
     ASSERT_TRUE(rig.pacing->Settings().has_value());
     EXPECT_EQ(rig.pacing->Settings()->AppOpenInterval, 90);
-    EXPECT_EQ(layers, std::vector<int>{1});
+    EXPECT_EQ(events.Named("ActiveAdLayer"), std::vector<std::string>{kFirstLayer});
     EXPECT_TRUE(log.Contains("AdSettings could not be read"));
     EXPECT_TRUE(rig.interstitial->IsReady()) << "the units started all the same";
 }
 
 TEST_F(Pacing, TheDefaultFirstDayShowsAnInterstitialEverySixthLevelCountedAcrossLaunches) {
     Start();
-    EXPECT_EQ(layers, std::vector<int>{1});
+    EXPECT_EQ(events.Named("ActiveAdLayer"), std::vector<std::string>{kFirstLayer});
     rig.Data().SetPlayedLevelsAfterAd(3);  // from an earlier launch
     rig.pacing->LevelCompleted();
     rig.pacing->LevelCompleted();
@@ -129,6 +129,15 @@ TEST_F(Pacing, TheDefaultFirstDayShowsAnInterstitialEverySixthLevelCountedAcross
     rig.pacing->LevelCompleted();
     EXPECT_TRUE(rig.interstitialAd->IsPresenting());
     EXPECT_EQ(rig.Data().PlayedLevelsAfterAd(), 0);
+    rig.Frames(1);
+    EXPECT_EQ(
+        events.Named("ad_impression"),
+        (std::vector<std::string>{
+            R"({"name":"ad_impression","params":{"ad_platform":"Numora Test Ads","ad_source":"Numora Test )"
+            R"(Network","ad_unit_name":"banner","ad_format":"BANNER","value":0.0004,"currency":"USD"}})",
+            R"({"name":"ad_impression","params":{"ad_platform":"Numora Test Ads","ad_source":"Numora Test )"
+            R"(Network","ad_unit_name":"inter","ad_format":"INTER","value":0.004,"currency":"USD"}})"}))
+        << "the banner's and the interstitial's impressions";
 }
 
 TEST_F(Pacing, WithoutIntervalsEveryLevelTriesAndOneNotReadyLeavesTheCountForTheNext) {

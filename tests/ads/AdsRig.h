@@ -3,21 +3,28 @@
 // The ad units and pacing on the local test network: a store, a fresh
 // player record and an engine (rewards/support), the network installed as
 // the ad SDK, the four units with their scene identifiers, ad pacing wired
-// to them, and the overlays the network draws its full-screen ads on.
+// to them, the revenue reports, and the overlays the network draws its
+// full-screen ads on.
 // Nothing starts until a test says so: StartSdk, then the units or pacing.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/AdController.h"
+#include "ads/AdRevenueLogger.h"
 #include "ads/AppOpenAdManager.h"
 #include "ads/BannerAdManager.h"
 #include "ads/InterstitialAdsManager.h"
 #include "ads/RewardedVideoManager.h"
+#include "analytics/AppAnalyticsController.h"
 #include "platform/ads/TestAdNetwork.h"
 #include "platform/ads/TestAdOverlay.h"
 #include "platform/ads/TestBannerStrip.h"
+#include "platform/analytics/AnalyticsServices.h"
+#include "platform/analytics/MemoryEventQueue.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -47,6 +54,36 @@ struct UnitEvents {
     std::vector<std::string> Take() { return std::exchange(lines, {}); }
 };
 
+// The app-analytics events sent while it lives, without their time stamps:
+// in-memory services and the app controller (ready from the first frame).
+class AppEvents {
+public:
+    AppEvents() {
+        Platform::GameObject::Create("Analytics")->AddComponent<Korvanta::AppAnalyticsController>();
+    }
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        const auto& queue = static_cast<const Platform::Analytics::MemoryEventQueue&>(
+            *Platform::Analytics::AnalyticsServices::Current().GetQueues().app);
+        for (const std::string& line : queue.Lines()) {
+            nlohmann::ordered_json json = nlohmann::ordered_json::parse(line);
+            json.erase("time");
+            lines.push_back(json.dump());
+        }
+        return lines;
+    }
+    // The lines of the events with this name.
+    std::vector<std::string> Named(const std::string& name) const {
+        std::vector<std::string> named;
+        for (const std::string& line : Lines())
+            if (nlohmann::json::parse(line).value("name", "") == name) named.push_back(line);
+        return named;
+    }
+
+private:
+    Platform::Analytics::ScopedAnalyticsServices _services;
+};
+
 template <class Scene = TestSupport::EngineWithRecord>
 class AdsRig : public Scene {
 public:
@@ -62,6 +99,7 @@ public:
         pacing->_rewardedVideoAdController = rewarded;
         pacing->_appOpenController = appOpen;
         pacing->_bannerController = banner;
+        Platform::GameObject::Create("AdRevenueLogger", ads)->AddComponent<Korvanta::Ad::AdRevenueLogger>();
         interstitialAd = Overlay(*ads, AdFormat::Interstitial, 5.0f, 0.0f);
         rewardedAd = Overlay(*ads, AdFormat::Rewarded, 0.0f, 15.0f);
         appOpenAd = Overlay(*ads, AdFormat::AppOpen, 3.0f, 0.0f);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ads/AdsAnalytics.h"
 #include "ads/AdsRig.h"
 #include "ads/ConnectionCheck.h"
 #include "play/CountdownBehaviour.h"
@@ -36,12 +35,7 @@ TEST(RewardedRetry, OnlyAVideoWatchedToItsRewardPlaysTheLevelAgain) {
         int reloads = 0;
         Platform::ScopedConnection counting =
             rig.board->Updated.Subscribe([&](bool reload) { reloads += reload; });
-        std::vector<std::string> replays;
-        Platform::ScopedConnection replayed = Korvanta::Ad::AdsAnalytics::LevelReplayed.Subscribe(
-            [&](int chapter, int level, GameMode mode, const std::string& reason) {
-                replays.push_back(std::to_string(chapter) + "-" + std::to_string(level) + " " +
-                                  Game::Behaviours::ToString(mode) + " " + reason);
-            });
+        AppEvents events;
 
         GameObject* popup = GameObject::Create("FailPopup");
         popup->SetActive(false);
@@ -63,8 +57,11 @@ TEST(RewardedRetry, OnlyAVideoWatchedToItsRewardPlaysTheLevelAgain) {
         rig.Answer();
         EXPECT_EQ(popup->ActiveSelf(), way != Way::Watched);
         EXPECT_EQ(reloads, way == Way::Watched ? 1 : 0);
-        EXPECT_EQ(replays, way == Way::Watched ? std::vector<std::string>{"1-1 Classic Rewarded"}
-                                               : std::vector<std::string>{});
+        EXPECT_EQ(events.Named("LevelReplay_Classic"),
+                  way == Way::Watched
+                      ? std::vector<std::string>{R"({"name":"LevelReplay_Classic","params":)"
+                                                 R"({"Level":1,"ReplayClaimedBy":"Rewarded"}})"}
+                      : std::vector<std::string>{});
 
         // A later video (for anything else) pays this retry nothing.
         popup->SetActive(true);
@@ -93,9 +90,7 @@ TEST(RewardedVideoButton, ClaimsOnceForAVideoWatchedToItsRewardAndNeverOffline) 
         Rig rig;
         StartRewarded(rig);
         Korvanta::Ad::ConnectionCheck::Set([&c] { return c.online; });
-        std::vector<std::string> sources;
-        Platform::ScopedConnection watched = Korvanta::Ad::AdsAnalytics::RewardedWatched.Subscribe(
-            [&](const std::string& source) { sources.push_back(source); });
+        AppEvents events;
         GameObject* object = GameObject::Create("DailyCoinShopButton");
         object->SetActive(false);
         auto* video = object->AddComponent<Game::Behaviours::RewardedVideoButtonBehaviour>();
@@ -111,7 +106,13 @@ TEST(RewardedVideoButton, ClaimsOnceForAVideoWatchedToItsRewardAndNeverOffline) 
         if (rig.rewardedAd->IsPresenting()) rig.rewardedAd->Close();
         rig.Answer();
         EXPECT_EQ(claims, c.claims);
-        EXPECT_EQ(sources, c.claims ? std::vector<std::string>{"ShopDailyCoin"} : std::vector<std::string>{});
+        EXPECT_EQ(
+            events.Named("RewardedWatched"),
+            c.claims
+                ? std::vector<
+                      std::
+                          string>{R"({"name":"RewardedWatched","params":{"RewardedSource":"ShopDailyCoin"}})"}
+                : std::vector<std::string>{});
         Korvanta::Ad::ConnectionCheck::Set(nullptr);
     }
 }

@@ -4,7 +4,7 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
+#include <sstream>
 
 #include "e2e/GameRun.h"
 #include "platform/store/SqlitePreferenceStore.h"
@@ -56,9 +56,21 @@ protected:
         const auto* node = Find(dump, name);
         return node ? node->value("text", "<no text>") : "<absent>";
     }
-    std::string Log() const {
-        std::ifstream in(_dir.Path() / "numora.log");
+    std::string Read(const fs::path& file) const {
+        std::ifstream in(_dir.Path() / file);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::string Log() const { return Read("numora.log"); }
+    // The app-analytics events of the run with this name, as their "params".
+    std::vector<std::string> AppEvents(const std::string& name) const {
+        std::vector<std::string> params;
+        std::istringstream lines(Read(fs::path("analytics") / "app.jsonl"));
+        for (std::string line; std::getline(lines, line);) {
+            const auto event = nlohmann::ordered_json::parse(line, nullptr, false);
+            if (event.is_object() && event.value("name", "") == name)
+                params.push_back(event["params"].dump());
+        }
+        return params;
     }
 
     // Consent answered on an earlier run.
@@ -80,6 +92,15 @@ TEST_F(AdsScript, OnAFirstDayTheInterstitialComesWithTheSixthCompletedLevel) {
     EXPECT_EQ(Int("Level"), 2) << "chapter 2 after the sixth level";
     EXPECT_EQ(Int("AttRequestAsked"), 1);
     EXPECT_EQ(Int("AdConsent"), 1);
+    EXPECT_EQ(AppEvents("ActiveAdLayer"), std::vector<std::string>{R"({"AdLayer":1})"});
+    EXPECT_EQ(
+        AppEvents("ad_impression"),
+        (std::vector<std::string>{R"({"ad_platform":"Numora Test Ads","ad_source":"Numora Test Network",)"
+                                  R"("ad_unit_name":"numora-banner","ad_format":"BANNER","value":0.0004,)"
+                                  R"("currency":"USD"})",
+                                  R"({"ad_platform":"Numora Test Ads","ad_source":"Numora Test Network",)"
+                                  R"("ad_unit_name":"numora-interstitial","ad_format":"INTER",)"
+                                  R"("value":0.004,"currency":"USD"})"}));
 }
 
 TEST_F(AdsScript, ACountdownUnderAnInterstitialKeepsItsSecondsUntilTheClose) {
@@ -104,16 +125,18 @@ TEST_F(AdsScript, FailingLoadsAskAgainAfterLongerWaitsAndTheRewardedRetrySaysNoV
         << "the Key retry still plays the level again";
     EXPECT_EQ(Int("KeyBooster"), 2);
 
-    // The rewarded unit's failures, each with the count before it, at the UTC time of day.
+    // The rewarded unit's failures, each with the count before it, at the UTC time of day (09:MM:SS).
     const std::string log = Log();
-    const std::regex line(
-        R"(Ad failed to load RewardedVideo, retryAttempt: (\d+), AdUnitId: numora-rewarded, )"
-        R"(errorInfo: Network error \(test network\), Time: 09:(\d\d):(\d\d))");
+    const std::string line = "Ad failed to load RewardedVideo, retryAttempt: ";
+    const std::string time = "errorInfo: Network error (test network), Time: 09:";
     std::vector<int> seconds;
     int attempt = 0;
-    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it) {
-        EXPECT_EQ(std::stoi((*it)[1]), attempt++);
-        seconds.push_back(std::stoi((*it)[2]) * 60 + std::stoi((*it)[3]));
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) {
+        EXPECT_EQ(std::stoi(log.substr(at + line.size())), attempt++);
+        const size_t stamp = log.find(time, at);
+        ASSERT_NE(stamp, std::string::npos);
+        seconds.push_back(std::stoi(log.substr(stamp + time.size(), 2)) * 60 +
+                          std::stoi(log.substr(stamp + time.size() + 3, 2)));
     }
     ASSERT_GE(seconds.size(), 8u) << log;
     const int waits[] = {2, 4, 8, 16, 32, 64, 64};
@@ -130,6 +153,8 @@ TEST_F(AdsScript, ARewardedRetryPlaysTheLevelAgainOnlyForAVideoWatchedToItsEnd) 
     EXPECT_EQ(TextOf("ads-rewarded-watched.json", "CountdownText"), "30");
     EXPECT_EQ(Int("KeyBooster"), 3) << "no Key spent";
     EXPECT_EQ(Int("LevelCountdown"), 1);
+    EXPECT_EQ(AppEvents("LevelReplay_Countdown"),
+              std::vector<std::string>{R"({"Level":1,"ReplayClaimedBy":"Rewarded"})"});
 }
 
 TEST_F(AdsScript, TheDailyCoinsPayOnlyForAWatchedVideoAndADeclinedConsentIsKept) {
@@ -143,6 +168,8 @@ TEST_F(AdsScript, TheDailyCoinsPayOnlyForAWatchedVideoAndADeclinedConsentIsKept)
               "Rewarded \xC2\xB7 Numora Test Network \xC2\xB7 not personalised");
     EXPECT_EQ(Int("Coin"), 275);
     EXPECT_EQ(Int("AdConsent"), 0);
+    EXPECT_EQ(AppEvents("RewardedWatched"),
+              std::vector<std::string>{R"({"RewardedSource":"ShopDailyCoin"})"});
 }
 
 TEST_F(AdsScript, ABadTestAdsSettingStopsTheRunAndSaysWhy) {

@@ -1,5 +1,10 @@
 #include "app/assembly/MainScene.h"
 
+#include "analytics/AppAnalyticsController.h"
+#include "analytics/EngineAnalyticsController.h"
+#include "analytics/PlayTimeTrackingBehaviour.h"
+#include "analytics/ProgressionAnalyticsController.h"
+#include "analytics/SocialSdkController.h"
 #include "app/assembly/kit/ScreenKit.h"
 #include "framework/controllers/CoroutineController.h"
 #include "framework/poolsystem/PoolController.h"
@@ -41,6 +46,17 @@ void BuildControllers(Platform::Scene& scene, const BuildContext& context) {
     controllers->AddComponent<Game::Controllers::VibrationController>();
 }
 
+// The analytics services start as these are created; every event of the level
+// controller's start-up waits for them. The social SDK's object outlives the scene.
+void BuildAnalytics(Platform::Scene& scene) {
+    GameObject* analytics = scene.CreateObject("Analytics");
+    analytics->AddComponent<Korvanta::AppAnalyticsController>();
+    analytics->AddComponent<Game::Controllers::ProgressionAnalyticsController>()->_initializeOnLoad = true;
+    analytics->AddComponent<Game::Controllers::EngineAnalyticsController>();
+    analytics->AddComponent<Game::Behaviours::PlayTimeTrackingBehaviour>();
+    scene.CreateObject("SocialSdk")->AddComponent<Game::Controllers::SocialSdkController>();
+}
+
 GameObject* Layer(Platform::Scene& scene, const char* name, int sortOrder) {
     GameObject* layer = scene.CreateObject(name);
     layer->AddComponent<Platform::UiRoot>()->SetSortOrder(sortOrder);
@@ -52,6 +68,7 @@ GameObject* Layer(Platform::Scene& scene, const char* name, int sortOrder) {
 
 MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& context) {
     BuildControllers(scene, context);
+    BuildAnalytics(scene);
     GameObject* canvas = Layer(scene, "Canvas", 0);
     Kit::Paint(*canvas->AddComponent<Platform::Image>(Platform::Sprite::Rectangle()),
                Game::Presentation::PaletteToken::Background);
@@ -74,20 +91,18 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     r.StreakGift = StreakGiftPopupView::Build(*popups, context);
     r.ModeUnlocked = ModeUnlockedPopupView::Build(*popups, context);
     r.Map = ProgressPanelView::Build(*popups, context);
-    // The shop and the daily offers: over every end-of-level popup (the shop
-    // opens from them), under the settings.
+    r.HintPanel = HintPanelView::Build(*popups, context);
+    r.YourMoves = YourMovesPanelView::Build(*popups, context);
+    // The shop and the daily offers: over every screen the shop opens from
+    // (the end-of-level popups, the map, the hint panel), under the settings.
     r.Shop = ShopPanelView::Build(*popups, context);
     r.DailyGift = DailyGiftPopupView::Build(*popups, context);
     r.DailyCoin = DailyCoinPopupView::Build(*popups, context);
-    r.Settings = SettingsPanel::Build(*popups, context);
-    r.EndOfLevel = Kit::Child(*popups, "LevelEndFlow")->AddComponent<Game::Behaviours::LevelEndFlow>();
-    // Boosters, hints, the player's moves and the instructions: over the
-    // screens they are opened from (the fail popup, the settings).
-    r.HintPanel = HintPanelView::Build(*popups, context);
-    r.YourMoves = YourMovesPanelView::Build(*popups, context);
     r.NotEnoughCoins = NotEnoughCoinsPopupView::Build(*popups, context);
     r.NoKeys = NoKeysPopupView::Build(*popups, context);
+    r.Settings = SettingsPanel::Build(*popups, context);
     r.Instructions = InstructionsPanelView::Build(*popups, context);
+    r.EndOfLevel = Kit::Child(*popups, "LevelEndFlow")->AddComponent<Game::Behaviours::LevelEndFlow>();
     // Advertising, where the platform has an ad SDK: the units, pacing and
     // consent; the banner over the playing screen only; the consent question
     // over the menus, under every popup; the full-screen ads over everything.

@@ -55,7 +55,8 @@ double TestAdNetwork::Revenue(AdFormat format) {
 }
 
 AdImpression TestAdNetwork::Impression(AdFormat format, const std::string& unitId, bool personalised) const {
-    return {kNetworkName, unitId, std::string(AdFormatLabel(format)), Revenue(format), personalised};
+    return {kMediationName,  kNetworkName, unitId, std::string(AdFormatLabel(format)),
+            Revenue(format), personalised};
 }
 
 void TestAdNetwork::EnsureTicking() {

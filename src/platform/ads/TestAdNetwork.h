@@ -32,6 +32,7 @@ class TestBannerStrip;
 // requests made from then on as personalised.
 class TestAdNetwork final : public IAdMediation {
 public:
+    static constexpr const char* kMediationName = "Numora Test Ads";
     static constexpr const char* kNetworkName = "Numora Test Network";
     // A failed banner load is asked again after this long.
     static constexpr double kBannerRetrySeconds = 10.0;
