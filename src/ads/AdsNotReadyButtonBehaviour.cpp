@@ -1,7 +1,7 @@
 #include "ads/AdsNotReadyButtonBehaviour.h"
 
-#include "ads/ConnectionCheck.h"
 #include "ads/RewardedVideoManager.h"
+#include "platform/device/ConnectivityMonitor.h"
 #include "platform/ui/Button.h"
 
 namespace Korvanta::Ad {
@@ -17,7 +17,7 @@ void AdsNotReadyButtonBehaviour::OnDisable() {
 
 void AdsNotReadyButtonBehaviour::OnClick() {
     const RewardedVideoManager* rewarded = RewardedVideoManager::Instance();
-    if (!rewarded || rewarded->IsReady() || !ConnectionCheck::HasConnection()) return;
+    if (!rewarded || rewarded->IsReady() || !Platform::ConnectivityMonitor::Current()->HasConnection()) return;
     if (Platform::GameObject* popup = _noConnectionPopup.Get()) popup->SetActive(true);
 }
 

@@ -18,6 +18,8 @@
 #include "platform/audio/SynthClips.h"
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/device/ConnectivityMonitor.h"
+#include "platform/device/DeviceInformation.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
@@ -107,6 +109,9 @@ Application::~Application() {
     _parts->window.reset();
     _parts->offscreen.reset();
     _parts->audio.reset();
+    // The device services go with the run (the network check's thread ends here).
+    Platform::ConnectivityMonitor::SetCurrent(nullptr);
+    Platform::DeviceInformation::SetCurrent(nullptr);
     // The last writes (made as the scenes went) get their last chance while
     // the log still runs; the file store closes here, not at process exit.
     if (!_parts->dataDir.empty()) {
@@ -259,6 +264,9 @@ int Application::Run() {
         OpenLogFile(p.dataDir / "numora.log");
         // A busy or unwritable store is an error to report; a damaged one was already replaced.
         Platform::PlayerPrefs::SetStore(Platform::SqlitePreferenceStore::OpenInDirectory(p.dataDir));
+        // The device id lives in the data directory; the network is asked off the frame from now on.
+        Platform::DeviceInformation::SetCurrent(std::make_shared<Platform::DeviceInformation>(p.dataDir));
+        Platform::ConnectivityMonitor::SetCurrent(Platform::ConnectivityMonitor::ForThisMachine());
     } catch (const std::exception& e) {
         std::cerr << "numora: " << e.what() << "\n";
         return 1;

@@ -1,8 +1,8 @@
 #include "rewards/RewardedVideoButtonBehaviour.h"
 
-#include "ads/ConnectionCheck.h"
 #include "ads/RewardedVideoManager.h"
 #include "analytics/AnalyticsLogger.h"
+#include "outreach/InternetConnectionController.h"
 #include "platform/ui/Button.h"
 
 namespace Game::Behaviours {
@@ -20,7 +20,7 @@ void RewardedVideoButtonBehaviour::OnDisable() {
 }
 
 void RewardedVideoButtonBehaviour::OnClick() {
-    if (!Korvanta::Ad::ConnectionCheck::HasConnection() || !_video.Empty()) return;
+    if (!Essentials::Controllers::InternetConnectionController::HasConnection() || !_video.Empty()) return;
     RewardedVideoManager* rewarded = RewardedVideoManager::Instance();
     if (!rewarded || !rewarded->Show()) return;
     _video += rewarded->RewardReceived.Subscribe(this, &RewardedVideoButtonBehaviour::OnRewardReceived);

@@ -5,7 +5,6 @@
 #include "ads/AdsNotReadyButtonBehaviour.h"
 #include "ads/AdsRig.h"
 #include "ads/BannerHiderElementBehaviour.h"
-#include "ads/ConnectionCheck.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 #include "platform/store/PlayerPrefs.h"
@@ -205,7 +204,7 @@ TEST(AdUnit, TheNotReadyButtonSpeaksOnlyWhenOnlineWithoutAVideo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AdsRig<> rig(TestAdsOptions{.fill = c.fill});
-        Korvanta::Ad::ConnectionCheck::Set([&c] { return c.online; });
+        AdsTest::DeviceOnline device(c.online);
         rig.StartSdk();
         rig.rewarded->Initialize();
         rig.Answer();
@@ -220,7 +219,6 @@ TEST(AdUnit, TheNotReadyButtonSpeaksOnlyWhenOnlineWithoutAVideo) {
         object->SetActive(true);
         button->Press();
         EXPECT_EQ(popup->ActiveSelf(), c.popup);
-        Korvanta::Ad::ConnectionCheck::Set(nullptr);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "platform/ads/TestAdNetwork.h"
 #include "platform/ads/TestAdOverlay.h"
 #include "platform/ads/TestBannerStrip.h"
+#include "platform/device/ConnectivityMonitor.h"
 #include "platform/analytics/AnalyticsServices.h"
 #include "platform/analytics/MemoryEventQueue.h"
 #include "platform/engine/GameObject.h"
@@ -33,6 +34,18 @@
 namespace AdsTest {
 
 using Platform::Ads::AdFormat;
+
+// The device online or not while it lives, then the suite's own again.
+struct DeviceOnline {
+    explicit DeviceOnline(bool online) {
+        Platform::ConnectivityMonitor::SetCurrent(Platform::ConnectivityMonitor::Fixed(
+            online ? Platform::NetworkReachability::ReachableViaLocalAreaNetwork
+                   : Platform::NetworkReachability::NotReachable));
+    }
+    ~DeviceOnline() { Platform::ConnectivityMonitor::SetCurrent(nullptr); }
+    DeviceOnline(const DeviceOnline&) = delete;
+    DeviceOnline& operator=(const DeviceOnline&) = delete;
+};
 
 // The unit events of a manager, in order, as "ShowTriggered", "Closed", ...
 struct UnitEvents {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsRig.h"
-#include "ads/ConnectionCheck.h"
 #include "play/CountdownBehaviour.h"
 #include "rewards/RewardedVideoButtonBehaviour.h"
 #include "rewards/TryAgainButton_Rewarded.h"
@@ -89,7 +88,7 @@ TEST(RewardedVideoButton, ClaimsOnceForAVideoWatchedToItsRewardAndNeverOffline) 
         SCOPED_TRACE(c.name);
         Rig rig;
         StartRewarded(rig);
-        Korvanta::Ad::ConnectionCheck::Set([&c] { return c.online; });
+        AdsTest::DeviceOnline device(c.online);
         AppEvents events;
         GameObject* object = GameObject::Create("DailyCoinShopButton");
         object->SetActive(false);
@@ -113,7 +112,6 @@ TEST(RewardedVideoButton, ClaimsOnceForAVideoWatchedToItsRewardAndNeverOffline) 
                       std::
                           string>{R"({"name":"RewardedWatched","params":{"RewardedSource":"ShopDailyCoin"}})"}
                 : std::vector<std::string>{});
-        Korvanta::Ad::ConnectionCheck::Set(nullptr);
     }
 }
 

@@ -94,9 +94,12 @@ TEST(AnalyticsRun, AClassicChapterLeavesEveryLevelsEventsInOrder) {
     for (int level = 1; level <= 6; ++level) {
         const std::string n = std::to_string(level);
         app.push_back(Loaded("Classic", level));
+        // The rating question after level 5, answered "not now" as level 6 has loaded behind it.
+        if (level == 6) app.push_back(R"({"name":"rate_us_no","params":{}})");
         app.push_back(R"({"name":"LevelCompleted_Classic","params":{"Level":)" + n +
                       R"(,"PlayTime":0,"MoveCount":5,"Stars":4,"Streak":)" + n + "}}");
         game.push_back(Progression("Start", 1, level));
+        if (level == 6) game.push_back(R"({"category":"design","id":"rate_us_no"})");
         game.push_back(Progression("Complete", 1, level));
         game.push_back(
             R"({"category":"design","id":"LevelCompleted_Classic","fields":{"chapter":1,"level":)" + n +

@@ -6,6 +6,7 @@
 #include "analytics/ProgressionAnalyticsController.h"
 #include "analytics/SocialSdkController.h"
 #include "app/assembly/kit/ScreenKit.h"
+#include "app/assembly/support/DeviceServices.h"
 #include "framework/controllers/CoroutineController.h"
 #include "framework/poolsystem/PoolController.h"
 #include "platform/ads/IAdMediation.h"
@@ -69,6 +70,8 @@ GameObject* Layer(Platform::Scene& scene, const char* name, int sortOrder) {
 MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& context) {
     BuildControllers(scene, context);
     BuildAnalytics(scene);
+    // Device services (after the scheduler: the connection check starts its loop at once).
+    const DeviceServices services = DeviceServices::Build(scene);
     GameObject* canvas = Layer(scene, "Canvas", 0);
     Kit::Paint(*canvas->AddComponent<Platform::Image>(Platform::Sprite::Rectangle()),
                Game::Presentation::PaletteToken::Background);
@@ -79,6 +82,7 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     GameObject* popups = Layer(scene, "PopupLayer", 10);
 
     MainSceneReceipts r;
+    r.Services = services;
     r.Level = LevelScreen::Build(*canvas, context);
     r.Bar = AppBar::Build(*canvas, context);
     r.MainMenu = MainMenuView::Build(*menus, context);
@@ -119,6 +123,11 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
         r.Ads.Rewarded = TestRewardedView::Build(*ads, context);
         r.Ads.AppOpen = TestAppOpenView::Build(*ads, context);
     }
+    // The rating question and dialog follow the end-of-level popups; the
+    // no-connection popup opens over anything, so it comes last.
+    r.DoYouLike = DoYouLikePopupView::Build(*popups, context);
+    r.Rating = RatingDialogView::Build(*popups, context);
+    r.NoConnection = NoConnectionPopupView::Build(*popups, context);
     // After the screen: the star records wait for the level controller's start-up.
     scene.CreateObject("Stars")->AddComponent<Game::Behaviours::StarController>();
 

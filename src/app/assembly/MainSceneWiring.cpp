@@ -13,6 +13,10 @@
 #include "hints/YourMovesElementBehaviour.h"
 #include "menus/ClaimBadgeBehaviour.h"
 #include "menus/MenuFadeBehaviour.h"
+#include "outreach/DoYouLikePopupBehaviour.h"
+#include "outreach/NotificationRequestBehaviour.h"
+#include "outreach/RateUsController.h"
+#include "outreach/RatingDialogBehaviour.h"
 #include "platform/ads/TestAdNetwork.h"
 #include "play/LevelEntity.h"
 #include "play/ModeAccentBehaviour.h"
@@ -64,11 +68,21 @@ void WireHints(const MainSceneReceipts& r) {
         r.Level.ProgressHand->_point = &map->gameObject();
 }
 
+// Notifications, the rating question and the connection.
+void WireDeviceServices(const MainSceneReceipts& r) {
+    r.Services.NotificationRequest->_level = r.Level.Board;
+    r.Services.RateUs->_review = r.Rating.Dialog.Get();
+    r.DoYouLike.Question->_levelController = r.Level.Controller;
+    // The review needs the store.
+    r.NoConnection.Guard(r.DoYouLike.YesButton.Get());
+}
+
 // Advertising: the units to their popups, the consent flow to its question,
 // the test network to the screens it draws on, and the rewarded videos to
 // what they pay for: the fail popup's retry in the challenge modes (in the
 // place of its message), the daily gift's doubled claim, the daily coins of
-// the shop and of the menu. Without an ad SDK none of these is offered.
+// the shop and of the menu, each of the last three saying so when offline.
+// Without an ad SDK none of these is offered.
 void WireAds(const MainSceneReceipts& r) {
     using Game::Behaviours::GameMode;
     using Platform::Ads::AdFormat;
@@ -92,6 +106,8 @@ void WireAds(const MainSceneReceipts& r) {
     r.DailyGift.Popup->_rewardedButton = r.DailyGift.Video.Get();
     r.Shop.DailyCoins->_rewardedButton = r.Shop.DailyCoinVideo.Get();
     r.DailyCoin.ClaimButton->_rewardedButton = r.DailyCoin.ClaimVideo.Get();
+    for (const auto* video : {r.DailyGift.Video.Get(), r.Shop.DailyCoinVideo.Get(), r.DailyCoin.ClaimVideo.Get()})
+        r.NoConnection.Guard(video->_button.Get());
 }
 
 }  // namespace
@@ -144,6 +160,7 @@ void WireMainScene(const MainSceneReceipts& r) {
         offer->SetActive(true);
     }
     WireHints(r);
+    WireDeviceServices(r);
     WireAds(r);
 }
 

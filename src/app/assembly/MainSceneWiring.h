@@ -30,6 +30,10 @@
 #include "app/assembly/popups/StreakOverPopupView.h"
 #include "app/assembly/settings/SettingsPanel.h"
 #include "app/assembly/shop/ShopPanelView.h"
+#include "app/assembly/support/DeviceServices.h"
+#include "app/assembly/support/DoYouLikePopupView.h"
+#include "app/assembly/support/NoConnectionPopupView.h"
+#include "app/assembly/support/RatingDialogView.h"
 #include "platform/engine/Ref.h"
 
 namespace Game::Behaviours {
@@ -77,6 +81,11 @@ struct MainSceneReceipts {
     NotEnoughCoinsPopupView NotEnoughCoins;
     NoKeysPopupView NoKeys;
     InstructionsPanelView Instructions;
+    // Device services: notifications, the rating question, the connection.
+    DeviceServices Services;
+    DoYouLikePopupView DoYouLike;
+    RatingDialogView Rating;
+    NoConnectionPopupView NoConnection;
     // Advertising.
     AdsReceipts Ads;
 };
@@ -86,8 +95,10 @@ struct MainSceneReceipts {
 // and the main menu, coins in flight to the coin counter, every button that
 // opens a panel (settings, map, shop, daily gift) to it, the boosters to
 // their panels and popups, the Key retry to its way out without Keys, the
-// instructions to the settings, the ads to their screens and the rewarded
-// videos to the offers that pay for them. Run before any of them wakes.
+// instructions to the settings; the notification and rating triggers to the
+// level, the review to its dialog, the buttons that need the network to the
+// no-connection popup; the ads to their screens and the rewarded videos to
+// the offers that pay for them. Run before any of them wakes.
 void WireMainScene(const MainSceneReceipts& receipts);
 
 }  // namespace App

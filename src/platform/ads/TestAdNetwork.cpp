@@ -5,6 +5,7 @@
 
 #include "platform/ads/TestAdOverlay.h"
 #include "platform/ads/TestBannerStrip.h"
+#include "platform/device/ConnectivityMonitor.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr const char* kNotStarted = "The SDK has not started";
 constexpr const char* kNetworkError = "Network error (test network)";
 constexpr const char* kNoFill = "No fill";
+constexpr const char* kOffline = "No network connection";
 
 size_t Index(AdFormat format) {
     return static_cast<size_t>(format);
@@ -86,6 +88,12 @@ void TestAdNetwork::Tick() {
     for (Pending& p : run) p.action();
 }
 
+const char* TestAdNetwork::LoadError() {
+    if (!ConnectivityMonitor::Current()->HasConnection()) return kOffline;
+    if (Happens(_options.fail)) return kNetworkError;
+    return Happens(_options.fill) ? nullptr : kNoFill;
+}
+
 bool TestAdNetwork::Happens(double share) {
     if (share >= 1.0) return true;
     if (share <= 0.0) return false;
@@ -125,8 +133,7 @@ void TestAdNetwork::LoadAd(AdFormat format, const std::string& unitId) {
 void TestAdNetwork::Answer(AdFormat format, const std::string& unitId) {
     Slot& slot = _slots[{format, unitId}];
     slot.loading = false;
-    const char* error = Happens(_options.fail) ? kNetworkError : !Happens(_options.fill) ? kNoFill : nullptr;
-    if (error) {
+    if (const char* error = LoadError()) {
         Events(format).LoadFailed.Raise(unitId, error);
         return;
     }
@@ -195,8 +202,7 @@ void TestAdNetwork::RequestBanner(const std::string& unitId) {
 void TestAdNetwork::AnswerBanner(const std::string& unitId) {
     Banner& banner = _banners[unitId];
     banner.loading = false;
-    const char* error = Happens(_options.fail) ? kNetworkError : !Happens(_options.fill) ? kNoFill : nullptr;
-    if (error) {
+    if (const char* error = LoadError()) {
         Events(AdFormat::Banner).LoadFailed.Raise(unitId, error);
         // Banners keep asking by themselves.
         Later(kBannerRetrySeconds, [this, unitId] { RequestBanner(unitId); });

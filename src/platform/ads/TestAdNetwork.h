@@ -27,7 +27,8 @@ class TestBannerStrip;
 // itself. Every answer comes `latency` seconds of real time after its
 // request (the next frame at least), on the running engine's frames; loads
 // fail with a network error for a `fail` share, then fill for a `fill`
-// share; shows fail to display for a `displayFail` share. Chance is drawn
+// share; shows fail to display for a `displayFail` share; while the device
+// is offline every load fails, as a network's would. Chance is drawn
 // from a fixed seed, so a run replays exactly. Consent given marks the
 // requests made from then on as personalised.
 class TestAdNetwork final : public IAdMediation {
@@ -101,6 +102,9 @@ private:
     void UpdateBanner(const std::string& unitId);
     void Closed(AdFormat format, const std::string& unitId);
     AdImpression Impression(AdFormat format, const std::string& unitId, bool personalised) const;
+
+    // The error an answered load fails with, or null when it fills.
+    const char* LoadError();
 
     TestAdsOptions _options;
     std::string _sdkKey;

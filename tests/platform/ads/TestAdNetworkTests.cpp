@@ -6,6 +6,7 @@
 #include "platform/ads/TestAdNetwork.h"
 #include "platform/ads/TestAdOverlay.h"
 #include "platform/ads/TestBannerStrip.h"
+#include "platform/device/ConnectivityMonitor.h"
 #include "platform/engine/EngineHarness.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -116,22 +117,28 @@ TEST_F(TestAdNetworkTest, TheSdkAndEveryLoadAnswerAfterTheLatencyNeverInsideTheC
 TEST_F(TestAdNetworkTest, LoadsFailOrFillAsTheOptionsSay) {
     struct Case {
         TestAdsOptions options;
+        bool online;
         const char* answer;
     };
     const Case cases[] = {
-        {{}, "Loaded u"},
-        {{.fail = 1.0}, "LoadFailed u: Network error (test network)"},
-        {{.fill = 0.0}, "LoadFailed u: No fill"},
-        {{.fill = 0.0, .fail = 1.0}, "LoadFailed u: Network error (test network)"},
+        {{}, true, "Loaded u"},
+        {{.fail = 1.0}, true, "LoadFailed u: Network error (test network)"},
+        {{.fill = 0.0}, true, "LoadFailed u: No fill"},
+        {{.fill = 0.0, .fail = 1.0}, true, "LoadFailed u: Network error (test network)"},
+        {{}, false, "LoadFailed u: No network connection"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         Start(c.options);
         Recorder events(*network, AdFormat::Rewarded);
+        // Offline or not from the start on: every load asks the device.
+        ConnectivityMonitor::SetCurrent(ConnectivityMonitor::Fixed(
+            c.online ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable));
         Load(AdFormat::Rewarded, "u");
         EXPECT_EQ(events.Take(), Lines{c.answer});
         Load(AdFormat::Rewarded, "");
         EXPECT_EQ(events.Take(), Lines{}) << "no unit, no request";
+        ConnectivityMonitor::SetCurrent(nullptr);
     }
 
     network = std::make_unique<TestAdNetwork>(TestAdsOptions{});

@@ -3,6 +3,7 @@
 #include "app/assembly/kit/ScreenKit.h"
 #include "menus/MainMenuController.h"
 #include "menus/StringArraysSO.h"
+#include "outreach/NotificationRequestOnCloseBehaviour.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -102,6 +103,8 @@ IntroView IntroView::Build(GameObject& layer, const BuildContext&) {
     controller->PlayMenuCanvas = root;
     controller->MenuPanel = panel;
     controller->_inputGroup = group;
+    // Once Play has slid the intro away, the notification permission is asked for.
+    root->AddComponent<Game::Behaviours::NotificationRequestOnCloseBehaviour>()->_button = play;
 
     IntroView view;
     view.Root = root;
