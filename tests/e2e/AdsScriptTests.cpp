@@ -32,7 +32,8 @@ protected:
         ASSERT_EQ(r.exitCode, 0) << r.output;
         _store = E2e::ReadStore(_dir.Path());
     }
-    int Int(const std::string& key) const { return _store->GetInt(key, -1); }
+    // -1 for a key not stored, or when the run failed.
+    int Int(const std::string& key) const { return _store ? _store->GetInt(key, -1) : -1; }
 
     static const nlohmann::json* Find(const nlohmann::json& node, const std::string& name) {
         if (node.is_object() && node.value("name", "") == name) return &node;
@@ -170,6 +171,19 @@ TEST_F(AdsScript, TheDailyCoinsPayOnlyForAWatchedVideoAndADeclinedConsentIsKept)
     EXPECT_EQ(Int("AdConsent"), 0);
     EXPECT_EQ(AppEvents("RewardedWatched"),
               std::vector<std::string>{R"({"RewardedSource":"ShopDailyCoin"})"});
+}
+
+TEST_F(AdsScript, OfflineNoAdLoadsAndTheDailyCoinsVideoSaysThereIsNoConnection) {
+    Play("ads-offline.txt", {{"hasplayed", 1}, {"AttRequestAsked", 1}, {"AdConsent", kConsented}},
+         {"NUMORA_OFFLINE=1"});
+    EXPECT_FALSE(Shows("ads-offline-start.json", "TestBanner"));
+    EXPECT_TRUE(Shows("ads-offline-coins.json", "NoConnectionPopup"));
+    EXPECT_FALSE(Shows("ads-offline-coins.json", "TestRewarded"));
+    EXPECT_FALSE(Shows("ads-offline-coins.json", "AdsNotReadyPopup")) << "one popup says why";
+    EXPECT_FALSE(Shows("ads-offline-closed.json", "NoConnectionPopup"));
+    EXPECT_TRUE(Shows("ads-offline-closed.json", "ShopPanel"));
+    EXPECT_EQ(Int("Coin"), 250) << "nothing paid";
+    EXPECT_NE(Log().find("No network connection"), std::string::npos);
 }
 
 TEST_F(AdsScript, ABadTestAdsSettingStopsTheRunAndSaysWhy) {
