@@ -17,7 +17,8 @@ void AdsNotReadyButtonBehaviour::OnDisable() {
 
 void AdsNotReadyButtonBehaviour::OnClick() {
     const RewardedVideoManager* rewarded = RewardedVideoManager::Instance();
-    if (!rewarded || rewarded->IsReady() || !Platform::ConnectivityMonitor::Current()->HasConnection()) return;
+    if (!rewarded || rewarded->IsReady() || !Platform::ConnectivityMonitor::Current()->HasConnection())
+        return;
     if (Platform::GameObject* popup = _noConnectionPopup.Get()) popup->SetActive(true);
 }
 

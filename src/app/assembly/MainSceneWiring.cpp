@@ -106,7 +106,8 @@ void WireAds(const MainSceneReceipts& r) {
     r.DailyGift.Popup->_rewardedButton = r.DailyGift.Video.Get();
     r.Shop.DailyCoins->_rewardedButton = r.Shop.DailyCoinVideo.Get();
     r.DailyCoin.ClaimButton->_rewardedButton = r.DailyCoin.ClaimVideo.Get();
-    for (const auto* video : {r.DailyGift.Video.Get(), r.Shop.DailyCoinVideo.Get(), r.DailyCoin.ClaimVideo.Get()})
+    for (const auto* video :
+         {r.DailyGift.Video.Get(), r.Shop.DailyCoinVideo.Get(), r.DailyCoin.ClaimVideo.Get()})
         r.NoConnection.Guard(video->_button.Get());
 }
 

@@ -132,8 +132,9 @@ TEST_F(TestAdNetworkTest, LoadsFailOrFillAsTheOptionsSay) {
         Start(c.options);
         Recorder events(*network, AdFormat::Rewarded);
         // Offline or not from the start on: every load asks the device.
-        ConnectivityMonitor::SetCurrent(ConnectivityMonitor::Fixed(
-            c.online ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable));
+        ConnectivityMonitor::SetCurrent(
+            ConnectivityMonitor::Fixed(c.online ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                                : NetworkReachability::NotReachable));
         Load(AdFormat::Rewarded, "u");
         EXPECT_EQ(events.Take(), Lines{c.answer});
         Load(AdFormat::Rewarded, "");
