@@ -12,6 +12,7 @@
 #include "app/FrameTimes.h"
 #include "app/SceneAssembly.h"
 #include "app/UtcStart.h"
+#include "platform/ads/TestAdNetwork.h"
 #include "platform/analytics/AnalyticsServices.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SynthClips.h"
@@ -98,6 +99,9 @@ struct Application::Parts {
     std::unique_ptr<Platform::ScriptRunner> script;
     std::unique_ptr<Platform::AudioSystem> audio;
     std::unique_ptr<SceneAssembly> scenes;
+    // The desktop's ad SDK, the local test network; installed for the run.
+    std::unique_ptr<Platform::Ads::TestAdNetwork> ads;
+    std::unique_ptr<Platform::Ads::ScopedAdMediation> adsInstalled;
 };
 
 Application::Application(Options options) : _options(std::move(options)), _parts(std::make_unique<Parts>()) {}
@@ -266,6 +270,13 @@ int Application::Run() {
             return 2;
         }
     }
+    std::string adsError;
+    const auto testAds = Platform::Ads::TestAdsOptions::FromEnvironment(&adsError);
+    if (!testAds) {
+        std::cerr << "numora: " << Platform::Ads::TestAdsOptions::kVariable << ": "
+                  << Platform::QuoteScriptText(adsError) << " (for example fill=1,latency=0.3,fail=0)\n";
+        return 2;
+    }
     try {
         p.dataDir = Platform::DataDirectory::Open(_options.dataDir.empty() ? std::nullopt
                                                                            : std::optional(_options.dataDir));
@@ -329,6 +340,8 @@ int Application::Run() {
     p.audio = std::make_unique<Platform::AudioSystem>(
         Platform::AudioSystem::Options{.headless = _options.headless});
     if (!_options.headless) Platform::SynthClips::Preload();
+    p.ads = std::make_unique<Platform::Ads::TestAdNetwork>(*testAds);
+    p.adsInstalled = std::make_unique<Platform::Ads::ScopedAdMediation>(p.ads.get());
     p.scenes = std::make_unique<SceneAssembly>(p.audio.get());
     p.scenes->RegisterScenes();
     Platform::SceneManager::LoadScene(SceneAssembly::kFirstScene);

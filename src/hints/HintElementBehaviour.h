@@ -27,6 +27,7 @@ public:
 
 protected:
     void PopulateSteps() override;
+    const char* BannerReason() const override { return "Hint"; }
 
 private:
     Models::LevelHintState _levelHintState;

@@ -1,14 +1,27 @@
 #include "hints/SlidingPanelBehaviour.h"
 
+#include "ads/BannerAdManager.h"
+
 #include "platform/ui/Button.h"
 #include "platform/ui/UiTweens.h"
 
 namespace Game::Behaviours {
 
+namespace {
+
+// The banner ad steps aside (false) or comes back (true) under the sheet's reason.
+void ToggleBanner(bool shown, const char* reason) {
+    if (*reason == '\0') return;
+    if (Korvanta::Ad::BannerAdManager* banner = Korvanta::Ad::BannerAdManager::Instance())
+        banner->Toggle(shown, reason);
+}
+
+}  // namespace
+
 void SlidingPanelBehaviour::OnEnable() {
     if (Platform::Button* close = _closeButton.Get())
         _live += close->onClick.Subscribe(this, &SlidingPanelBehaviour::OnCloseButtonClick);
-    // The banner ad, once the game shows one, steps aside while the sheet is up.
+    ToggleBanner(false, BannerReason());
     if (Platform::GameObject* blackness = _blackness.Get()) blackness->SetActive(true);
     PopulateSteps();
     const float rows = _rowHeight * static_cast<float>(_rowCount);
@@ -30,6 +43,7 @@ void SlidingPanelBehaviour::OnDisable() {
     _tween.Kill();
     if (Platform::GameObject* blackness = _blackness.Get()) blackness->SetActive(false);
     Clear();
+    ToggleBanner(true, BannerReason());
     // Closed however it closed: the next opening slides in from below again.
     if (Platform::GameObject* sheet = _rect.Get()) sheet->transform().SetAnchoredPosition({0.0f, 0.0f});
 }

@@ -47,6 +47,8 @@ protected:
 
     // Builds the rows (AddRow, AddSeparator) for this opening.
     virtual void PopulateSteps() = 0;
+    // The reason the banner ad steps aside under while the sheet is up; none when empty.
+    virtual const char* BannerReason() const { return ""; }
     // Destroys every row built and forgets them.
     void Clear();
     // A copy of `rowTemplate` named `name`, shown in the next row's place.

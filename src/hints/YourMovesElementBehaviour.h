@@ -18,6 +18,7 @@ public:
 
 protected:
     void PopulateSteps() override;
+    const char* BannerReason() const override { return "Moves"; }
 };
 
 }  // namespace Game::Behaviours

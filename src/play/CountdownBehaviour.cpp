@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AppOpenAdManager.h"
+#include "ads/InterstitialAdsManager.h"
+#include "ads/RewardedVideoManager.h"
 #include "framework/extensions/ComponentExtensions.h"
 #include "levels/LevelData_Time.h"
 #include "platform/engine/Time.h"
@@ -23,6 +26,14 @@ int WholeSeconds(float seconds) {
 }  // namespace
 
 void CountdownBehaviour::OnEnable() {
+    for (Korvanta::Ad::AdUnitBase* unit :
+         {static_cast<Korvanta::Ad::AdUnitBase*>(Korvanta::Ad::InterstitialAdsManager::Instance()),
+          static_cast<Korvanta::Ad::AdUnitBase*>(Korvanta::Ad::AppOpenAdManager::Instance()),
+          static_cast<Korvanta::Ad::AdUnitBase*>(Korvanta::Ad::RewardedVideoManager::Instance())}) {
+        if (!unit) continue;
+        _live += unit->ShowTriggered.Subscribe(this, &CountdownBehaviour::OnAdStarted);
+        _live += unit->Closed.Subscribe(this, &CountdownBehaviour::OnAdCompleted);
+    }
     _live += PanelBehaviour::Opened.Subscribe(this, &CountdownBehaviour::OnPanelOpen);
     _live += PanelBehaviour::Closed.Subscribe(this, &CountdownBehaviour::OnPanelClose);
     _locker.Clear();

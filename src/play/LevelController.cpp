@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "ads/AdController.h"
 #include "analytics/AnalyticsLogger.h"
 #include "config/Config.h"
 #include "framework/extensions/NumberExtensions.h"
@@ -173,6 +174,7 @@ void LevelController::Pass(bool winState, int number) {
     }
     AppData::SaveDirtyStats(false);
     LoadLevel(_chapterNo, _levelNo, _mode, false);
+    if (Korvanta::Ad::AdController* ads = Korvanta::Ad::AdController::Instance()) ads->LevelCompleted();
 }
 
 int LevelController::StarCountForDistance(const std::vector<int>& offsets, std::int64_t distance) {

@@ -6,10 +6,14 @@
 
 #include "FuzzInput.h"
 #include "config/AdSettings.h"
+#include "platform/log/Log.h"
 #include "progress/stars/ChapterStars.h"
 #include "record/LevelHintState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Every refusal logs a line; printing millions of them would be most of the run.
+    static const bool quiet = (Platform::Log::SetConsoleEnabled(false), true);
+    (void)quiet;
     const std::string_view text = Fuzz::Text(data, size);
 
     const auto hint = Game::Models::LevelHintState::FromJson(text);

@@ -9,6 +9,7 @@
 #include "app/assembly/support/DeviceServices.h"
 #include "framework/controllers/CoroutineController.h"
 #include "framework/poolsystem/PoolController.h"
+#include "platform/ads/IAdMediation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Graphic.h"
@@ -120,6 +121,22 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     r.Instructions = InstructionsPanelView::Build(*popups, context);
     r.ForceUpdate = ForceUpdatePopupView::Build(*forceUpdate, context);
     r.EndOfLevel = Kit::Child(*popups, "LevelEndFlow")->AddComponent<Game::Behaviours::LevelEndFlow>();
+    // Advertising, where the platform has an ad SDK: the units, pacing and
+    // consent; the banner over the playing screen only; the consent question
+    // over the menus, under every popup; the full-screen ads over everything.
+    if (Platform::Ads::AdMediation::Current()) {
+        r.Ads.Units = AdControllers::Build(scene);
+        r.Ads.Banner = TestBannerView::Build(*Layer(scene, "BannerLayer", 1), context);
+        GameObject* consent = Layer(scene, "ConsentLayer", 6);
+        r.Ads.PrePrompt = PrePromptPopupView::Build(*consent, context);
+        r.Ads.Consent = ConsentPopupView::Build(*consent, context);
+        r.Ads.NotReady = AdsNotReadyPopupView::Build(*popups, context);
+        GameObject* ads = Layer(scene, "AdLayer", 20);
+        r.Ads.AppOpenNotice = AppOpenNoticeView::Build(*ads, context);
+        r.Ads.Interstitial = TestInterstitialView::Build(*ads, context);
+        r.Ads.Rewarded = TestRewardedView::Build(*ads, context);
+        r.Ads.AppOpen = TestAppOpenView::Build(*ads, context);
+    }
     // The rating question and dialog follow the end-of-level popups; the
     // no-connection popup opens over anything, so it comes last.
     r.DoYouLike = DoYouLikePopupView::Build(*popups, context);

@@ -1,5 +1,8 @@
 #include "app/assembly/MainSceneWiring.h"
 
+#include "ads/AppOpenAdManager.h"
+#include "ads/ConsentFlowController.h"
+#include "ads/RewardedVideoManager.h"
 #include "hints/HintButtonBehaviour.h"
 #include "hints/HintElementBehaviour.h"
 #include "hints/InGameMenuController.h"
@@ -14,6 +17,7 @@
 #include "outreach/NotificationRequestBehaviour.h"
 #include "outreach/RateUsController.h"
 #include "outreach/RatingDialogBehaviour.h"
+#include "platform/ads/TestAdNetwork.h"
 #include "play/LevelEntity.h"
 #include "play/ModeAccentBehaviour.h"
 #include "play/MovesButtonBehaviour.h"
@@ -21,12 +25,17 @@
 #include "progress/stars/StarDisplayBehaviour.h"
 #include "progress/streaks/StreakBreakButton.h"
 #include "progress/streaks/StreakOverPopup.h"
+#include "rewards/FailPopup.h"
 #include "rewards/HomeButtonBehaviour.h"
 #include "rewards/LevelCompletePopup.h"
 #include "rewards/LevelEndFlow.h"
 #include "rewards/NoThanksButtonBehaviour.h"
+#include "rewards/RewardedVideoButtonBehaviour.h"
 #include "rewards/TryAgainButton_Key.h"
+#include "rewards/daily/ClaimDailyCoinButton.h"
+#include "rewards/daily/DailyCoinShopElementBehaviour.h"
 #include "rewards/daily/DailyElementBehaviour.h"
+#include "rewards/daily/DailyGiftPopupBehaviour.h"
 #include "screens/OpenPanelButton.h"
 
 namespace App {
@@ -66,6 +75,40 @@ void WireDeviceServices(const MainSceneReceipts& r) {
     r.DoYouLike.Question->_levelController = r.Level.Controller;
     // The review needs the store.
     r.NoConnection.Guard(r.DoYouLike.YesButton.Get());
+}
+
+// Advertising: the units to their popups, the consent flow to its question,
+// the test network to the screens it draws on, and the rewarded videos to
+// what they pay for: the fail popup's retry in the challenge modes (in the
+// place of its message), the daily gift's doubled claim, the daily coins of
+// the shop and of the menu, each of the last three saying so when offline.
+// Without an ad SDK none of these is offered.
+void WireAds(const MainSceneReceipts& r) {
+    using Game::Behaviours::GameMode;
+    using Platform::Ads::AdFormat;
+    const AdsReceipts& ads = r.Ads;
+    if (!ads.Units.Pacing) return;
+    ads.Units.Rewarded->_adsNotReadyPopup = ads.NotReady.Root;
+    ads.Units.AppOpen->_informationPopup = ads.AppOpenNotice.Root;
+    ads.Units.Consent->_preAttPopup = ads.PrePrompt.Popup;
+    ads.Units.Consent->_consentPrompt = ads.Consent.Popup;
+    if (auto* network = dynamic_cast<Platform::Ads::TestAdNetwork*>(Platform::Ads::AdMediation::Current())) {
+        network->SetOverlay(AdFormat::Interstitial, ads.Interstitial.Overlay.Get());
+        network->SetOverlay(AdFormat::Rewarded, ads.Rewarded.Overlay.Get());
+        network->SetOverlay(AdFormat::AppOpen, ads.AppOpen.Overlay.Get());
+        network->SetBanner(ads.Banner.Strip.Get());
+    }
+
+    auto& modes = r.Fail.Popup->_modeObjects;
+    modes[GameMode::Classic].Items.emplace_back(r.Fail.Message);
+    for (GameMode mode : {GameMode::Moves, GameMode::Countdown})
+        modes[mode].Items.emplace_back(r.Fail.RewardedRetry);
+    r.DailyGift.Popup->_rewardedButton = r.DailyGift.Video.Get();
+    r.Shop.DailyCoins->_rewardedButton = r.Shop.DailyCoinVideo.Get();
+    r.DailyCoin.ClaimButton->_rewardedButton = r.DailyCoin.ClaimVideo.Get();
+    for (const auto* video :
+         {r.DailyGift.Video.Get(), r.Shop.DailyCoinVideo.Get(), r.DailyCoin.ClaimVideo.Get()})
+        r.NoConnection.Guard(video->_button.Get());
 }
 
 }  // namespace
@@ -119,6 +162,7 @@ void WireMainScene(const MainSceneReceipts& r) {
     }
     WireHints(r);
     WireDeviceServices(r);
+    WireAds(r);
 }
 
 }  // namespace App

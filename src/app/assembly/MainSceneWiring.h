@@ -1,6 +1,15 @@
 #pragma once
 
 #include "app/assembly/AppBar.h"
+#include "app/assembly/ads/AdControllers.h"
+#include "app/assembly/ads/AdsNotReadyPopupView.h"
+#include "app/assembly/ads/AppOpenNoticeView.h"
+#include "app/assembly/ads/ConsentPopupView.h"
+#include "app/assembly/ads/PrePromptPopupView.h"
+#include "app/assembly/ads/TestAppOpenView.h"
+#include "app/assembly/ads/TestBannerView.h"
+#include "app/assembly/ads/TestInterstitialView.h"
+#include "app/assembly/ads/TestRewardedView.h"
 #include "app/assembly/daily/DailyCoinPopupView.h"
 #include "app/assembly/daily/DailyGiftPopupView.h"
 #include "app/assembly/hints/HintPanelView.h"
@@ -34,6 +43,19 @@ class LevelEndFlow;
 
 namespace App {
 
+// Advertising, built only where the platform has an ad SDK (all none otherwise).
+struct AdsReceipts {
+    AdControllers Units;
+    TestBannerView Banner;
+    PrePromptPopupView PrePrompt;
+    ConsentPopupView Consent;
+    AdsNotReadyPopupView NotReady;
+    AppOpenNoticeView AppOpenNotice;
+    TestInterstitialView Interstitial;
+    TestRewardedView Rewarded;
+    TestAppOpenView AppOpen;
+};
+
 // Every receipt of the main scene.
 struct MainSceneReceipts {
     AppBar Bar;
@@ -65,6 +87,8 @@ struct MainSceneReceipts {
     DoYouLikePopupView DoYouLike;
     RatingDialogView Rating;
     NoConnectionPopupView NoConnection;
+    // Advertising.
+    AdsReceipts Ads;
     // Remote configuration: the forced update, over everything.
     ForceUpdatePopupView ForceUpdate;
 };
@@ -76,7 +100,8 @@ struct MainSceneReceipts {
 // their panels and popups, the Key retry to its way out without Keys, the
 // instructions to the settings; the notification and rating triggers to the
 // level, the review to its dialog, the buttons that need the network to the
-// no-connection popup. Run before any of them wakes.
+// no-connection popup; the ads to their screens and the rewarded videos to
+// the offers that pay for them. Run before any of them wakes.
 void WireMainScene(const MainSceneReceipts& receipts);
 
 }  // namespace App

@@ -9,6 +9,7 @@
 #include "play/AudioCue.h"
 #include "presentation/animations/ActivationAnimationBehaviour.h"
 #include "presentation/currency/MovingParticleAnimator.h"
+#include "rewards/RewardedVideoButtonBehaviour.h"
 #include "rewards/daily/ClaimDailyCoinButton.h"
 #include "rewards/daily/DailyClaim.h"
 #include "rewards/daily/DailyElement_CoinMenuPopup.h"
@@ -38,6 +39,9 @@ DailyCoinPopupView DailyCoinPopupView::Build(GameObject& layer, const BuildConte
         Kit::WideButton(card, "DailyCoinClaimButton", 630.0f, "", Kit::ButtonKind::Primary);
     Kit::IconCaption(button->gameObject(), "Look", IconId::Play, PaletteToken::InkOnAccent, "Watch video",
                      PaletteToken::InkOnAccent);
+    auto* video = button->gameObject().AddComponent<RewardedVideoButtonBehaviour>();
+    video->_button = button;
+    video->_source = "MenuDailyCoin";
     auto* claim = button->gameObject().AddComponent<ClaimDailyCoinButton>();
     // The popup pays, as the coins land.
     claim->_updateCoinsDirectly = false;
@@ -60,6 +64,7 @@ DailyCoinPopupView DailyCoinPopupView::Build(GameObject& layer, const BuildConte
     DailyCoinPopupView view;
     view.Root = p.Root;
     view.ClaimButton = claim;
+    view.ClaimVideo = video;
     view.OfferHost = host;
     view.Offer = offer;
     view.CoinFlight = coins;

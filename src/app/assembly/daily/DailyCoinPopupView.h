@@ -10,6 +10,7 @@ class MovingParticleAnimator;
 namespace Game::Behaviours {
 class ClaimDailyCoinButton;
 class DailyElement_CoinMenuPopup;
+class RewardedVideoButtonBehaviour;
 }  // namespace Game::Behaviours
 
 namespace App {
@@ -24,6 +25,8 @@ struct BuildContext;
 struct DailyCoinPopupView {
     Platform::Ref<Platform::GameObject> Root;                           // "DailyCoinPopup", active while open
     Platform::Ref<Game::Behaviours::ClaimDailyCoinButton> ClaimButton;  // on "DailyCoinClaimButton"
+    // The ad-backed source beside it, for the wiring to give ClaimButton where the game has rewarded videos.
+    Platform::Ref<Game::Behaviours::RewardedVideoButtonBehaviour> ClaimVideo;
     // What decides the offer, on an object of its own, built inactive: it
     // offers while it is active, so it belongs under the menu it serves.
     Platform::Ref<Platform::GameObject> OfferHost;  // "DailyCoinOffer"

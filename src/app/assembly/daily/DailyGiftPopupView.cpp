@@ -13,6 +13,7 @@
 #include "play/AudioCue.h"
 #include "presentation/animations/ActivationAnimationBehaviour.h"
 #include "presentation/currency/MovingParticleAnimator.h"
+#include "rewards/RewardedVideoButtonBehaviour.h"
 #include "rewards/daily/DailyClaim.h"
 #include "rewards/daily/DailyElementBehaviour.h"
 #include "rewards/daily/DailyGiftPopupBehaviour.h"
@@ -135,6 +136,9 @@ DailyGiftPopupView DailyGiftPopupView::Build(GameObject& layer, const BuildConte
         Kit::IconCaption(rewarded->gameObject(), "Look", IconId::Play, PaletteToken::AccentClassic,
                          "Claim +0", PaletteToken::Ink);
     rewarded->gameObject().SetActive(false);
+    auto* video = rewarded->gameObject().AddComponent<RewardedVideoButtonBehaviour>();
+    video->_button = rewarded;
+    video->_source = "DailyGift";
     Platform::Button* claim = ClaimButton(*claims, "DailyGiftClaimButton", 460.0f, Kit::ButtonKind::Primary);
     Kit::Label(*Kit::Filled(claim->gameObject(), "Caption", Layout::ButtonCaptionInset, 0.0f,
                             Layout::ButtonCaptionInset, 0.0f),
@@ -183,6 +187,7 @@ DailyGiftPopupView DailyGiftPopupView::Build(GameObject& layer, const BuildConte
     view.Popup = popup;
     view.CoinFlight = coins;
     view.RewardedButton = &rewarded->gameObject();
+    view.Video = video;
     view.GiftState = state;
     return view;
 }

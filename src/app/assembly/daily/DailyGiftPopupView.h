@@ -10,6 +10,7 @@ class MovingParticleAnimator;
 namespace Game::Behaviours {
 class DailyElementBehaviour;
 class DailyGiftPopupBehaviour;
+class RewardedVideoButtonBehaviour;
 }  // namespace Game::Behaviours
 
 namespace App {
@@ -31,6 +32,8 @@ struct DailyGiftPopupView {
     Platform::Ref<Generics::Packages::MovingCurrencyParticle::MovingParticleAnimator> CoinFlight;
     // Where the ad-backed button goes (its source becomes Popup->_rewardedButton).
     Platform::Ref<Platform::GameObject> RewardedButton;  // "DailyGiftRewardedButton"
+    // The ad-backed source on it, for the wiring to give the popup where the game has rewarded videos.
+    Platform::Ref<Game::Behaviours::RewardedVideoButtonBehaviour> Video;
     // Always on: whether today's gift is still to be opened (IsOffered and
     // StateChanged), following claims and the turn of the UTC day; give it a
     // _target (a badge) to show while it is.

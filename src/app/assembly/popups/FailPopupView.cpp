@@ -9,6 +9,7 @@
 #include "rewards/NoThanksButtonBehaviour.h"
 #include "rewards/TryAgainButton.h"
 #include "rewards/TryAgainButton_Key.h"
+#include "rewards/TryAgainButton_Rewarded.h"
 #include "screens/PanelBehaviour.h"
 
 namespace App {
@@ -32,6 +33,23 @@ Platform::Button* RetryButton(GameObject& card, const std::string& name, float t
         Kit::IconCaption(*object, "Look", IconId::Key, PaletteToken::Gold, "Try again",
                          PaletteToken::InkOnAccent);
     auto* retry = object->AddComponent<Retry>();
+    retry->_button = button;
+    retry->_failPopup = &popup;
+    return button;
+}
+
+// The retry for a video: its caption is longer than the others, so the icon
+// sits further out.
+Platform::Button* RewardedRetryButton(GameObject& card, float top, GameObject& popup) {
+    Platform::Button* button =
+        Kit::WideButton(card, "RewardedTryAgainButton", top, "", Kit::ButtonKind::Secondary);
+    GameObject* object = &button->gameObject();
+    object->SetActive(false);
+    GameObject* look = Kit::Filled(*object, "Look");
+    Kit::Icon(*look, "Icon", IconId::Play, {0.5f, 0.5f}, {-236.0f, 0.0f}, 72.0f, PaletteToken::AccentClassic);
+    Kit::Label(*Kit::Placed(*look, "Caption", {0.5f, 0.5f}, {36.0f, 0.0f}, {440.0f, 100.0f}), "Watch & retry",
+               Kit::Strong(Layout::ButtonText));
+    auto* retry = object->AddComponent<TryAgainButton_Rewarded>();
     retry->_button = button;
     retry->_failPopup = &popup;
     return button;
@@ -61,8 +79,10 @@ FailPopupView FailPopupView::Build(GameObject& layer, const BuildContext&) {
 
     GameObject* coinRow = nullptr;
     Platform::Text* coinText = CoinRow(card, 270.0f, &coinRow);
-    Kit::TextRow(card, "Message", 420.0f, 130.0f, "Try this level again, or move on to the next one.",
-                 {.size = 48.0f, .ink = PaletteToken::Muted, .wrap = true});
+    Platform::Text* message =
+        Kit::TextRow(card, "Message", 420.0f, 130.0f, "Try this level again, or move on to the next one.",
+                     {.size = 48.0f, .ink = PaletteToken::Muted, .wrap = true});
+    Platform::Button* rewardedRetry = RewardedRetryButton(card, 420.0f, *p.Root);
 
     Platform::Button* freeRetry = RetryButton<TryAgainButton>(card, "TryAgainButton", 610.0f, *p.Root, false);
     Platform::Button* keyRetry =
@@ -87,6 +107,8 @@ FailPopupView FailPopupView::Build(GameObject& layer, const BuildContext&) {
     view.Root = p.Root;
     view.Popup = popup;
     view.GiveUp = giveUp;
+    view.RewardedRetry = &rewardedRetry->gameObject();
+    view.Message = &message->gameObject();
     return view;
 }
 

@@ -19,6 +19,11 @@ struct FailPopupView {
     Platform::Ref<Platform::GameObject> Root;
     Platform::Ref<Game::Behaviours::FailPopup> Popup;
     Platform::Ref<Game::Behaviours::NoThanksButtonBehaviour> GiveUp;  // its _levelInput is the board's input
+    // The retry for a rewarded video, built hidden in the message's place:
+    // where the game has rewarded videos it belongs to the challenge modes,
+    // and the message to Classic.
+    Platform::Ref<Platform::GameObject> RewardedRetry;  // "RewardedTryAgainButton"
+    Platform::Ref<Platform::GameObject> Message;
 
     static FailPopupView Build(Platform::GameObject& layer, const BuildContext& context);
 };

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "rewards/CurrencyElementBehaviour.h"
+#include "rewards/RewardedVideoButtonBehaviour.h"
 #include "rewards/daily/DailyClaim.h"
 #include "rewards/daily/DailyCoinShopElementBehaviour.h"
 #include "rewards/daily/DailyElementBehaviour.h"
@@ -181,6 +182,9 @@ DailyCoinShopElementBehaviour* CoinsTab(GameObject& tab, GameObject** buttonOut)
     claim->transform().SetSizeDelta({560.0f, 130.0f});
     Kit::IconCaption(claim->gameObject(), "Look", IconId::Play, PaletteToken::InkOnAccent, "Watch video",
                      PaletteToken::InkOnAccent);
+    auto* video = claim->gameObject().AddComponent<RewardedVideoButtonBehaviour>();
+    video->_button = claim;
+    video->_source = "ShopDailyCoin";
     GameObject* note = &Kit::TextRow(*offer, "DailyCoinUnavailable", 566.0f, 44.0f,
                                      "No video can be shown right now", Kit::Caption())
                             ->gameObject();
@@ -284,6 +288,7 @@ ShopPanelView ShopPanelView::Build(GameObject& layer, const BuildContext& contex
     view.Panel = shop;
     view.DailyCoins = dailyCoins;
     view.DailyCoinButton = dailyCoinButton;
+    view.DailyCoinVideo = dailyCoinButton->GetComponent<RewardedVideoButtonBehaviour>();
     return view;
 }
 

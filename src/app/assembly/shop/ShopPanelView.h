@@ -5,6 +5,7 @@
 
 namespace Game::Behaviours {
 class DailyCoinShopElementBehaviour;
+class RewardedVideoButtonBehaviour;
 class ShopPanel;
 }  // namespace Game::Behaviours
 
@@ -28,6 +29,8 @@ struct ShopPanelView {
     // and its source becomes DailyCoins->_rewardedButton.
     Platform::Ref<Game::Behaviours::DailyCoinShopElementBehaviour> DailyCoins;
     Platform::Ref<Platform::GameObject> DailyCoinButton;  // "DailyCoinShopButton"
+    // The ad-backed source on it, for the wiring to give DailyCoins where the game has rewarded videos.
+    Platform::Ref<Game::Behaviours::RewardedVideoButtonBehaviour> DailyCoinVideo;
 
     // Builds the panel, closed, as the last child of `layer` (the popup layer).
     static ShopPanelView Build(Platform::GameObject& layer, const BuildContext& context);
