@@ -25,6 +25,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
+#include "platform/remoteconfig/RemoteConfigSdk.h"
+#include "platform/remoteconfig/UrlFetcher.h"
 #include "platform/render/Offscreen.h"
 #include "platform/render/Window.h"
 #include "platform/store/DataDirectory.h"
@@ -35,6 +37,7 @@
 #include "platform/ui/UiPainter.h"
 #include "platform/ui/UiSystem.h"
 #include "record/AppData.h"
+#include "remote/RemoteConfigController.h"
 
 namespace App {
 namespace {
@@ -65,6 +68,18 @@ void OpenLogFile(const std::filesystem::path& path) {
     Platform::Log::SetFile(path.string());
 }
 
+// The command line's URL, else the environment's when it is one the game can fetch.
+std::string RemoteConfigUrl(const Options& options) {
+    using Platform::RemoteConfig::RemoteConfigSdk;
+    if (!options.remoteConfigUrl.empty()) return options.remoteConfigUrl;
+    const char* url = std::getenv(RemoteConfigSdk::UrlVariable);
+    if (!url || !*url) return {};
+    if (Platform::RemoteConfig::UrlFetcher::IsSupported(url)) return url;
+    Platform::Log::Error(std::string("<color=orange>") + RemoteConfigSdk::UrlVariable +
+                         " is not an http, https or file URL; no remote configuration this run</color>");
+    return {};
+}
+
 }  // namespace
 
 struct Application::Parts {
@@ -76,6 +91,7 @@ struct Application::Parts {
     std::unique_ptr<Platform::Engine> engine;
     Platform::ScopedConnection tweenPhase;
     Platform::ScopedConnection analyticsPump;
+    Platform::ScopedConnection remoteConfigPump;
     std::unique_ptr<Platform::UiSystem> ui;
     std::unique_ptr<Platform::Window> window;
     std::unique_ptr<Platform::Offscreen> offscreen;
@@ -103,6 +119,9 @@ Application::~Application() {
     // The analytics queues stop; what they keep stays on disk for the next run.
     _parts->analyticsPump.Disconnect();
     Platform::Analytics::AnalyticsServices::Install(nullptr);
+    // A fetch under way is cancelled; a cache write under way finishes.
+    _parts->remoteConfigPump.Disconnect();
+    Platform::RemoteConfig::RemoteConfigSdk::Install(nullptr);
     _parts->engine.reset();
     _parts->ui.reset();
     _parts->sdlInput.reset();
@@ -290,6 +309,19 @@ int Application::Run() {
         p.dataDir / "analytics", analyticsUrl ? analyticsUrl : ""));
     p.analyticsPump = p.engine->AddPhaseHook(
         Platform::FramePhase::FrameEnd, [] { Platform::Analytics::AnalyticsServices::Current().Pump(); });
+    Platform::RemoteConfig::RemoteConfigSdk::Install(
+        Platform::RemoteConfig::RemoteConfigSdk::ForDataDirectory(p.dataDir, RemoteConfigUrl(_options)));
+    // Headless frames run ahead of the wall clock, but the services the
+    // start-up decision waits for answer in real time: until it is made,
+    // each frame lasts as long as the engine's clock says, so the time limit
+    // means what it means in a window.
+    const auto step = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::duration<double>(_options.headless ? _options.fixedStep : 0.0));
+    p.remoteConfigPump = p.engine->AddPhaseHook(Platform::FramePhase::FrameEnd, [step] {
+        if (step.count() > 0 && Korvanta::RemoteConfigController::IsDeciding())
+            std::this_thread::sleep_for(step);
+        Platform::RemoteConfig::RemoteConfigSdk::Current()->Pump();
+    });
     p.ui = std::make_unique<Platform::UiSystem>(*p.engine);
     if (!OpenDisplay()) return 1;
 

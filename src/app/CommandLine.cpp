@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/remoteconfig/UrlFetcher.h"
+
 namespace App {
 namespace {
 
@@ -32,6 +34,7 @@ bool ParseInRange(const std::string& text, double low, double high, double& out)
 std::string Usage() {
     return "usage: numora [--data-dir DIR] [--headless] [--frames N | --seconds S] [--fixed-step S]\n"
            "              [--script FILE] [--window WxH] [--frame-stats] [--no-vsync]\n"
+           "              [--remote-config URL]\n"
            "              [--help] [--version]\n";
 }
 
@@ -87,6 +90,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--script") {
             if (!value(v) || v.empty()) return fail("--script needs a file");
             o.scriptPath = v;
+        } else if (arg == "--remote-config") {
+            if (!value(v) || !Platform::RemoteConfig::UrlFetcher::IsSupported(v))
+                return fail("--remote-config needs an http://, https:// or file:// URL");
+            o.remoteConfigUrl = v;
         } else if (arg == "--window") {
             size_t x = std::string::npos;
             int w = 0, h = 0;

@@ -13,6 +13,7 @@ struct Options {
     std::optional<double> seconds;
     double fixedStep = 1.0 / 60.0;
     std::string scriptPath;
+    std::string remoteConfigUrl;  // empty: NUMORA_REMOTE_CONFIG_URL, else none
     int windowWidth = 450;
     int windowHeight = 800;
     bool vsync = true;        // --no-vsync: the loop paces itself, so frame stats show work time

@@ -3,10 +3,12 @@
 #include <variant>
 
 #include "config/Config.h"
+#include "platform/engine/Ref.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "record/AppData.h"
+#include "remote/RemoteConfigController.h"
 
 namespace Game::Behaviours {
 
@@ -45,8 +47,13 @@ void BoosterButtonBehaviour::OnEnable() {
     ButtonClickBehaviour::OnEnable();
     if (IntStat* stat = CountStat(_boosterStatKey))
         _live += stat->Changed.Subscribe(this, &BoosterButtonBehaviour::OnStatValueChanged);
-    // The price is read again at every view update, so a configuration that
-    // arrives later shows at the next one.
+    // The price may change once remote values come in force.
+    if (Korvanta::RemoteConfigController::IsInitialized()) return;
+    Platform::Ref<BoosterButtonBehaviour> self(this);
+    Korvanta::RemoteConfigController::DoAfterInitialize([self](bool) {
+        if (BoosterButtonBehaviour* booster = self.Get(); booster && booster->IsActiveAndEnabled())
+            booster->UpdateView();
+    });
 }
 
 void BoosterButtonBehaviour::OnDisable() {

@@ -19,9 +19,8 @@ public:
     void UpdateOrders();
 
 protected:
-    // The remote configuration is not waited for yet: the order follows the
-    // values in force when the menu is made.
-    void Awake() override { UpdateOrders(); }
+    // Once the remote configuration has decided, so remote unlock chapters count.
+    void Awake() override;
 };
 
 }  // namespace Game::Behaviours

@@ -2,9 +2,11 @@
 
 #include "config/Config.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "record/AppData.h"
+#include "remote/RemoteConfigController.h"
 
 namespace Game::Behaviours {
 
@@ -26,6 +28,13 @@ std::string ReplaceAll(std::string text, const std::string& placeholder, const s
 void ModeButton_ChapterRequired::OnEnable() {
     ModeButtonBehaviour::OnEnable();
     UpdateView();
+    // Remote unlock chapters may relock or open it once they come in force.
+    if (Korvanta::RemoteConfigController::IsInitialized()) return;
+    Platform::Ref<ModeButton_ChapterRequired> self(this);
+    Korvanta::RemoteConfigController::DoAfterInitialize([self](bool) {
+        if (ModeButton_ChapterRequired* button = self.Get(); button && button->IsActiveAndEnabled())
+            button->UpdateView();
+    });
 }
 
 void ModeButton_ChapterRequired::UpdateView() {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "config/Config.h"
+#include "platform/engine/Ref.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/UiTree.h"
 #include "presentation/animations/TransformTweens.h"
 #include "record/AppData.h"
+#include "remote/RemoteConfigController.h"
 #include "services/haptics/VibrationController.h"
 #include "shop/CountTemplate.h"
 #include "shop/ShopPanel.h"
@@ -41,6 +43,13 @@ void BoosterOfferElementBehaviour::Awake() {
 void BoosterOfferElementBehaviour::OnEnable() {
     Refresh();
     ButtonClickBehaviour::OnEnable();
+    // An open shop shows remote prices and sizes as soon as they come in force.
+    if (Korvanta::RemoteConfigController::IsInitialized()) return;
+    Platform::Ref<BoosterOfferElementBehaviour> self(this);
+    Korvanta::RemoteConfigController::DoAfterInitialize([self](bool) {
+        if (BoosterOfferElementBehaviour* offer = self.Get(); offer && offer->IsActiveAndEnabled())
+            offer->Refresh();
+    });
 }
 
 void BoosterOfferElementBehaviour::Refresh() {

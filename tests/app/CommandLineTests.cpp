@@ -17,6 +17,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(r.options.windowWidth, 540);
     EXPECT_EQ(r.options.windowHeight, 960);
     EXPECT_DOUBLE_EQ(ParseCommandLine({}).options.fixedStep, 1.0 / 60.0);
+    EXPECT_EQ(ParseCommandLine({"--remote-config", "https://example.org/c.json"}).options.remoteConfigUrl,
+              "https://example.org/c.json");
 }
 
 TEST(CommandLine, RejectsBadInputWithAMessage) {
@@ -32,6 +34,9 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         {"--data-dir"},
         {"--script", ""},
         {"--frames", "1", "--seconds", "1"},
+        {"--remote-config"},
+        {"--remote-config", "ftp://example.org/config.json"},
+        {"--remote-config", "/etc/passwd"},
     };
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);

@@ -20,6 +20,8 @@
 #include "presentation/themes/ClearColorBehaviour.h"
 #include "presentation/themes/ThemeController.h"
 #include "progress/stars/StarController.h"
+#include "remote/AppDataRemoteInitializer.h"
+#include "remote/RemoteConfigController.h"
 #include "rewards/LevelEndFlow.h"
 #include "screens/GameController.h"
 #include "screens/PanelStack.h"
@@ -58,6 +60,14 @@ void BuildAnalytics(Platform::Scene& scene) {
     scene.CreateObject("SocialSdk")->AddComponent<Game::Controllers::SocialSdkController>();
 }
 
+// The remote configuration decides once the app analytics is ready (or its
+// time limit runs out); the new player's starting assets wait for it.
+void BuildRemoteConfig(Platform::Scene& scene) {
+    GameObject* remote = scene.CreateObject("RemoteConfig");
+    remote->AddComponent<Korvanta::RemoteConfigController>();
+    remote->AddComponent<Game::Behaviours::AppDataRemoteInitializer>();
+}
+
 GameObject* Layer(Platform::Scene& scene, const char* name, int sortOrder) {
     GameObject* layer = scene.CreateObject(name);
     layer->AddComponent<Platform::UiRoot>()->SetSortOrder(sortOrder);
@@ -72,6 +82,7 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     BuildAnalytics(scene);
     // Device services (after the scheduler: the connection check starts its loop at once).
     const DeviceServices services = DeviceServices::Build(scene);
+    BuildRemoteConfig(scene);
     GameObject* canvas = Layer(scene, "Canvas", 0);
     Kit::Paint(*canvas->AddComponent<Platform::Image>(Platform::Sprite::Rectangle()),
                Game::Presentation::PaletteToken::Background);
@@ -80,6 +91,8 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     // the first, and every popup (settings, shop, map, gift) opens over them.
     GameObject* menus = Layer(scene, "MenuLayer", 5);
     GameObject* popups = Layer(scene, "PopupLayer", 10);
+    // The forced update covers every other screen and popup.
+    GameObject* forceUpdate = Layer(scene, "ForceUpdateLayer", 20);
 
     MainSceneReceipts r;
     r.Services = services;
@@ -106,6 +119,7 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     r.NoKeys = NoKeysPopupView::Build(*popups, context);
     r.Settings = SettingsPanel::Build(*popups, context);
     r.Instructions = InstructionsPanelView::Build(*popups, context);
+    r.ForceUpdate = ForceUpdatePopupView::Build(*forceUpdate, context);
     r.EndOfLevel = Kit::Child(*popups, "LevelEndFlow")->AddComponent<Game::Behaviours::LevelEndFlow>();
     // Advertising, where the platform has an ad SDK: the units, pacing and
     // consent; the banner over the playing screen only; the consent question

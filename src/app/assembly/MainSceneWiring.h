@@ -28,6 +28,7 @@
 #include "app/assembly/popups/StreakBreakPopupView.h"
 #include "app/assembly/popups/StreakGiftPopupView.h"
 #include "app/assembly/popups/StreakOverPopupView.h"
+#include "app/assembly/remote/ForceUpdatePopupView.h"
 #include "app/assembly/settings/SettingsPanel.h"
 #include "app/assembly/shop/ShopPanelView.h"
 #include "app/assembly/support/DeviceServices.h"
@@ -88,6 +89,8 @@ struct MainSceneReceipts {
     NoConnectionPopupView NoConnection;
     // Advertising.
     AdsReceipts Ads;
+    // Remote configuration: the forced update, over everything.
+    ForceUpdatePopupView ForceUpdate;
 };
 
 // The one place that links screens to each other: the board to its result

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace Platform::RemoteConfig {
+
+// What one fetch brought: the body, or why there is none.
+struct FetchAnswer {
+    bool ok = false;
+    std::string body;
+    std::string error;  // one short sentence when !ok
+};
+
+// Reads one http, https or file URL with libcurl, on the calling thread.
+// http(s) needs a 2xx answer; redirects are followed to http(s) only. The
+// whole transfer takes at most `timeout`, the body at most `maxBytes` (a
+// longer one is cut off and refused), and setting `cancelled` stops it soon.
+class UrlFetcher {
+public:
+    // Sets up libcurl for the process; call on the main thread before the first fetch.
+    static void InitialiseOnce();
+    // Whether the URL starts with http://, https:// or file:// (in any case).
+    static bool IsSupported(std::string_view url) {
+        return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://") ||
+               StartsWithNoCase(url, "file://");
+    }
+    static bool StartsWithNoCase(std::string_view text, std::string_view lowerPrefix) {
+        if (text.size() < lowerPrefix.size()) return false;
+        for (std::size_t i = 0; i < lowerPrefix.size(); ++i) {
+            const char c = text[i];
+            if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lowerPrefix[i]) return false;
+        }
+        return true;
+    }
+
+    static FetchAnswer Fetch(const std::string& url, std::chrono::milliseconds timeout, std::size_t maxBytes,
+                             const std::atomic<bool>& cancelled);
+};
+
+}  // namespace Platform::RemoteConfig
