@@ -155,6 +155,9 @@ TEST(CrashCampaignOptions, RefusesWhatItCannotDo) {
               "--shortest-ms is above --longest-ms");
     EXPECT_EQ(Campaign::ParseCampaignOptions({"--kill", "3"}).error, "unknown option \"--kill\"");
     EXPECT_EQ(Campaign::ParseCampaignOptions({"--kills", "30", "--seed", "4"}).options.kills, 30);
+    EXPECT_EQ(Campaign::ParseCampaignOptions({"--avoid", ""}).error, "--avoid needs a name");
+    EXPECT_EQ(Campaign::ParseCampaignOptions({"--avoid", "A*", "--avoid", "B"}).options.avoided,
+              (std::vector<std::string>{"A*", "B"}));
 }
 
 TEST(CrashCampaign, AShortCampaignKeepsEveryCommittedRecord) {

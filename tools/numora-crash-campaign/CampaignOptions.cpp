@@ -11,6 +11,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: numora-crash-campaign [--kills N] [--seed N] [--dir DIR] [--player PATH]\n"
     "                             [--shortest-ms N] [--longest-ms N] [--fixed-step S]\n"
+    "                             [--avoid NAME]...\n"
     "Plays the game headless on one data directory (numora-soak's random player),\n"
     "kills it with SIGKILL after a random while, and checks the store after every\n"
     "kill: SQLite's integrity check passes, every row has a type the store writes\n"
@@ -24,6 +25,7 @@ constexpr const char* kUsage =
     "  --shortest-ms N   shortest play before a kill, in ms (20)\n"
     "  --longest-ms N    longest play before a kill, in ms (1500)\n"
     "  --fixed-step S    game seconds per frame, 0.0001 to 1 (1/60)\n"
+    "  --avoid NAME      passed on to the player: an object it never taps\n"
     "Exit status: 0 when no record was lost or damaged and the game never ended by\n"
     "itself, 1 otherwise, 2 for a bad command line.\n";
 
@@ -65,7 +67,8 @@ CampaignOptionsResult ParseCampaignOptions(const std::vector<std::string>& args)
             continue;
         }
         const bool known = arg == "--kills" || arg == "--seed" || arg == "--dir" || arg == "--player" ||
-                           arg == "--shortest-ms" || arg == "--longest-ms" || arg == "--fixed-step";
+                           arg == "--shortest-ms" || arg == "--longest-ms" || arg == "--fixed-step" ||
+                           arg == "--avoid";
         if (!known) return fail("unknown option \"" + arg + "\"");
         if (i + 1 >= args.size()) return fail(arg + " needs a value");
         const std::string& value = args[++i];
@@ -78,6 +81,9 @@ CampaignOptionsResult ParseCampaignOptions(const std::vector<std::string>& args)
         } else if (arg == "--dir" || arg == "--player") {
             if (value.empty()) return fail(arg + " needs a path");
             (arg == "--dir" ? o.dir : o.player) = value;
+        } else if (arg == "--avoid") {
+            if (value.empty()) return fail("--avoid needs a name");
+            o.avoided.push_back(value);
         } else if (arg == "--shortest-ms") {
             if (!intIn(arg, value, 0, 600000, o.shortestMs)) return result;
         } else if (arg == "--longest-ms") {

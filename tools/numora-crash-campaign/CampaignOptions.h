@@ -14,6 +14,7 @@ struct CampaignOptions {
     int shortestMs = 20;  // of play before a kill
     int longestMs = 1500;
     double fixedStep = 1.0 / 60.0;
+    std::vector<std::string> avoided;  // passed on to the player's --avoid
     bool help = false;
 };
 

@@ -139,10 +139,12 @@ int CrashCampaign::Run(std::ostream& out) {
                                   ", NUMORA_NOW=" + now + ", killed after " + std::to_string(delay) + " ms)";
         std::ostringstream step;
         step << _options.fixedStep;
-        PlayerProcess game(
-            {player, "--data-dir", dataDir.string(), "--levels", "0", "--seed", playerSeed, "--report-every",
-             "1", "--stall-seconds", "1000000000", "--fixed-step", step.str()},
-            {{"NUMORA_NOW", now}}, output);
+        std::vector<std::string> args{player,    "--data-dir",      dataDir.string(), "--levels",
+                                      "0",       "--seed",          playerSeed,       "--report-every",
+                                      "1",       "--stall-seconds", "1000000000",     "--fixed-step",
+                                      step.str()};
+        for (const std::string& name : _options.avoided) args.insert(args.end(), {"--avoid", name});
+        PlayerProcess game(args, {{"NUMORA_NOW", now}}, output);
         if (!game.Started()) {
             out << "numora-crash-campaign: cannot start " << player << "\n";
             return 1;

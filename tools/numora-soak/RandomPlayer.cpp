@@ -61,6 +61,11 @@ const LiveButton* Holding(const std::vector<LiveButton>& live, const Platform::G
     return nullptr;
 }
 
+template <class T>
+const T& AnyOf(SoakRandom& random, const std::vector<T>& items) {
+    return items[static_cast<size_t>(random.Below(static_cast<int>(items.size())))];
+}
+
 bool OnBoard(const LiveBoard& board, const Platform::GameObject* object) {
     return std::find(board.tiles.begin(), board.tiles.end(), object) != board.tiles.end() ||
            std::find(board.operators.begin(), board.operators.end(), object) != board.operators.end();
@@ -169,7 +174,7 @@ void RandomPlayer::PlayBoard(const LiveBoard& board, const std::vector<LiveButto
     const double roll = _random.Unit();
     double edge = kStrayTap;
     if (roll < edge && !boardButtons.empty()) {
-        Tap(*boardButtons[static_cast<size_t>(_random.Below(static_cast<int>(boardButtons.size())))], queue);
+        Tap(*AnyOf(_random, boardButtons), queue);
         ++_tally.strayTaps;
         return;
     }
@@ -192,12 +197,12 @@ void RandomPlayer::PlayBoard(const LiveBoard& board, const std::vector<LiveButto
         return;
     }
     if (roll < (edge += kOffBoard) && !offBoard.empty()) {
-        Tap(*offBoard[static_cast<size_t>(_random.Below(static_cast<int>(offBoard.size())))], queue);
+        Tap(*AnyOf(_random, offBoard), queue);
         ++_tally.otherTaps;
         return;
     }
     if (roll < (edge += kStepAway)) {
-        StepAway(queue);
+        StepAway();
         return;
     }
     if (board.blocked || !PlayTowardsTarget(board, live, queue)) Settle(1);
@@ -206,9 +211,18 @@ void RandomPlayer::PlayBoard(const LiveBoard& board, const std::vector<LiveButto
 bool RandomPlayer::PlayTowardsTarget(const LiveBoard& board, const std::vector<LiveButton>& live,
                                      Platform::InputQueue& queue) {
     const SolutionPlan& plan = PlanFor(board);
-    if (plan.distance != 0 || plan.moves.empty()) {
-        // Off the way to the target (or on it, and the level ends by itself):
-        // back a move, else hand in what there is.
+    if (plan.distance == 0 && plan.moves.empty()) {
+        // The target is on the board already: it only wants selecting.
+        const auto& slots = board.state.slots;
+        const auto at = std::find(slots.begin(), slots.end(), std::optional<int>(board.state.target));
+        const LiveButton* tile = at == slots.end() ? nullptr : Holding(live, board.tiles[at - slots.begin()]);
+        if (!tile || at - slots.begin() == board.state.selected) return false;
+        Tap(*tile, queue);
+        ++_tally.plannedTaps;
+        return true;
+    }
+    if (plan.distance != 0) {
+        // Off the way to the target: back a move, else hand in what there is.
         const char* way = board.undoable > 0 ? "UndoButton" : "SubmitButton";
         if (const LiveButton* button = Named(live, way)) {
             Tap(*button, queue);
@@ -231,7 +245,7 @@ bool RandomPlayer::PlayTowardsTarget(const LiveBoard& board, const std::vector<L
         for (const LiveButton& b : live)
             if (OnBoard(board, b.object)) boardButtons.push_back(&b);
         if (boardButtons.empty()) return false;
-        Tap(*boardButtons[static_cast<size_t>(_random.Below(static_cast<int>(boardButtons.size())))], queue);
+        Tap(*AnyOf(_random, boardButtons), queue);
         ++_tally.strayTaps;
         _sameTapRepeats = 0;
         return true;
@@ -271,12 +285,12 @@ void RandomPlayer::Answer(const std::vector<LiveButton>& live, Platform::InputQu
     } else if (roll < kEscape + kEnter) {
         Press(Platform::Key::Enter, queue);
     } else {
-        Tap(live[static_cast<size_t>(_random.Below(static_cast<int>(live.size())))], queue);
+        Tap(AnyOf(_random, live), queue);
         ++_tally.otherTaps;
     }
 }
 
-void RandomPlayer::StepAway(Platform::InputQueue&) {
+void RandomPlayer::StepAway() {
     ++_tally.lifecycle;
     _wait = _random.Between(2, 30);
     const bool pause = _random.Chance(0.5);

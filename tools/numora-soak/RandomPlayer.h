@@ -70,7 +70,7 @@ private:
     bool PlayTowardsTarget(const LiveBoard& board, const std::vector<LiveButton>& live,
                            Platform::InputQueue& queue);
     void Answer(const std::vector<LiveButton>& live, Platform::InputQueue& queue);
-    void StepAway(Platform::InputQueue& queue);
+    void StepAway();
 
     void Tap(const LiveButton& button, Platform::InputQueue& queue);
     void Press(Platform::Key key, Platform::InputQueue& queue);
