@@ -12,10 +12,13 @@
 #include "app/FrameTimes.h"
 #include "app/SceneAssembly.h"
 #include "app/UtcStart.h"
+#include "platform/analytics/AnalyticsServices.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SynthClips.h"
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/device/ConnectivityMonitor.h"
+#include "platform/device/DeviceInformation.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
@@ -71,6 +74,7 @@ struct Application::Parts {
     int undrawnFrames = 0;  // frames in a row that changed nothing on screen
     std::unique_ptr<Platform::Engine> engine;
     Platform::ScopedConnection tweenPhase;
+    Platform::ScopedConnection analyticsPump;
     std::unique_ptr<Platform::UiSystem> ui;
     std::unique_ptr<Platform::Window> window;
     std::unique_ptr<Platform::Offscreen> offscreen;
@@ -92,12 +96,18 @@ Application::~Application() {
     _parts->script.reset();
     _parts->scenes.reset();
     _parts->tweenPhase.Disconnect();
+    // The analytics queues stop; what they keep stays on disk for the next run.
+    _parts->analyticsPump.Disconnect();
+    Platform::Analytics::AnalyticsServices::Install(nullptr);
     _parts->engine.reset();
     _parts->ui.reset();
     _parts->sdlInput.reset();
     _parts->window.reset();
     _parts->offscreen.reset();
     _parts->audio.reset();
+    // The device services go with the run (the network check's thread ends here).
+    Platform::ConnectivityMonitor::SetCurrent(nullptr);
+    Platform::DeviceInformation::SetCurrent(nullptr);
     // The last writes (made as the scenes went) get their last chance while
     // the log still runs; the file store closes here, not at process exit.
     if (!_parts->dataDir.empty()) {
@@ -243,6 +253,9 @@ int Application::Run() {
         OpenLogFile(p.dataDir / "numora.log");
         // A busy or unwritable store is an error to report; a damaged one was already replaced.
         Platform::PlayerPrefs::SetStore(Platform::SqlitePreferenceStore::OpenInDirectory(p.dataDir));
+        // The device id lives in the data directory; the network is asked off the frame from now on.
+        Platform::DeviceInformation::SetCurrent(std::make_shared<Platform::DeviceInformation>(p.dataDir));
+        Platform::ConnectivityMonitor::SetCurrent(Platform::ConnectivityMonitor::ForThisMachine());
     } catch (const std::exception& e) {
         std::cerr << "numora: " << e.what() << "\n";
         return 1;
@@ -261,6 +274,11 @@ int Application::Run() {
     p.tweenPhase = p.engine->AddPhaseHook(Platform::FramePhase::Tweens, [] {
         Platform::TweenManager::Update(Platform::Time::deltaTime(), Platform::Time::unscaledDeltaTime());
     });
+    const char* analyticsUrl = std::getenv(Platform::Analytics::AnalyticsServices::UrlVariable);
+    Platform::Analytics::AnalyticsServices::Install(Platform::Analytics::AnalyticsServices::OnDisk(
+        p.dataDir / "analytics", analyticsUrl ? analyticsUrl : ""));
+    p.analyticsPump = p.engine->AddPhaseHook(
+        Platform::FramePhase::FrameEnd, [] { Platform::Analytics::AnalyticsServices::Current().Pump(); });
     p.ui = std::make_unique<Platform::UiSystem>(*p.engine);
     if (!OpenDisplay()) return 1;
 
@@ -301,6 +319,7 @@ int Application::Run() {
     }
     if (g_stopSignal != 0) Platform::Log::Info("Stopping on signal " + std::to_string(g_stopSignal));
     p.engine->NotifyQuit();
+    Platform::Analytics::AnalyticsServices::Current().Settle(std::chrono::seconds(1));
     if (_options.frameStats) {
         Platform::Log::Info(frameTimes.Summary());
         if (p.window)

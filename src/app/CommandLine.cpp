@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "platform/device/DeviceInformation.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -33,8 +35,8 @@ std::string Usage() {
            "              [--help] [--version]\n";
 }
 
-const char* VersionText() {
-    return "numora 0.1.0";
+std::string VersionText() {
+    return "numora " + Platform::DeviceInformation::BuiltVersion();
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

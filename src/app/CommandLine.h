@@ -28,6 +28,6 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string Usage();
-const char* VersionText();
+std::string VersionText();
 
 }  // namespace App

@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
+#include <map>
 #include <string>
 #include <utility>
 
+#include "analytics/AnalyticsLogger.h"
 #include "config/Config.h"
 #include "framework/extensions/NumberExtensions.h"
 #include "platform/log/Log.h"
 #include "platform/render/Display.h"
 #include "platform/store/PlayerPrefs.h"
+#include "play/BoosterTrackerBehaviour.h"
 #include "play/LevelEntity.h"
+#include "play/LevelExtension_Input.h"
 #include "play/TileArithmetic.h"
 #include "record/AppData.h"
 
@@ -18,6 +23,7 @@ namespace Game::Controllers {
 
 using Behaviours::GameMode;
 using Essentials::Controllers::AppData;
+using Korvanta::AnalyticsHelper::AnalyticsLogger;
 using Models::Config;
 
 namespace {
@@ -28,6 +34,14 @@ bool IsGameMode(GameMode mode) {
 
 std::string Position(int chapter, int level) {
     return std::to_string(chapter) + "-" + std::to_string(level);
+}
+
+// Truncated, never below 0 (a clock set back).
+int WholeSecondsSince(std::chrono::system_clock::time_point start) {
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now() - start);
+    return static_cast<int>(
+        std::clamp<std::chrono::seconds::rep>(seconds.count(), 0, std::numeric_limits<int>::max()));
 }
 
 bool IsPlayable(int chapter, int level) {
@@ -104,6 +118,8 @@ void LevelController::LoadLevel(int chapter, int level, GameMode mode, bool relo
     _mode = mode;
     AppData::Instance().SetMode(mode);
     data->Mode = mode;
+    AnalyticsLogger::LogLevelLoadedEvent(AnalyticsLogger::TotalLevelIndex(chapter, level), chapter, level,
+                                         mode);
     if (Behaviours::LevelEntity* board = _level.Get()) board->Set(std::move(data), reload);
 }
 
@@ -125,12 +141,20 @@ void LevelController::Pass(bool winState, int number) {
     const bool frontier = IsFrontier(_chapterNo, _levelNo, _mode);
     const int stars = winState ? GetStarCount(number) : 0;
     StarsEarned.Raise(_chapterNo, _levelNo, _mode, stars);
-    if (frontier) UpdateStreakState(_mode, stars);
+    const int streak =
+        frontier ? UpdateStreakState(_mode, stars) : AppData::Instance().GetCurrentStreak(_mode);
+    const Behaviours::LevelExtension_Input* input = _input.Get();
+    const Behaviours::LevelEntity* level = _level.Get();
+    const Behaviours::BoosterTrackerBehaviour* boosters = level ? level->BoosterTracker() : nullptr;
+    AnalyticsLogger::LogLevelComplete(_chapterNo, _levelNo, _mode, WholeSecondsSince(_levelLoadTime),
+                                      input ? input->MoveCount() : 0, stars, streak,
+                                      boosters ? boosters->ConsumedBoosters() : std::map<std::string, int>{});
 
     ++_levelNo;
     Platform::Log::Debug("<color=yellow>Chapter: " + std::to_string(_chapterNo) +
                          ", Level: " + std::to_string(_levelNo) + "</color>");
     AppData& data = AppData::Instance();
+    if (_levelNo > Config::ChapterLevelCount) AnalyticsLogger::LogChapterComplete(_mode, _chapterNo);
     if (_levelNo > Config::ChapterLevelCount && _chapterNo == Config::LastChapter) {
         // The end of what the game counts: the last level stays the frontier.
         _levelNo = Config::ChapterLevelCount;

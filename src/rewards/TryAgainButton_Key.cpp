@@ -1,5 +1,7 @@
 #include "rewards/TryAgainButton_Key.h"
 
+#include "analytics/AnalyticsLogger.h"
+#include "play/LevelSession.h"
 #include "record/AppData.h"
 
 namespace Game::Behaviours {
@@ -13,8 +15,9 @@ void TryAgainButton_Key::OnClick() {
         return;
     }
     data.SetKeyBooster(data.KeyBooster() - 1);
-    // The level-replay analytics event (chapter, level, mode and _replayReason)
-    // goes here once the game reports analytics.
+    if (const auto* level = Controllers::ILevelSession::Current())
+        Korvanta::AnalyticsHelper::AnalyticsLogger::LogLevelReplay(level->ChapterNo(), level->LevelNo(),
+                                                                   level->Mode(), _replayReason);
     TryAgain();
 }
 

@@ -2,15 +2,20 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiSystem.h"
 
 namespace Game::Behaviours {
 
 namespace {
 
-// A button a tap could press now.
+// A button a tap could press now: shown, enabled and not under a blocker
+// (a loading overlay, a guide) that would take the tap.
 bool Pressable(const Platform::Button* button) {
-    return button && button->gameObject().ActiveInHierarchy() && button->IsActiveAndEnabled() &&
-           button->IsInteractable();
+    if (!button || !button->gameObject().ActiveInHierarchy() || !button->IsActiveAndEnabled() ||
+        !button->IsInteractable())
+        return false;
+    const Platform::UiSystem* ui = Platform::UiSystem::Current();
+    return !ui || !ui->IsCovered(button->gameObject());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "shop/BoosterOfferElementBehaviour.h"
 
+#include "analytics/AnalyticsLogger.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -70,6 +72,7 @@ void BoosterOfferElementBehaviour::OnClick() {
             break;
     }
     if (count <= 0) return;  // a pack of nothing has no purchase to show
+    Korvanta::AnalyticsHelper::AnalyticsLogger::LogBoosterPurchase(_boosterType, count);
     if (_audio) _audio->Play(_purchaseClip);
     if (Controllers::VibrationController* haptics = Controllers::VibrationController::Instance())
         haptics->PlaySelectionHaptic();

@@ -110,6 +110,17 @@ TEST_F(HintsScript, SkipPlaysTheSolutionVisiblyAndCompletesWithFourStars) {
     EXPECT_TRUE(Shows(Dump("skip-done.json"), "LevelCompletePopup"));
     EXPECT_EQ(Int("SkipBooster"), 2);
     EXPECT_EQ(String("ChapterStars_1"), R"({"Counts":[0,4]})");
+
+    // The completion's analytics event carries the booster used.
+    std::ifstream events(_dir->Path() / "analytics" / "app.jsonl");
+    int completions = 0;
+    for (std::string line; std::getline(events, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (event.value("name", "") != "LevelCompleted_Classic") continue;
+        ++completions;
+        EXPECT_EQ(event["params"].value("Skip", 0), 1) << line;
+    }
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(HintsScript, SkipWithoutSkipsCostsCoinsOnceOrSaysTheyDoNotReach) {

@@ -84,6 +84,21 @@ protected:
     }
 
     int Int(const std::string& key) const { return _store->GetInt(key, -1); }
+    // The app-analytics events of the map, in order: "ProgressPanelOpened", or the replay's
+    // "Level:ClaimedBy".
+    std::string MapEvents() const {
+        std::ifstream in(_dir.Path() / "analytics" / "app.jsonl");
+        std::string out;
+        for (std::string line; std::getline(in, line);) {
+            const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+            const std::string name = event.value("name", "");
+            if (name == "ProgressPanelOpened") out += "Opened ";
+            if (name.starts_with("LevelReplay_"))
+                out += std::to_string(event["params"].value("Level", 0)) + ":" +
+                       event["params"].value("ReplayClaimedBy", "") + " ";
+        }
+        return out;
+    }
 
     E2e::TempDir _dir;
     std::shared_ptr<Platform::MemoryPreferenceStore> _store;
@@ -149,6 +164,7 @@ TEST_F(MapScript, ChallengeReplaysSpendAKeyOnlyWhenOneIsHeldAndTheLevelIsNotPerf
     EXPECT_EQ(Int("KeyBooster"), 0);
     EXPECT_EQ(Int("LevelCountdown"), 3);
     EXPECT_EQ(Int("ChapterCountdown"), 1);
+    EXPECT_EQ(MapEvents(), "Opened 2:ProgressKey Opened 1:Progress Opened ") << "no replay without a Key";
 }
 
 }  // namespace

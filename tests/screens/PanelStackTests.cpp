@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputEvent.h"
+#include "platform/ui/UiRoot.h"
 #include "platform/ui/UiSystem.h"
 #include "screens/StackedPanel.h"
 
@@ -34,7 +35,7 @@ protected:
     // A closed panel with its own primary and back buttons, counting their presses.
     Panel& MakePanel(const std::string& name, BackRule rule, bool withPrimary) {
         Panel& p = _panels[_count++];
-        p.root = GameObject::Create(name);
+        p.root = GameObject::Create(name, _canvas);
         p.root->SetActive(false);
         p.stacked = p.root->AddComponent<StackedPanel>();
         p.stacked->_backRule = rule;
@@ -60,6 +61,11 @@ protected:
 
     Platform::EngineHarness _harness;
     Platform::UiSystem _ui{_harness.engine};
+    GameObject* _canvas = [] {
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Platform::UiRoot>();
+        return canvas;
+    }();
     PanelStack* _stack = GameObject::Create("Stack")->AddComponent<PanelStack>();
     Panel _panels[4];
     int _count = 0;
@@ -78,6 +84,11 @@ TEST_F(PanelStackTest, EscapeFollowsTheTopPanelsBackRule) {
 
     Key(Key::Escape);
     EXPECT_EQ(presses.backPresses, 1) << "the back button is pressed; the panel decides what that does";
+    GameObject* blocker = GameObject::Create("Blocker", presses.root);
+    blocker->AddComponent<Platform::Image>();
+    Key(Key::Escape);
+    EXPECT_EQ(presses.backPresses, 1) << "a blocker over the back button takes Escape as it takes a tap";
+    blocker->SetActive(false);
     presses.root->SetActive(false);
     EXPECT_EQ(_stack->Top(), closes.stacked);
 

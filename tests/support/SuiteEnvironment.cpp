@@ -8,6 +8,8 @@ namespace {
 const bool kSet = [] {
     // Every built level's solution is replayed on the board rules.
     ::setenv("NUMORA_CHECK_LEVELS", "1", 1);
+    // No test asks the machine's network; a test about going offline says so itself.
+    ::setenv("NUMORA_OFFLINE", "0", 0);
     return true;
 }();
 

@@ -1,6 +1,12 @@
 #include "app/assembly/MainScene.h"
 
+#include "analytics/AppAnalyticsController.h"
+#include "analytics/EngineAnalyticsController.h"
+#include "analytics/PlayTimeTrackingBehaviour.h"
+#include "analytics/ProgressionAnalyticsController.h"
+#include "analytics/SocialSdkController.h"
 #include "app/assembly/kit/ScreenKit.h"
+#include "app/assembly/support/DeviceServices.h"
 #include "framework/controllers/CoroutineController.h"
 #include "framework/poolsystem/PoolController.h"
 #include "platform/engine/GameObject.h"
@@ -40,6 +46,17 @@ void BuildControllers(Platform::Scene& scene, const BuildContext& context) {
     controllers->AddComponent<Game::Controllers::VibrationController>();
 }
 
+// The analytics services start as these are created; every event of the level
+// controller's start-up waits for them. The social SDK's object outlives the scene.
+void BuildAnalytics(Platform::Scene& scene) {
+    GameObject* analytics = scene.CreateObject("Analytics");
+    analytics->AddComponent<Korvanta::AppAnalyticsController>();
+    analytics->AddComponent<Game::Controllers::ProgressionAnalyticsController>()->_initializeOnLoad = true;
+    analytics->AddComponent<Game::Controllers::EngineAnalyticsController>();
+    analytics->AddComponent<Game::Behaviours::PlayTimeTrackingBehaviour>();
+    scene.CreateObject("SocialSdk")->AddComponent<Game::Controllers::SocialSdkController>();
+}
+
 GameObject* Layer(Platform::Scene& scene, const char* name, int sortOrder) {
     GameObject* layer = scene.CreateObject(name);
     layer->AddComponent<Platform::UiRoot>()->SetSortOrder(sortOrder);
@@ -51,6 +68,9 @@ GameObject* Layer(Platform::Scene& scene, const char* name, int sortOrder) {
 
 MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& context) {
     BuildControllers(scene, context);
+    BuildAnalytics(scene);
+    // Device services (after the scheduler: the connection check starts its loop at once).
+    const DeviceServices services = DeviceServices::Build(scene);
     GameObject* canvas = Layer(scene, "Canvas", 0);
     Kit::Paint(*canvas->AddComponent<Platform::Image>(Platform::Sprite::Rectangle()),
                Game::Presentation::PaletteToken::Background);
@@ -61,6 +81,7 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     GameObject* popups = Layer(scene, "PopupLayer", 10);
 
     MainSceneReceipts r;
+    r.Services = services;
     r.Level = LevelScreen::Build(*canvas, context);
     r.Bar = AppBar::Build(*canvas, context);
     r.MainMenu = MainMenuView::Build(*menus, context);
@@ -73,20 +94,23 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     r.StreakGift = StreakGiftPopupView::Build(*popups, context);
     r.ModeUnlocked = ModeUnlockedPopupView::Build(*popups, context);
     r.Map = ProgressPanelView::Build(*popups, context);
-    // The shop and the daily offers: over every end-of-level popup (the shop
-    // opens from them), under the settings.
+    r.HintPanel = HintPanelView::Build(*popups, context);
+    r.YourMoves = YourMovesPanelView::Build(*popups, context);
+    // The shop and the daily offers: over every screen the shop opens from
+    // (the end-of-level popups, the map, the hint panel), under the settings.
     r.Shop = ShopPanelView::Build(*popups, context);
     r.DailyGift = DailyGiftPopupView::Build(*popups, context);
     r.DailyCoin = DailyCoinPopupView::Build(*popups, context);
-    r.Settings = SettingsPanel::Build(*popups, context);
-    r.EndOfLevel = Kit::Child(*popups, "LevelEndFlow")->AddComponent<Game::Behaviours::LevelEndFlow>();
-    // Boosters, hints, the player's moves and the instructions: over the
-    // screens they are opened from (the fail popup, the settings).
-    r.HintPanel = HintPanelView::Build(*popups, context);
-    r.YourMoves = YourMovesPanelView::Build(*popups, context);
     r.NotEnoughCoins = NotEnoughCoinsPopupView::Build(*popups, context);
     r.NoKeys = NoKeysPopupView::Build(*popups, context);
+    r.Settings = SettingsPanel::Build(*popups, context);
     r.Instructions = InstructionsPanelView::Build(*popups, context);
+    r.EndOfLevel = Kit::Child(*popups, "LevelEndFlow")->AddComponent<Game::Behaviours::LevelEndFlow>();
+    // The rating question and dialog follow the end-of-level popups; the
+    // no-connection popup opens over anything, so it comes last.
+    r.DoYouLike = DoYouLikePopupView::Build(*popups, context);
+    r.Rating = RatingDialogView::Build(*popups, context);
+    r.NoConnection = NoConnectionPopupView::Build(*popups, context);
     // After the screen: the star records wait for the level controller's start-up.
     scene.CreateObject("Stars")->AddComponent<Game::Behaviours::StarController>();
 

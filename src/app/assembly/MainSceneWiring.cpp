@@ -10,6 +10,10 @@
 #include "hints/YourMovesElementBehaviour.h"
 #include "menus/ClaimBadgeBehaviour.h"
 #include "menus/MenuFadeBehaviour.h"
+#include "outreach/DoYouLikePopupBehaviour.h"
+#include "outreach/NotificationRequestBehaviour.h"
+#include "outreach/RateUsController.h"
+#include "outreach/RatingDialogBehaviour.h"
 #include "play/LevelEntity.h"
 #include "play/ModeAccentBehaviour.h"
 #include "play/MovesButtonBehaviour.h"
@@ -53,6 +57,15 @@ void WireHints(const MainSceneReceipts& r) {
     // The map's invitation points at the map's button, shown once it has a map to open.
     if (Game::Behaviours::OpenPanelButton* map = r.Level.ProgressButton.Get())
         r.Level.ProgressHand->_point = &map->gameObject();
+}
+
+// Notifications, the rating question and the connection.
+void WireDeviceServices(const MainSceneReceipts& r) {
+    r.Services.NotificationRequest->_level = r.Level.Board;
+    r.Services.RateUs->_review = r.Rating.Dialog.Get();
+    r.DoYouLike.Question->_levelController = r.Level.Controller;
+    // The review needs the store.
+    r.NoConnection.Guard(r.DoYouLike.YesButton.Get());
 }
 
 }  // namespace
@@ -105,6 +118,7 @@ void WireMainScene(const MainSceneReceipts& r) {
         offer->SetActive(true);
     }
     WireHints(r);
+    WireDeviceServices(r);
 }
 
 }  // namespace App

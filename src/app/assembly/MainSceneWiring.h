@@ -21,6 +21,10 @@
 #include "app/assembly/popups/StreakOverPopupView.h"
 #include "app/assembly/settings/SettingsPanel.h"
 #include "app/assembly/shop/ShopPanelView.h"
+#include "app/assembly/support/DeviceServices.h"
+#include "app/assembly/support/DoYouLikePopupView.h"
+#include "app/assembly/support/NoConnectionPopupView.h"
+#include "app/assembly/support/RatingDialogView.h"
 #include "platform/engine/Ref.h"
 
 namespace Game::Behaviours {
@@ -55,6 +59,11 @@ struct MainSceneReceipts {
     NotEnoughCoinsPopupView NotEnoughCoins;
     NoKeysPopupView NoKeys;
     InstructionsPanelView Instructions;
+    // Device services: notifications, the rating question, the connection.
+    DeviceServices Services;
+    DoYouLikePopupView DoYouLike;
+    RatingDialogView Rating;
+    NoConnectionPopupView NoConnection;
 };
 
 // The one place that links screens to each other: the board to its result
@@ -62,7 +71,9 @@ struct MainSceneReceipts {
 // and the main menu, coins in flight to the coin counter, every button that
 // opens a panel (settings, map, shop, daily gift) to it, the boosters to
 // their panels and popups, the Key retry to its way out without Keys, the
-// instructions to the settings. Run before any of them wakes.
+// instructions to the settings; the notification and rating triggers to the
+// level, the review to its dialog, the buttons that need the network to the
+// no-connection popup. Run before any of them wakes.
 void WireMainScene(const MainSceneReceipts& receipts);
 
 }  // namespace App

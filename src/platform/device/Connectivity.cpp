@@ -1,14 +1,85 @@
 #include "platform/device/Connectivity.h"
 
 #include <arpa/inet.h>
+#include <arpa/nameser.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <netdb.h>
 #include <netinet/in.h>
+#include <resolv.h>
 #include <sys/socket.h>
 
+#include <array>
+#include <cctype>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 namespace Platform {
+namespace {
+
+constexpr unsigned long kRouteUp = 0x0001;      // RTF_UP
+constexpr unsigned long kRouteReject = 0x0200;  // RTF_REJECT
+
+bool ParseHex(const std::string& text, unsigned long& out) {
+    if (text.empty() || text.size() > 16) return false;
+    for (char c : text)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    out = std::stoul(text, nullptr, 16);
+    return true;
+}
+
+bool AllZero(const std::string& hex) {
+    return !hex.empty() && hex.find_first_not_of('0') == std::string::npos;
+}
+
+bool IsUsableDefault(const std::string& iface, unsigned long flags) {
+    return iface != "lo" && (flags & kRouteUp) != 0 && (flags & kRouteReject) == 0;
+}
+
+// Iface Destination Gateway Flags RefCnt Use Metric Mask ..., after a header line.
+bool HasIpv4Default(std::string_view table) {
+    std::istringstream lines{std::string(table)};
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string iface, destination, gateway, flags, refCount, use, metric, mask;
+        if (!(fields >> iface >> destination >> gateway >> flags >> refCount >> use >> metric >> mask))
+            continue;
+        unsigned long flagBits = 0;
+        if (!ParseHex(flags, flagBits) || !AllZero(destination) || !AllZero(mask)) continue;
+        if (IsUsableDefault(iface, flagBits)) return true;
+    }
+    return false;
+}
+
+// Destination, its prefix length, source, its prefix length, next hop,
+// metric, reference count, use, flags, interface.
+bool HasIpv6Default(std::string_view table) {
+    std::istringstream lines{std::string(table)};
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string destination, prefix, source, sourcePrefix, nextHop, metric, refCount, use, flags, iface;
+        if (!(fields >> destination >> prefix >> source >> sourcePrefix >> nextHop >> metric >> refCount >>
+              use >> flags >> iface))
+            continue;
+        unsigned long flagBits = 0;
+        if (destination.size() != 32 || !AllZero(destination) || !AllZero(prefix)) continue;
+        if (ParseHex(flags, flagBits) && IsUsableDefault(iface, flagBits)) return true;
+    }
+    return false;
+}
+
+std::string ReadProcFile(const char* path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
 
 Platform::NetworkReachability Connectivity::FromInterfaces(const std::vector<InterfaceAddress>& interfaces) {
     for (const InterfaceAddress& a : interfaces) {
@@ -50,6 +121,42 @@ std::vector<InterfaceAddress> Connectivity::ListInterfaces() {
 
 Platform::NetworkReachability Connectivity::NetworkReachability() {
     return FromInterfaces(ListInterfaces());
+}
+
+bool Connectivity::HasDefaultRoute(std::string_view ipv4Routes, std::string_view ipv6Routes) {
+    return HasIpv4Default(ipv4Routes) || HasIpv6Default(ipv6Routes);
+}
+
+bool Connectivity::HasDefaultRoute() {
+    return HasDefaultRoute(ReadProcFile("/proc/net/route"), ReadProcFile("/proc/net/ipv6_route"));
+}
+
+bool Connectivity::ResolverAnswers() {
+    struct __res_state state {};
+    if (res_ninit(&state) != 0) return false;
+    // One quick try per server: a resolver that does not answer within a
+    // second is as good as none for a player waiting on a button.
+    state.retrans = 1;
+    state.retry = 1;
+    std::array<unsigned char, NS_PACKETSZ> answer{};
+    const int length = res_nquery(&state, ".", ns_c_in, ns_t_soa, answer.data(), answer.size());
+    const int error = state.res_h_errno;
+    res_nclose(&state);
+    // No such name or no such record: the resolver did answer.
+    return length >= 0 || error == HOST_NOT_FOUND || error == NO_DATA;
+}
+
+Platform::NetworkReachability Connectivity::LocalReachability() {
+    if (NetworkReachability() == Platform::NetworkReachability::NotReachable || !HasDefaultRoute())
+        return Platform::NetworkReachability::NotReachable;
+    return Platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+}
+
+Platform::NetworkReachability Connectivity::Probe() {
+    const Platform::NetworkReachability local = LocalReachability();
+    if (local == Platform::NetworkReachability::NotReachable || !ResolverAnswers())
+        return Platform::NetworkReachability::NotReachable;
+    return local;
 }
 
 }  // namespace Platform

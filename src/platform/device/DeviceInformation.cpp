@@ -73,10 +73,34 @@ bool WriteIdFile(const std::filesystem::path& dir, const std::string& id) {
     return ok;
 }
 
+std::shared_ptr<DeviceInformation> g_current;
+
 }  // namespace
 
-DeviceInformation::DeviceInformation(std::filesystem::path dataDir, std::string applicationVersion)
-    : _dataDir(std::move(dataDir)), _applicationVersion(std::move(applicationVersion)) {}
+DeviceInformation::DeviceInformation(std::filesystem::path dataDir)
+    : DeviceInformation(std::move(dataDir), BuiltVersion(), BuiltVersionCode()) {}
+
+DeviceInformation::DeviceInformation(std::filesystem::path dataDir, std::string applicationVersion,
+                                     int versionCode)
+    : _dataDir(std::move(dataDir)),
+      _applicationVersion(std::move(applicationVersion)),
+      _versionCode(versionCode) {}
+
+std::string DeviceInformation::BuiltVersion() {
+    return NUMORA_APP_VERSION;
+}
+
+int DeviceInformation::BuiltVersionCode() {
+    return NUMORA_VERSION_CODE;
+}
+
+DeviceInformation* DeviceInformation::Current() {
+    return g_current.get();
+}
+
+void DeviceInformation::SetCurrent(std::shared_ptr<DeviceInformation> information) {
+    g_current = std::move(information);
+}
 
 std::string DeviceInformation::PlatformName() const {
     return "Linux";

@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -36,9 +38,20 @@ std::string_view WithoutQuery(std::string_view url) {
     return url.substr(0, url.find('?'));
 }
 
+// Network settings programs of the common desktops, most specific first.
+const std::array<std::vector<std::string>, 4> kNetworkSettingsPrograms = {{
+    {"gnome-control-center", "network"},
+    {"systemsettings", "kcm_networkmanagement"},
+    {"systemsettings5", "kcm_networkmanagement"},
+    {"nm-connection-editor"},
+}};
+
 }  // namespace
 
-UrlOpener::UrlOpener() : _launcher(&UrlOpener::SpawnDetached) {}
+UrlOpener::UrlOpener() : _launcher(&UrlOpener::SpawnDetached) {
+    const char* log = std::getenv(kLogVariable);
+    if (log && *log) _logFile = log;
+}
 
 UrlOpener::UrlOpener(Launcher launcher) : _launcher(std::move(launcher)) {}
 
@@ -61,12 +74,58 @@ bool UrlOpener::Open(std::string_view url) const {
                    (scheme.empty() ? std::string() : " with scheme \"" + scheme + "\""));
         return false;
     }
+    if (!_logFile.empty()) {
+        if (!AppendToLog(url)) return false;
+        Log::Info("UrlOpener: logged " + std::string(WithoutQuery(url)));
+        return true;
+    }
     if (!_launcher || !_launcher({"xdg-open", std::string(url)})) {
         Log::Error("UrlOpener: could not start xdg-open for " + std::string(WithoutQuery(url)));
         return false;
     }
     Log::Info("UrlOpener: opening " + std::string(WithoutQuery(url)));
     return true;
+}
+
+bool UrlOpener::OpenNetworkSettings() const {
+    if (!_logFile.empty()) return AppendToLog(kSettingsLine);
+    for (const std::vector<std::string>& argv : kNetworkSettingsPrograms) {
+        if (_launcher && _launcher(argv)) {
+            Log::Info("UrlOpener: opening the network settings with " + argv[0]);
+            return true;
+        }
+    }
+    Log::Error("UrlOpener: no network settings program found");
+    return false;
+}
+
+std::string UrlOpener::EscapeQueryValue(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 0x0F];
+        }
+    }
+    return out;
+}
+
+// One write with O_APPEND: lines of concurrent writers never interleave.
+bool UrlOpener::AppendToLog(std::string_view line) const {
+    const int fd = ::open(_logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const std::string text = std::string(line) + "\n";
+    bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    if (!ok) Log::Error("UrlOpener: could not write " + _logFile.string());
+    return ok;
 }
 
 bool UrlOpener::SpawnDetached(const std::vector<std::string>& argv) {

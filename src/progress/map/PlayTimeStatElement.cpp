@@ -1,5 +1,6 @@
 #include "progress/map/PlayTimeStatElement.h"
 
+#include "analytics/PlayTimeTrackingBehaviour.h"
 #include "platform/ui/Graphic.h"
 #include "record/AppData.h"
 #include "record/DateText.h"
@@ -15,6 +16,8 @@ std::string PlayTimeStatElement::Format(std::chrono::seconds playTime) {
 }
 
 void PlayTimeStatElement::OnEnable() {
+    // The time of the level being played counts too.
+    if (auto* tracking = Game::Behaviours::PlayTimeTrackingBehaviour::Instance()) tracking->UpdateTime();
     // The total is kept as the minimum date-time plus the time played.
     const auto played = Essentials::Controllers::AppData::Instance().TotalPlayTime() -
                         Essentials::Utilities::DateText::MinValue();

@@ -1,5 +1,7 @@
 #include "progress/map/ProgressPanel.h"
 
+#include "analytics/AnalyticsLogger.h"
+
 #include <cstdio>
 #include <string>
 
@@ -63,6 +65,7 @@ void ProgressPanel::Awake() {
 }
 
 void ProgressPanel::OnEnable() {
+    Korvanta::AnalyticsHelper::AnalyticsLogger::LogEvent("ProgressPanelOpened");
     const Controllers::ILevelSession* session = Controllers::ILevelSession::Current();
     _mode = Controllers::ILevelSession::CurrentMode();
 
@@ -193,7 +196,7 @@ void ProgressPanel::OnLevelClick(LevelElement& element) {
     if (_pendingReplay) return;
     const Replay replay{_chapter, element.Level(), _mode};
     if (!IsChallengeMode(_mode) || element.StarCount() >= Models::Config::LevelMaxStarCount) {
-        Play(replay);
+        Play(replay, "Progress");
         return;
     }
     AppData& data = AppData::Instance();
@@ -217,10 +220,13 @@ void ProgressPanel::FinishPaidReplay() {
     const Replay replay = *_pendingReplay;
     _pendingReplay.reset();
     if (Platform::GameObject* blocker = _inputBlocker.Get()) blocker->SetActive(false);
-    Play(replay);
+    Play(replay, "ProgressKey");
 }
 
-void ProgressPanel::Play(const Replay& replay) {
+void ProgressPanel::Play(const Replay& replay, const std::string& claimType) {
+    // Logged as the replay loads, so a Key given back when the map closes first is not counted.
+    Korvanta::AnalyticsHelper::AnalyticsLogger::LogLevelReplay(replay.Chapter, replay.Level, replay.Mode,
+                                                               claimType);
     HideContainer();
     if (auto* controller = Controllers::LevelController::Instance())
         controller->LoadLevel(replay.Chapter, replay.Level, replay.Mode, false);

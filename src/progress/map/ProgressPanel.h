@@ -87,7 +87,8 @@ private:
     void StepPicker(int chapters);
     void ChangeChapter(int chapter);
     void FinishPaidReplay();
-    void Play(const Replay& replay);
+    // `claimType` names what paid for it: "Progress" (free) or "ProgressKey".
+    void Play(const Replay& replay, const std::string& claimType);
     void HideContainer();
 
     int _chapter = 1;

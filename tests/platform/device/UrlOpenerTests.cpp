@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "platform/device/UrlOpener.h"
 #include "platform/log/Log.h"
 
@@ -72,4 +78,66 @@ TEST(UrlOpener, SpawnsWithoutAShellAndReportsAMissingProgram) {
     EXPECT_TRUE(UrlOpener::SpawnDetached({"true", "https://example.com; exit 1"}));
     EXPECT_FALSE(UrlOpener::SpawnDetached({"numora-no-such-program-here"}));
     EXPECT_FALSE(UrlOpener::SpawnDetached({}));
+}
+
+TEST(UrlOpener, EscapesAQueryValueSoItStaysOneValue) {
+    struct Case {
+        const char* text;
+        const char* escaped;
+    };
+    const Case table[] = {
+        {"plain-Text_1.0~", "plain-Text_1.0~"},
+        {"a b", "a%20b"},
+        {"x&body=y?z#w", "x%26body%3Dy%3Fz%23w"},
+        {"line\none", "line%0Aone"},
+        {"100% + more", "100%25%20%2B%20more"},
+        {"\xC3\xA9", "%C3%A9"},
+        {"", ""},
+    };
+    for (const Case& c : table) EXPECT_EQ(UrlOpener::EscapeQueryValue(c.text), c.escaped) << c.text;
+}
+
+TEST(UrlOpener, WithALogFileWritesEachLinkAsALineInsteadOfOpeningIt) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("numora-urls-" + std::to_string(::getpid()) + ".txt");
+    std::filesystem::remove(file);
+    setenv(UrlOpener::kLogVariable, file.c_str(), 1);
+    const UrlOpener opener;
+    unsetenv(UrlOpener::kLogVariable);
+    Platform::LogCapture log;
+    EXPECT_TRUE(opener.Open("https://example.com/a"));
+    EXPECT_FALSE(opener.Open("file:///etc/passwd"));
+    EXPECT_TRUE(opener.Open("mailto:help@example.com?body=secret"));
+    EXPECT_TRUE(opener.OpenNetworkSettings());
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"https://example.com/a", "mailto:help@example.com?body=secret",
+                                               UrlOpener::kSettingsLine}));
+    EXPECT_FALSE(log.Contains("secret")) << "query values stay out of the log";
+    std::filesystem::remove(file);
+
+    setenv(UrlOpener::kLogVariable, "/nonexistent-dir/urls.txt", 1);
+    const UrlOpener unwritable;
+    unsetenv(UrlOpener::kLogVariable);
+    EXPECT_FALSE(unwritable.Open("https://example.com"));
+    EXPECT_TRUE(log.Contains("UrlOpener: could not write /nonexistent-dir/urls.txt"));
+}
+
+TEST(UrlOpener, NetworkSettingsTakeTheFirstDesktopsProgramThatStarts) {
+    Recorder recorder;
+    recorder.succeed = false;
+    UrlOpener opener(recorder.Launcher());
+    Platform::LogCapture log;
+    EXPECT_FALSE(opener.OpenNetworkSettings());
+    EXPECT_TRUE(log.Contains("UrlOpener: no network settings program found"));
+    ASSERT_EQ(recorder.runs.size(), 4u);
+    EXPECT_EQ(recorder.runs.front(), (std::vector<std::string>{"gnome-control-center", "network"}));
+    EXPECT_EQ(recorder.runs.back(), std::vector<std::string>{"nm-connection-editor"});
+
+    recorder.runs.clear();
+    recorder.succeed = true;
+    EXPECT_TRUE(opener.OpenNetworkSettings());
+    EXPECT_EQ(recorder.runs.size(), 1u);
+    EXPECT_TRUE(log.Contains("UrlOpener: opening the network settings with gnome-control-center"));
 }

@@ -3,6 +3,7 @@
 #include "app/assembly/kit/ScreenKit.h"
 #include "menus/MainMenuController.h"
 #include "menus/StringArraysSO.h"
+#include "outreach/NotificationRequestOnCloseBehaviour.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -50,7 +51,9 @@ void MergeRow(GameObject& panel) {
     Tile(*row, "TileOne", -320.0f, "6", PaletteToken::Surface, PaletteToken::Ink);
     Kit::Icon(*row, "Operator", IconId::Plus, {0.5f, 0.5f}, {-160.0f, 0.0f}, 70.0f, PaletteToken::Muted);
     Tile(*row, "TileTwo", 0.0f, "9", PaletteToken::Surface, PaletteToken::Ink);
-    Kit::Icon(*row, "Arrow", IconId::ChevronRight, {0.5f, 0.5f}, {160.0f, 0.0f}, 70.0f, PaletteToken::Muted);
+    // "=" rather than an arrow, which would read as "greater than".
+    Kit::Label(*Kit::Placed(*row, "Equals", {0.5f, 0.5f}, {160.0f, 0.0f}, {96.0f, 96.0f}), "=",
+               Kit::Strong(84.0f, PaletteToken::Muted));
     Tile(*row, "Result", 320.0f, "15", PaletteToken::AccentClassic, PaletteToken::InkOnAccent);
 }
 
@@ -100,6 +103,8 @@ IntroView IntroView::Build(GameObject& layer, const BuildContext&) {
     controller->PlayMenuCanvas = root;
     controller->MenuPanel = panel;
     controller->_inputGroup = group;
+    // Once Play has slid the intro away, the notification permission is asked for.
+    root->AddComponent<Game::Behaviours::NotificationRequestOnCloseBehaviour>()->_button = play;
 
     IntroView view;
     view.Root = root;

@@ -15,8 +15,8 @@ struct BuildContext;
 
 // "Intro": the first run's welcome over the playing screen: the game's name,
 // a merge of two tiles, three lines on how it plays, and PlayButton (also
-// Enter and Escape), which slides it away to the left. Later runs never
-// show it.
+// Enter and Escape), which slides it away to the left and then asks for
+// the notification permission. Later runs never show it.
 struct IntroView {
     Platform::Ref<Platform::GameObject> Root;
     Platform::Ref<MainMenuController> Controller;

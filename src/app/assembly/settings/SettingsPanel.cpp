@@ -3,7 +3,10 @@
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
 #include "hints/InGameMenuController.h"
+#include "outreach/ContactButtonBehaviour.h"
+#include "outreach/VersionElementBehaviour.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Toggle.h"
 #include "presentation/animations/ActivationAnimationBehaviour.h"
 #include "screens/PanelBehaviour.h"
@@ -22,8 +25,16 @@ using Platform::IconId;
 constexpr float kFirstRowTop = 250.0f;
 constexpr float kRowPitch = 190.0f;
 constexpr float kRowHeight = 160.0f;
-constexpr int kRowCount = 4;  // three switches and the way to the instructions
-constexpr float kCardHeight = kFirstRowTop + kRowPitch * (kRowCount - 1) + kRowHeight + 56.0f;
+constexpr int kRowCount = 5;  // three switches, the way to the instructions, the support mail
+constexpr float kVersionTop = kFirstRowTop + kRowPitch * (kRowCount - 1) + kRowHeight + 30.0f;
+constexpr float kVersionHeight = 60.0f;
+constexpr float kCardHeight = kVersionTop + kVersionHeight + 40.0f;
+
+constexpr const char* kSupportAddress = "support@numora.org";
+constexpr const char* kSupportSubject = "Numora support";
+// What the player writes goes first; what helps to answer it follows.
+constexpr const char* kSupportBody =
+    "\n\n\n--\nDevice: &DeviceId\nPlatform: &Platform\nVersion: &AppVersion\nSystem: &OSVersion\n";
 
 template <class Behaviour>
 Platform::Toggle* SettingRow(GameObject& card, const char* name, const char* caption, int index, IconId on,
@@ -34,20 +45,18 @@ Platform::Toggle* SettingRow(GameObject& card, const char* name, const char* cap
     return toggle;
 }
 
-// "How to play", a row like the switches that opens the instructions.
-Platform::Button* InstructionsRow(GameObject& card, int index) {
-    GameObject* row = Kit::Row(card, "InstructionsButton",
-                               kFirstRowTop + kRowPitch * static_cast<float>(index), {784.0f, kRowHeight});
+// A row like the switches that leads somewhere ("How to play", "Contact us").
+Platform::Button* LinkRow(GameObject& card, const char* name, const char* caption, IconId icon, int index) {
+    GameObject* row =
+        Kit::Row(card, name, kFirstRowTop + kRowPitch * static_cast<float>(index), {784.0f, kRowHeight});
     Platform::Button* button =
         Kit::MakeButton(*row, Platform::Sprite::RoundedRect(Game::Presentation::Layout::CardRowRadius),
                         Game::Presentation::PaletteToken::SurfaceSunken);
     GameObject* badge = Kit::Placed(*row, "Badge", {0.0f, 0.5f}, {88.0f, 0.0f}, {96.0f, 96.0f});
     Kit::AddImage(*badge, Platform::Sprite::Circle(), Game::Presentation::PaletteToken::Surface);
-    Kit::Icon(*badge, "Icon", IconId::Help, {0.5f, 0.5f}, {0.0f, 0.0f}, 58.0f,
-              Game::Presentation::PaletteToken::Ink);
+    Kit::Icon(*badge, "Icon", icon, {0.5f, 0.5f}, {0.0f, 0.0f}, 58.0f, Game::Presentation::PaletteToken::Ink);
     Kit::Label(*Kit::Placed(*row, "Caption", {0.0f, 0.5f}, {168.0f, 0.0f}, {440.0f, 80.0f}, {0.0f, 0.5f}),
-               "How to play",
-               {.size = Game::Presentation::Layout::BodyText, .align = Platform::TextAlign::Left});
+               caption, {.size = Game::Presentation::Layout::BodyText, .align = Platform::TextAlign::Left});
     Kit::Icon(*row, "Chevron", IconId::ChevronRight, {1.0f, 0.5f}, {-70.0f, 0.0f}, 56.0f,
               Game::Presentation::PaletteToken::Muted);
     return button;
@@ -71,10 +80,21 @@ SettingsPanel SettingsPanel::Build(GameObject& layer, const BuildContext&) {
                                                                  IconId::Vibration, IconId::Vibration);
     panel.ThemeModeToggle = SettingRow<ThemeModeToggleBehaviour>(card, "ThemeModeToggle", "Light mode", 2,
                                                                  IconId::Sun, IconId::Moon);
-    Platform::Button* instructions = InstructionsRow(card, 3);
+    Platform::Button* instructions = LinkRow(card, "InstructionsButton", "How to play", IconId::Help, 3);
     auto* menu = p.Root->AddComponent<Game::Controllers::InGameMenuController>();
     menu->TutorialButton = instructions;
     panel.InstructionsButton = instructions;
+    Platform::Button* contact = LinkRow(card, "ContactButton", "Contact us", IconId::Mail, 4);
+    auto* mail = contact->gameObject().AddComponent<ContactButtonBehaviour>();
+    mail->_button = contact;
+    mail->_recipientEmail = kSupportAddress;
+    mail->_subject = kSupportSubject;
+    mail->_body = kSupportBody;
+    panel.ContactButton = contact;
+    Platform::Text* version =
+        Kit::TextRow(card, "VersionText", kVersionTop, kVersionHeight, "", Kit::Caption());
+    version->gameObject().AddComponent<VersionElementBehaviour>()->_text = version;
+    panel.VersionText = version;
     panel.Menu = menu;
     panel.Root = p.Root;
     panel.Backdrop = p.Backdrop;

@@ -5,6 +5,7 @@
 
 namespace Platform {
 class Button;
+class Text;
 class Toggle;
 }  // namespace Platform
 
@@ -20,9 +21,10 @@ namespace App {
 
 struct BuildContext;
 
-// "SettingsPanel": sound, vibration and light-mode switches and the way to
-// the instructions ("How to play") on a card over a dimmed backdrop; it does
-// not stop the game. Switching writes the setting
+// "SettingsPanel": sound, vibration and light-mode switches, the way to the
+// instructions ("How to play"), the support mail (ContactButton, "Contact
+// us") and the version (VersionText, "v0.1.0") on a card over a dimmed
+// backdrop; it does not stop the game. Switching writes the setting
 // at once; the theme switch restyles every themed component. Escape and
 // SettingsCloseButton shrink it away. Needs the Sound, Vibration and Theme
 // controllers in the scene to reach the settings.
@@ -36,6 +38,8 @@ struct SettingsPanel {
     Platform::Ref<Platform::Toggle> ThemeModeToggle;     // "ThemeModeToggle", on = light
     Platform::Ref<Platform::Button> CloseButton;         // "SettingsCloseButton"
     Platform::Ref<Platform::Button> InstructionsButton;  // "InstructionsButton"
+    Platform::Ref<Platform::Button> ContactButton;       // "ContactButton": a mail to support
+    Platform::Ref<Platform::Text> VersionText;           // "VersionText"
     // Opens the instructions screen the wiring gives it.
     Platform::Ref<Game::Controllers::InGameMenuController> Menu;
 

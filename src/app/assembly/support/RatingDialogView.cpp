@@ -1,0 +1,56 @@
+#include "app/assembly/support/RatingDialogView.h"
+
+#include <string>
+
+#include "app/assembly/kit/PopupFrame.h"
+#include "app/assembly/kit/ScreenKit.h"
+#include "outreach/RatingDialogBehaviour.h"
+#include "platform/ui/Button.h"
+#include "presentation/animations/ActivationAnimationBehaviour.h"
+
+namespace App {
+
+namespace Layout = Game::Presentation::Layout;
+using Game::Presentation::PaletteToken;
+using Platform::GameObject;
+
+namespace {
+
+constexpr float kCardHeight = 860.0f;
+constexpr int kStarCount = 5;
+constexpr float kStarSize = 136.0f;
+constexpr float kStarPitch = 152.0f;
+constexpr float kStarGlyphSize = 96.0f;
+
+}  // namespace
+
+RatingDialogView RatingDialogView::Build(GameObject& layer, const BuildContext&) {
+    const Kit::PopupFrame p = Kit::PopupFrame::Build(
+        layer, {.id = "RatingDialog", .cardHeight = kCardHeight, .title = "Rate Numora"});
+    GameObject& card = *p.Card;
+    Kit::TextRow(card, "Message", 240.0f, 130.0f, "How many stars would you give it?",
+                 {.size = Layout::BodyText, .ink = PaletteToken::Muted, .wrap = true});
+    auto* dialog = p.Root->AddComponent<Game::Behaviours::RatingDialogBehaviour>();
+    GameObject* row = Kit::Row(card, "Stars", 420.0f, {kStarPitch * kStarCount, kStarSize});
+    for (int i = 0; i < kStarCount; ++i) {
+        const float x = kStarPitch * (static_cast<float>(i) - (kStarCount - 1) / 2.0f);
+        GameObject* star = Kit::Placed(*row, "RatingStar" + std::to_string(i + 1), {0.5f, 0.5f}, {x, 0.0f},
+                                       {kStarSize, kStarSize});
+        dialog->_starButtons.emplace_back(
+            Kit::MakeButton(*star, Platform::Sprite::Circle(), PaletteToken::SurfaceSunken));
+        Kit::Icon(*star, "Icon", Platform::IconId::Star, {0.5f, 0.5f}, {0.0f, 0.0f}, kStarGlyphSize,
+                  PaletteToken::Gold);
+    }
+    Platform::Button* notNow =
+        Kit::WideButton(card, "RatingNotNowButton", 640.0f, "Not now", Kit::ButtonKind::Secondary);
+    p.SetBackButton(notNow);
+    dialog->_notNowButton = notNow;
+    dialog->_animation = p.Animation;
+
+    RatingDialogView view;
+    view.Root = p.Root;
+    view.Dialog = dialog;
+    return view;
+}
+
+}  // namespace App
