@@ -14,11 +14,9 @@ scripts/setup.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMORA_SANIT
   -DNUMORA_WERROR=ON -DNUMORA_BENCH=OFF --target numora-soak
 
 echo "== soak: $levels levels, sanitizer build"
-# The UTC clock runs with the frames, so the run sees several days. A daily
-# gift box tapped again while it opens leaves the gift stuck: the player
-# leaves the boxes alone.
+# The UTC clock runs with the frames, so the run sees several days.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 NUMORA_NOW=2026-12-25T09:00:00Z \
-  build-sanitize/numora-soak --levels "$levels" --avoid 'GiftOption*'
+  build-sanitize/numora-soak --levels "$levels"
 
 echo "== crash campaign: $kills kills, release build"
 build/numora-crash-campaign --kills "$kills"

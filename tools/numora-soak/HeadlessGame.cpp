@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 
 #include "app/SceneAssembly.h"
 #include "app/UtcStart.h"
+#include "platform/ads/TestAdNetwork.h"
 #include "platform/analytics/AnalyticsServices.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/ConnectivityMonitor.h"
@@ -33,6 +35,8 @@ struct HeadlessGame::Parts {
     Platform::ScopedConnection analyticsPump;
     std::unique_ptr<Platform::UiSystem> ui;
     std::unique_ptr<Platform::AudioSystem> audio;
+    std::unique_ptr<Platform::Ads::TestAdNetwork> ads;
+    std::unique_ptr<Platform::Ads::ScopedAdMediation> adsInstalled;
     std::unique_ptr<App::SceneAssembly> scenes;
 };
 
@@ -60,6 +64,12 @@ HeadlessGame::HeadlessGame(const Options& options) : _parts(std::make_unique<Par
         Platform::FramePhase::FrameEnd, [] { Platform::Analytics::AnalyticsServices::Current().Pump(); });
     p.ui = std::make_unique<Platform::UiSystem>(*p.engine);
     p.audio = std::make_unique<Platform::AudioSystem>(Platform::AudioSystem::Options{.headless = true});
+    std::string adsError;
+    const auto testAds = Platform::Ads::TestAdsOptions::FromEnvironment(&adsError);
+    if (!testAds)
+        throw std::invalid_argument(std::string(Platform::Ads::TestAdsOptions::kVariable) + ": " + adsError);
+    p.ads = std::make_unique<Platform::Ads::TestAdNetwork>(*testAds);
+    p.adsInstalled = std::make_unique<Platform::Ads::ScopedAdMediation>(p.ads.get());
     p.scenes = std::make_unique<App::SceneAssembly>(p.audio.get());
     p.scenes->RegisterScenes();
     Platform::SceneManager::LoadScene(App::SceneAssembly::kFirstScene);
@@ -70,6 +80,8 @@ HeadlessGame::~HeadlessGame() {
     p.engine->NotifyQuit();
     Platform::Analytics::AnalyticsServices::Current().Settle(std::chrono::seconds(1));
     p.scenes.reset();
+    p.adsInstalled.reset();
+    p.ads.reset();
     p.tweenPhase.Disconnect();
     p.analyticsPump.Disconnect();
     Platform::Analytics::AnalyticsServices::Install(nullptr);

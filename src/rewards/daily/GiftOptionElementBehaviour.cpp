@@ -36,6 +36,7 @@ void GiftOptionElementBehaviour::OnDisable() {
 }
 
 void GiftOptionElementBehaviour::ShowClosed() {
+    _picked = false;
     if (Platform::GameObject* box = _image.Get()) {
         box->SetActive(true);
         box->transform().SetLocalScale({1.0f, 1.0f});
@@ -52,6 +53,9 @@ void GiftOptionElementBehaviour::StopWobble() {
 }
 
 void GiftOptionElementBehaviour::OnClick() {
+    // Once picked the box is opening: stopping its tweens again would stop that.
+    if (_picked) return;
+    _picked = true;
     StopWobble();
     Selected.Raise(*this);
 }

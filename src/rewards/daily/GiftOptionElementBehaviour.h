@@ -44,7 +44,7 @@ public:
     // Swells the closed box, then shows the open one: onReveal runs as it
     // opens, onComplete right after.
     void AnimateOpening(std::function<void()> onComplete, std::function<void()> onReveal);
-    // A tap: raises Selected.
+    // The first tap since the box showed closed: raises Selected.
     void OnClick();
 
 protected:
@@ -57,6 +57,7 @@ private:
 
     Generics::Adjustors::TweenAdjustor _tweens;
     Platform::ConnectionSet _live;
+    bool _picked = false;
 };
 
 }  // namespace Game::Behaviours

@@ -172,6 +172,24 @@ TEST_F(DailyGiftAssemblyTest, EscapeClosesBeforeThePickAndTakesThePlainAmountAft
     EXPECT_FALSE(Shown("DailyGiftPopup"));
 }
 
+TEST_F(DailyGiftAssemblyTest, TappingTheBoxAgainWhileItOpensStillOpensIt) {
+    // A second tap used to stop every animation of the box, the opening one
+    // with the others, and left the popup with no claim and no way out.
+    for (const double again : {0.1, 0.6, 1.2, 1.8}) {
+        SCOPED_TRACE(again);
+        clock.Add(std::chrono::days{1});
+        Open();
+        rig.Tap("GiftOption1");
+        rig.Advance(again);
+        if (Shown("GiftOption1")) rig.Tap("GiftOption1");
+        rig.Advance(3.0);
+        ASSERT_TRUE(Shown("DailyGiftClaimButton"));
+        rig.Tap("DailyGiftClaimButton");
+        rig.Advance(4.0);
+        EXPECT_FALSE(Shown("DailyGiftPopup"));
+    }
+}
+
 // Coins still flying are paid when the game pauses or quits, and kept in the store.
 TEST(DailyGiftCoinsInTheAir, ArePaidAndStoredWhenTheGamePausesOrQuits) {
     for (const bool quit : {false, true}) {
