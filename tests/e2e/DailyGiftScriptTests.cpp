@@ -6,19 +6,10 @@
 #include <string>
 
 #include "e2e/GameRun.h"
+#include "e2e/UiDump.h"
 #include "platform/store/SqlitePreferenceStore.h"
 
 namespace {
-
-const nlohmann::json* Find(const nlohmann::json& node, const std::string& name) {
-    if (node.is_object() && node.value("name", "") == name) return &node;
-    for (const char* key : {"roots", "children"}) {
-        if (!node.is_object() || !node.contains(key)) continue;
-        for (const auto& child : node[key])
-            if (const auto* hit = Find(child, name)) return hit;
-    }
-    return nullptr;
-}
 
 // The real game, headless, on one data directory across runs at set UTC instants.
 class DailyGiftScript : public ::testing::Test {
@@ -37,17 +28,13 @@ protected:
             E2e::Run("numora", {"--headless", "--data-dir", _dir.Path().string(), "--script", path}, options);
         ASSERT_EQ(r.exitCode, 0) << r.output;
     }
-    nlohmann::json Dump(const std::string& file) const {
-        std::ifstream in(_dir.Path() / file);
-        EXPECT_TRUE(in.good()) << file;
-        return in.good() ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    }
+    nlohmann::json Dump(const std::string& file) const { return E2e::ReadUiDump(_dir.Path() / file); }
     // The amount the opened box showed ("+25" gives 25), -1 when absent.
     int OpenedAmount() const {
         const nlohmann::json opened = Dump("gift-opened.json");
-        const auto* reward = Find(opened, "Reward");
-        const auto* amount = reward ? Find(*reward, "Amount") : nullptr;
-        const auto* text = amount ? Find(*amount, "Text") : nullptr;
+        const auto* reward = E2e::FindInDump(opened, "Reward");
+        const auto* amount = reward ? E2e::FindInDump(*reward, "Amount") : nullptr;
+        const auto* text = amount ? E2e::FindInDump(*amount, "Text") : nullptr;
         const auto* label = text ? text : amount;
         const std::string shown = label ? label->value("text", "") : "";
         return shown.size() > 1 && shown[0] == '+' ? std::stoi(shown.substr(1)) : -1;
@@ -60,23 +47,24 @@ protected:
 
 TEST_F(DailyGiftScript, OpensOncePerUtcDayAndPaysWhatTheBoxShowed) {
     Play("daily-gift-claim.txt", "2026-12-25T09:00:00Z");
-    EXPECT_NE(Find(Dump("gift-menu.json"), "Badge"), nullptr) << "a fresh record has a gift waiting";
+    EXPECT_NE(E2e::FindInDump(Dump("gift-menu.json"), "Badge"), nullptr)
+        << "a fresh record has a gift waiting";
     const int first = OpenedAmount();
     ASSERT_GT(first, 0);
     EXPECT_EQ(Coins(), 250 + first);
     EXPECT_EQ(ClaimDay(), "12/25/2026 00:00:00");
 
     Play("daily-gift-taken.txt", "2026-12-25T20:00:00Z");
-    EXPECT_EQ(Find(Dump("gift-menu.json"), "Badge"), nullptr);
+    EXPECT_EQ(E2e::FindInDump(Dump("gift-menu.json"), "Badge"), nullptr);
     const nlohmann::json taken = Dump("gift-taken.json");
-    EXPECT_NE(Find(taken, "GiftTaken"), nullptr);
-    EXPECT_EQ(Find(taken, "GiftOption1"), nullptr) << "no boxes the same day";
-    EXPECT_EQ(Find(Dump("gift-closed.json"), "DailyGiftPopup"), nullptr) << "Escape closes it";
+    EXPECT_NE(E2e::FindInDump(taken, "GiftTaken"), nullptr);
+    EXPECT_EQ(E2e::FindInDump(taken, "GiftOption1"), nullptr) << "no boxes the same day";
+    EXPECT_EQ(E2e::FindInDump(Dump("gift-closed.json"), "DailyGiftPopup"), nullptr) << "Escape closes it";
     EXPECT_EQ(Coins(), 250 + first);
 
     // Past midnight UTC the next gift waits, even less than a day after the last.
     Play("daily-gift-claim.txt", "2026-12-26T08:00:00Z");
-    EXPECT_NE(Find(Dump("gift-menu.json"), "Badge"), nullptr);
+    EXPECT_NE(E2e::FindInDump(Dump("gift-menu.json"), "Badge"), nullptr);
     const int second = OpenedAmount();
     ASSERT_GT(second, 0);
     EXPECT_EQ(Coins(), 250 + first + second);

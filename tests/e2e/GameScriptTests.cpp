@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "e2e/GameRun.h"
+#include "e2e/UiDump.h"
 #include "platform/store/SqlitePreferenceStore.h"
 
 namespace {
@@ -29,19 +30,9 @@ protected:
     int Int(const std::string& key) const { return _store->GetInt(key, -1); }
     std::string String(const std::string& key) const { return _store->GetString(key, "<absent>"); }
 
-    nlohmann::json Dump(const std::string& file) const {
-        std::ifstream in(_dir.Path() / file);
-        EXPECT_TRUE(in.good()) << file;
-        return in.good() ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    }
+    nlohmann::json Dump(const std::string& file) const { return E2e::ReadUiDump(_dir.Path() / file); }
     static const nlohmann::json* Find(const nlohmann::json& node, const std::string& name) {
-        if (node.is_object() && node.value("name", "") == name) return &node;
-        for (const char* key : {"roots", "children"}) {
-            if (!node.is_object() || !node.contains(key)) continue;
-            for (const auto& child : node[key])
-                if (const auto* hit = Find(child, name)) return hit;
-        }
-        return nullptr;
+        return E2e::FindInDump(node, name);
     }
     std::string TextOf(const std::string& file, const std::string& name) const {
         const auto dump = Dump(file);

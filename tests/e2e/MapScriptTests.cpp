@@ -8,6 +8,7 @@
 #include <string>
 
 #include "e2e/GameRun.h"
+#include "e2e/UiDump.h"
 #include "platform/store/SqlitePreferenceStore.h"
 
 namespace {
@@ -29,19 +30,9 @@ protected:
         ASSERT_EQ(r.exitCode, 0) << r.output;
         _store = E2e::ReadStore(_dir.Path());
     }
-    nlohmann::json Dump(const std::string& file) const {
-        std::ifstream in(_dir.Path() / file);
-        EXPECT_TRUE(in.good()) << file;
-        return in.good() ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    }
+    nlohmann::json Dump(const std::string& file) const { return E2e::ReadUiDump(_dir.Path() / file); }
     static const nlohmann::json* Find(const nlohmann::json& node, const std::string& name) {
-        if (node.is_object() && node.value("name", "") == name) return &node;
-        for (const char* key : {"roots", "children"}) {
-            if (!node.is_object() || !node.contains(key)) continue;
-            for (const auto& child : node[key])
-                if (const auto* hit = Find(child, name)) return hit;
-        }
-        return nullptr;
+        return E2e::FindInDump(node, name);
     }
     static std::string TextOf(const nlohmann::json& dump, const std::string& name) {
         const auto* node = Find(dump, name);

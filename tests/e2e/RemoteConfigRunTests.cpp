@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e/GameRun.h"
+#include "e2e/UiDump.h"
 #include "platform/remoteconfig/support/ConfigHttpServer.h"
 
 namespace {
@@ -40,19 +41,9 @@ protected:
         _store = E2e::ReadStore(_dir.Path());
     }
 
-    nlohmann::json Dump(const std::string& file) const {
-        std::ifstream in(_dir.Path() / file);
-        EXPECT_TRUE(in.good()) << file;
-        return in.good() ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    }
+    nlohmann::json Dump(const std::string& file) const { return E2e::ReadUiDump(_dir.Path() / file); }
     static const nlohmann::json* Find(const nlohmann::json& node, const std::string& name) {
-        if (node.is_object() && node.value("name", "") == name) return &node;
-        for (const char* key : {"roots", "children"}) {
-            if (!node.is_object() || !node.contains(key)) continue;
-            for (const auto& child : node[key])
-                if (const auto* hit = Find(child, name)) return hit;
-        }
-        return nullptr;
+        return E2e::FindInDump(node, name);
     }
     // The text of an active object's own text, or of its first child's.
     static std::string TextOf(const nlohmann::json& dump, const std::string& name) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "e2e/GameRun.h"
+#include "e2e/UiDump.h"
 #include "platform/store/SqlitePreferenceStore.h"
 
 namespace {
@@ -36,19 +37,9 @@ protected:
     }
     int Int(const std::string& key) const { return _store->GetInt(key, -1); }
 
-    nlohmann::json Dump(const std::string& file) const {
-        std::ifstream in(_dir.Path() / file);
-        EXPECT_TRUE(in.good()) << file;
-        return in.good() ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    }
+    nlohmann::json Dump(const std::string& file) const { return E2e::ReadUiDump(_dir.Path() / file); }
     static const nlohmann::json* Find(const nlohmann::json& node, const std::string& name) {
-        if (node.is_object() && node.value("name", "") == name) return &node;
-        for (const char* key : {"roots", "children"}) {
-            if (!node.is_object() || !node.contains(key)) continue;
-            for (const auto& child : node[key])
-                if (const auto* hit = Find(child, name)) return hit;
-        }
-        return nullptr;
+        return E2e::FindInDump(node, name);
     }
     // Whether the dump holds an active object of that name.
     bool Shows(const std::string& file, const std::string& name) const {
