@@ -17,8 +17,13 @@ else
 fi
 echo "formatted as .clang-format asks"
 
+# The checking builds compile at -O1 with line tables only: the sanitizers'
+# reports keep their file and line, and a two-core machine builds them in
+# about two thirds of the time -O2 -g takes.
+checked=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG")
+
 echo "== sanitizer build"
-scripts/setup.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMORA_SANITIZE=ON \
+scripts/setup.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo "${checked[@]}" -DNUMORA_SANITIZE=ON \
   -DNUMORA_WERROR=ON -DNUMORA_BENCH=OFF
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$jobs")
@@ -26,6 +31,6 @@ scripts/setup.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMORA_SANIT
 echo "== fuzz build"
 # libFuzzer targets for every reader of outside or stored text, each run for a
 # short while on its seed corpus (tests/fuzz); long runs are by hand.
-CXX=clang++ CC=clang scripts/setup.sh build-fuzz -DCMAKE_BUILD_TYPE=Release -DNUMORA_FUZZ=ON \
+CXX=clang++ CC=clang scripts/setup.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo "${checked[@]}" -DNUMORA_FUZZ=ON \
   -DNUMORA_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang --target fuzz_all
 (cd build-fuzz && ctest --output-on-failure -j "$jobs")
