@@ -4,9 +4,6 @@
 // connection, answered with the status the test chooses for it, every request
 // kept for the test to read. Plain sockets, one thread; stops when destroyed.
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,6 +19,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "support/LoopbackServer.h"
 
 namespace TestSupport {
 
@@ -40,28 +39,11 @@ public:
     // The status for a request, given the requests of the same "X-Analytics-Queue" before it.
     using Answer = std::function<int(const Request& request, std::size_t earlierOfItsQueue)>;
 
-    explicit LocalHttpServer(Answer answer) : _answer(std::move(answer)) {
-        _listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        ::bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(_listener, 16);
-        socklen_t length = sizeof address;
-        ::getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
-        _thread = std::thread([this] { Serve(); });
-    }
-    ~LocalHttpServer() {
-        _stopping = true;
-        _thread.join();
-        ::close(_listener);
-    }
+    explicit LocalHttpServer(Answer answer) : _answer(std::move(answer)) {}
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/events"; }
+    std::string Url() const { return _server.Url("/events"); }
     std::vector<Request> Requests() const {
         std::lock_guard lock(_mutex);
         return _requests;
@@ -78,33 +60,11 @@ public:
     }
 
 private:
-    void Serve() {
-        while (!_stopping) {
-            pollfd waiting{_listener, POLLIN, 0};
-            if (::poll(&waiting, 1, 20) <= 0) continue;
-            const int client = ::accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
-            if (client < 0) continue;
-            Handle(client);
-            ::close(client);
-        }
-    }
-
-    // Reads more until enough() holds; false when the connection stops or stalls.
-    bool ReadUntil(int client, std::string& data, const std::function<bool()>& enough) const {
-        char buffer[4096];
-        while (!enough()) {
-            pollfd readable{client, POLLIN, 0};
-            if (::poll(&readable, 1, 2000) <= 0) return false;
-            const ssize_t n = ::read(client, buffer, sizeof buffer);
-            if (n <= 0) return false;
-            data.append(buffer, static_cast<std::size_t>(n));
-        }
-        return true;
-    }
-
     void Handle(int client) {
         std::string data;
-        if (!ReadUntil(client, data, [&] { return data.find("\r\n\r\n") != std::string::npos; })) return;
+        if (!LoopbackServer::ReadUntil(client, data,
+                                       [&] { return data.find("\r\n\r\n") != std::string::npos; }))
+            return;
         const std::size_t headEnd = data.find("\r\n\r\n");
         Request request;
         std::size_t lineStart = 0;
@@ -130,7 +90,8 @@ private:
         const std::size_t length =
             std::stoul(request.Header("content-length").empty() ? "0" : request.Header("content-length"));
         const std::size_t bodyStart = headEnd + 4;
-        if (!ReadUntil(client, data, [&] { return data.size() >= bodyStart + length; })) return;
+        if (!LoopbackServer::ReadUntil(client, data, [&] { return data.size() >= bodyStart + length; }))
+            return;
         request.body = data.substr(bodyStart, length);
         {
             std::lock_guard lock(_mutex);
@@ -147,12 +108,9 @@ private:
     }
 
     Answer _answer;
-    int _listener = -1;
-    int _port = 0;
-    std::atomic<bool> _stopping{false};
     mutable std::mutex _mutex;
     std::vector<Request> _requests;
-    std::thread _thread;
+    LoopbackServer _server{[this](int client) { Handle(client); }};  // last: stops first
 };
 
 }  // namespace TestSupport
