@@ -32,9 +32,7 @@ constexpr float kCardHeight = kLinesTop + kLinePitch * kLineCount + 60.0f;
 // A small number tile of the example.
 void Tile(GameObject& row, const std::string& name, float x, const std::string& number, PaletteToken fill,
           PaletteToken ink) {
-    GameObject* tile = Kit::Placed(row, name, {0.5f, 0.5f}, {x, 0.0f}, {kTile, kTile});
-    Kit::Surface(*tile, fill, kTile / 5.0f);
-    Kit::Label(*Kit::Filled(*tile, "Number", 10.0f, 10.0f, 10.0f, 10.0f), number, Kit::Strong(64.0f, ink));
+    Kit::NumberTile(row, name, x, kTile, number, fill, Kit::Strong(64.0f, ink), 10.0f);
 }
 
 // 9 + 6 -> 15, drawn as the board shows it.

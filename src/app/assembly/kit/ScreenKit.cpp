@@ -105,6 +105,14 @@ Platform::Image* Surface(GameObject& object, PaletteToken token, float radius) {
     return AddImage(object, Sprite::RoundedRect(radius), token);
 }
 
+GameObject* NumberTile(GameObject& row, const std::string& name, float x, float size,
+                       const std::string& number, PaletteToken fill, const TextLook& look, float inset) {
+    GameObject* tile = Placed(row, name, {0.5f, 0.5f}, {x, 0.0f}, {size, size});
+    Surface(*tile, fill, size / 5.0f);
+    Label(*Filled(*tile, "Number", inset, inset, inset, inset), number, look);
+    return tile;
+}
+
 PaletteToken FillOf(ButtonKind kind) {
     switch (kind) {
         case ButtonKind::Primary:

@@ -78,6 +78,11 @@ Platform::Text* TextRow(Platform::GameObject& card, const std::string& name, flo
 // A card: a rounded surface filling the object.
 Platform::Image* Surface(Platform::GameObject& object, PaletteToken token = PaletteToken::Surface,
                          float radius = Game::Presentation::Layout::CardRadius);
+// A square number tile centred at x on a row, rounded as the board's tiles
+// are; the number keeps `inset` from the edges.
+Platform::GameObject* NumberTile(Platform::GameObject& row, const std::string& name, float x, float size,
+                                 const std::string& number, PaletteToken fill, const TextLook& look,
+                                 float inset = 0.0f);
 
 enum class ButtonKind { Primary, Secondary, Danger, Plain };
 PaletteToken FillOf(ButtonKind kind);

@@ -40,9 +40,7 @@ constexpr PaletteToken kLineInks[] = {PaletteToken::AccentClassic, PaletteToken:
 
 void Tile(GameObject& row, const std::string& name, float x, const std::string& number, PaletteToken fill,
           PaletteToken ink) {
-    GameObject* tile = Kit::Placed(row, name, {0.5f, 0.5f}, {x, 0.0f}, {kTileSize, kTileSize});
-    Kit::Surface(*tile, fill, kTileSize / 5.0f);
-    Kit::Label(*Kit::Filled(*tile, "Number"), number, Kit::Strong(84.0f, ink));
+    Kit::NumberTile(row, name, x, kTileSize, number, fill, Kit::Strong(84.0f, ink));
 }
 
 // 6 + 9 becoming 15: the one move of the game, shown rather than told.
