@@ -33,6 +33,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/SdlInput.h"
 #include "platform/ui/UiPainter.h"
 #include "platform/ui/UiSystem.h"
@@ -89,6 +90,7 @@ struct Application::Parts {
     double runStart = 0.0;  // the clock's reading when the engine started
     int undrawnFrames = 0;  // frames in a row that changed nothing on screen
     std::unique_ptr<Platform::Engine> engine;
+    Platform::ScopedConnection canvasPhase;
     Platform::ScopedConnection tweenPhase;
     Platform::ScopedConnection analyticsPump;
     Platform::ScopedConnection remoteConfigPump;
@@ -115,6 +117,7 @@ Application::~Application() {
     }
     _parts->script.reset();
     _parts->scenes.reset();
+    _parts->canvasPhase.Disconnect();
     _parts->tweenPhase.Disconnect();
     // The analytics queues stop; what they keep stays on disk for the next run.
     _parts->analyticsPump.Disconnect();
@@ -153,7 +156,8 @@ bool Application::OpenDisplay() {
         // Headless frames are drawn only when a screenshot asks for one, at the
         // window's size, so pictures match those of a windowed run.
         p.offscreen = std::make_unique<Platform::Offscreen>(
-            Platform::Vector2Int{_options.windowWidth, _options.windowHeight});
+            Platform::Vector2Int{_options.windowWidth, _options.windowHeight}, Platform::DesignSize,
+            Platform::CanvasScaling::Expand);
         return true;
     }
     Platform::WindowOptions windowOptions;
@@ -205,6 +209,13 @@ void Application::OnSystemEvent(const void* sdlEvent) {
                 break;
         }
     }
+}
+
+void Application::FollowWindow() {
+    Parts& p = *_parts;
+    Platform::Vector2Int points{_options.windowWidth, _options.windowHeight};
+    if (p.window) points = p.window->Size();
+    Platform::CanvasScaler::FollowWindow({static_cast<float>(points.x), static_cast<float>(points.y)});
 }
 
 bool Application::Screenshot(const std::string& path) {
@@ -322,8 +333,11 @@ int Application::Run() {
             std::this_thread::sleep_for(step);
         Platform::RemoteConfig::RemoteConfigSdk::Current()->Pump();
     });
+    // Before the UI's input: pointers of this frame land on this frame's layout.
+    p.canvasPhase = p.engine->AddPhaseHook(Platform::FramePhase::Input, [this] { FollowWindow(); });
     p.ui = std::make_unique<Platform::UiSystem>(*p.engine);
     if (!OpenDisplay()) return 1;
+    FollowWindow();
 
     if (!_options.scriptPath.empty()) {
         std::string error;

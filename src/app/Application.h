@@ -39,6 +39,8 @@ private:
     bool OpenDisplay();
     void OnSystemEvent(const void* sdlEvent);
     bool Screenshot(const std::string& path);
+    // The canvas takes the window's shape (and its safe area) now.
+    void FollowWindow();
     // Sleeps until the next frame is due, or until input arrives when the last frame drew nothing.
     void WaitForNextFrame(std::chrono::steady_clock::time_point frameStart, bool drew);
 

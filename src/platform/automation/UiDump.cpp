@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/UiRoot.h"
@@ -34,7 +35,8 @@ nlohmann::json DumpUiObject(const GameObject& o) {
 nlohmann::json DumpUi() {
     nlohmann::json roots = nlohmann::json::array();
     for (const UiRoot* root : UiRoot::ActiveRoots()) roots.push_back(DumpUiObject(root->gameObject()));
-    return {{"roots", std::move(roots)}};
+    const Vector2 canvas = RectTransform::CanvasSize();
+    return {{"canvas", {{"width", canvas.x}, {"height", canvas.y}}}, {"roots", std::move(roots)}};
 }
 
 bool WriteUiDump(const std::string& path, std::string& error) {

@@ -9,7 +9,9 @@ namespace Platform {
 class GameObject;
 
 // The active UI tree as JSON, for scripts and for looking at a screen without
-// seeing it: {"roots": [node, ...]} in drawing order, each node
+// seeing it: {"canvas": {"width","height"}, "roots": [node, ...]}: the canvas
+// of the window's shape that rects are measured on, then the roots in drawing
+// order, each node
 //   {"name": ..., "rect": {"x","y","width","height"} (design space, the
 //    bounds on screen), "text": ... (only on objects with a Text),
 //    "interactable": bool, "children": [...]}.

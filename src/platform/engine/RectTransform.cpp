@@ -43,6 +43,12 @@ RectTransform* RectTransform::Parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+void RectTransform::SetCanvasSize(Vector2 size) {
+    if (size == s_canvasSize || size.x <= 0.0f || size.y <= 0.0f) return;
+    s_canvasSize = size;
+    ++s_canvasGeneration;
+}
+
 void RectTransform::MarkDirty() {
     // Invariant: a dirty node has only dirty descendants, so the walk stops early.
     if (_dirty) return;
@@ -116,7 +122,7 @@ void RectTransform::CopyLocalFrom(const RectTransform& o) {
 
 Rect RectTransform::ParentRect() const {
     if (RectTransform* p = Parent()) return p->rect();
-    return Rect{0.0f, 0.0f, kCanvasSize.x, kCanvasSize.y};
+    return Rect{0.0f, 0.0f, s_canvasSize.x, s_canvasSize.y};
 }
 
 void RectTransform::Recalculate() const {
@@ -151,20 +157,21 @@ void RectTransform::Recalculate() const {
         _worldScale = _localScale;
     }
     _dirty = false;
+    _canvasGeneration = s_canvasGeneration;
 }
 
 const RectTransform::Affine& RectTransform::World() const {
-    if (_dirty) Recalculate();
+    if (Stale()) Recalculate();
     return _world;
 }
 
 Rect RectTransform::rect() const {
-    if (_dirty) Recalculate();
+    if (Stale()) Recalculate();
     return _rect;
 }
 
 Vector2 RectTransform::LocalPosition() const {
-    if (_dirty) Recalculate();
+    if (Stale()) Recalculate();
     return _localPosition;
 }
 
@@ -175,19 +182,19 @@ Vector2 RectTransform::WorldPosition() const {
 void RectTransform::SetWorldPosition(Vector2 world) {
     Vector2 inParent = world;
     if (RectTransform* p = Parent()) inParent = p->WorldToLocal(world);
-    if (_dirty) Recalculate();
+    if (Stale()) Recalculate();
     // anchoredPosition is the part of the local position that is not set by the anchors.
     const Vector2 fromAnchors = _localPosition - _anchoredPosition;
     SetAnchoredPosition(inParent - fromAnchors);
 }
 
 float RectTransform::WorldRotation() const {
-    if (_dirty) Recalculate();
+    if (Stale()) Recalculate();
     return _worldRotation;
 }
 
 Vector2 RectTransform::WorldScale() const {
-    if (_dirty) Recalculate();
+    if (Stale()) Recalculate();
     return _worldScale;
 }
 

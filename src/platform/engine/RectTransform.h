@@ -10,14 +10,19 @@ namespace Platform {
 class GameObject;
 
 // Position and size of an object inside its parent's rectangle, in the canvas design space
-// (1080x1920, origin top-left, y down). The root's parent rectangle is the canvas.
+// (origin top-left, y down). The root's parent rectangle is the canvas, which takes the
+// window's shape: at least 1080x1920 (the reference), wider or taller as the window is.
 // As the engine's rect transform, with y pointing down: anchor and pivot (0,0) are the top-left
 // corner, (1,1) the bottom-right; OffsetMin is the top-left corner's offset from its anchor,
 // OffsetMax the bottom-right one's. Rotation is in degrees, positive = counter-clockwise on
 // screen. World values are cached and recomputed only after a change here or up the chain.
 class RectTransform {
 public:
+    // The portrait shape every screen is designed for.
     static constexpr Vector2 kCanvasSize{1080.0f, 1920.0f};
+    // The canvas now; setting it moves every anchored rectangle on its next read.
+    static Vector2 CanvasSize() { return s_canvasSize; }
+    static void SetCanvasSize(Vector2 size);
 
     explicit RectTransform(GameObject& owner) : _owner(&owner) {}
     RectTransform(const RectTransform&) = delete;
@@ -77,9 +82,13 @@ private:
     };
 
     void MarkDirty();
+    bool Stale() const { return _dirty || _canvasGeneration != s_canvasGeneration; }
     void Recalculate() const;
     Rect ParentRect() const;  // the parent's rect() (relative to its pivot), or the canvas
     const Affine& World() const;
+
+    inline static Vector2 s_canvasSize = kCanvasSize;
+    inline static unsigned s_canvasGeneration = 0;
 
     GameObject* _owner;
     Vector2 _anchorMin{0.5f, 0.5f};
@@ -91,6 +100,7 @@ private:
     float _localRotation = 0.0f;
 
     mutable bool _dirty = true;
+    mutable unsigned _canvasGeneration = 0;  // the canvas size this cache was computed for
     mutable Rect _rect;
     mutable Vector2 _localPosition;
     mutable Affine _world;

@@ -20,4 +20,12 @@ Letterbox Letterbox::Fit(Vector2 designSize, Vector2 outputSize) {
     return box;
 }
 
+Vector2 Letterbox::ExpandedSize(Vector2 reference, Vector2 outputSize) {
+    if (reference.x <= 0.0f || reference.y <= 0.0f || outputSize.x <= 0.0f || outputSize.y <= 0.0f)
+        return reference;
+    // The side that is short for the output's shape stays; the other grows.
+    const float scale = std::min(outputSize.x / reference.x, outputSize.y / reference.y);
+    return {std::max(reference.x, outputSize.x / scale), std::max(reference.y, outputSize.y / scale)};
+}
+
 }  // namespace Platform

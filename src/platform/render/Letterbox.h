@@ -5,9 +5,15 @@
 
 namespace Platform {
 
-// Fits the portrait design space into an output of any size: uniform scale,
-// centred, with bars on the sides that do not match the aspect ratio.
-// Output coordinates are pixels of the drawable (or offscreen surface).
+// How the design space meets an output of another shape.
+enum class CanvasScaling {
+    Letterbox,  // the design size as it stands, centred, with bars on the sides that do not match
+    Expand,     // the design grows along one side to take the output's shape: no bars
+};
+
+// Maps the design space onto an output of any size: uniform scale, design
+// origin at `offset`. Output coordinates are pixels of the drawable (or
+// offscreen surface).
 struct Letterbox {
     Vector2 designSize{1080.0f, 1920.0f};
     Vector2 outputSize{1080.0f, 1920.0f};
@@ -15,6 +21,15 @@ struct Letterbox {
     Vector2 offset{};    // output position of the design origin (whole pixels)
 
     static Letterbox Fit(Vector2 designSize, Vector2 outputSize);
+    // The reference grown to the output's shape (never smaller than it on either side), filling
+    // the output.
+    static Vector2 ExpandedSize(Vector2 reference, Vector2 outputSize);
+    static Letterbox Expand(Vector2 reference, Vector2 outputSize) {
+        return Fit(ExpandedSize(reference, outputSize), outputSize);
+    }
+    static Letterbox For(CanvasScaling scaling, Vector2 reference, Vector2 outputSize) {
+        return scaling == CanvasScaling::Expand ? Expand(reference, outputSize) : Fit(reference, outputSize);
+    }
 
     // The design area in output pixels; everything outside is bar.
     Rect DesignRect() const { return {offset.x, offset.y, designSize.x * scale, designSize.y * scale}; }

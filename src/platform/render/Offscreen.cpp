@@ -9,12 +9,29 @@
 
 namespace Platform {
 
-Offscreen::Offscreen(Vector2Int size, Vector2 designSize) : _size(size) {
+Offscreen::Offscreen(Vector2Int size, Vector2 designSize, CanvasScaling scaling) : _size(size) {
     if (size.x <= 0 || size.y <= 0) throw std::invalid_argument("Offscreen size must be positive");
     _designSize = designSize;
-    _box = Letterbox::Fit(designSize, {static_cast<float>(size.x), static_cast<float>(size.y)});
+    _scaling = scaling;
+    Open();
+}
+
+void Offscreen::Resize(Vector2Int size) {
+    if (size.x <= 0 || size.y <= 0) throw std::invalid_argument("Offscreen size must be positive");
+    if (size == _size || _inFrame) return;
+    _canvas.reset();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+    _renderer = nullptr;
+    _surface = nullptr;
+    _size = size;
+    Open();
+}
+
+void Offscreen::Open() {
+    _box = Letterbox::For(_scaling, _designSize, {static_cast<float>(_size.x), static_cast<float>(_size.y)});
     // No alpha channel: frames are opaque, so screenshots are too.
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888);
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, _size.x, _size.y, 32, SDL_PIXELFORMAT_RGB888);
     if (!_surface) {
         Log::Error(std::string("Offscreen surface could not be created: ") + SDL_GetError());
         return;

@@ -15,6 +15,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     }
     window->_videoStarted = true;
     window->_designSize = options.designSize;
+    window->_scaling = options.scaling;
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
@@ -76,7 +77,7 @@ std::uint32_t Window::Id() const {
 Letterbox Window::MappingNow() const {
     int w = 0, h = 0;
     if (_window) SDL_GetWindowSizeInPixels(_window, &w, &h);
-    return Letterbox::Fit(_designSize, {static_cast<float>(w), static_cast<float>(h)});
+    return Letterbox::For(_scaling, _designSize, {static_cast<float>(w), static_cast<float>(h)});
 }
 
 void Window::BeginFrame(Color clearColour) {
@@ -92,7 +93,7 @@ void Window::BeginFrame(Color clearColour) {
         if (!_frame) Log::Error(std::string("Frame texture could not be created: ") + SDL_GetError());
     }
     if (_frame) SDL_SetRenderTarget(_renderer, _frame);
-    _box = Letterbox::Fit(_designSize, {static_cast<float>(size.x), static_cast<float>(size.y)});
+    _box = Letterbox::For(_scaling, _designSize, {static_cast<float>(size.x), static_cast<float>(size.y)});
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, clearColour.R8(), clearColour.G8(), clearColour.B8(), 255);
     SDL_RenderClear(_renderer);

@@ -19,11 +19,13 @@ struct WindowOptions {
     bool highDpi = true;
     bool vsync = true;
     Vector2 designSize = DesignSize;
+    CanvasScaling scaling = CanvasScaling::Expand;
 };
 
 // A real SDL window. Frames are drawn into a texture at the drawable's pixel
-// size (sharp on HiDPI), letterboxed into the design area, then shown; the
-// texture keeps the last finished frame for screenshots.
+// size (sharp on HiDPI) on a canvas of the window's shape (or letterboxed into
+// the design area), then shown; the texture keeps the last finished frame for
+// screenshots.
 class Window final : public Display {
 public:
     // Logs the reason and returns null when there is no video or no renderer.
@@ -54,9 +56,12 @@ public:
 
 private:
     Window() = default;
-    // Current letterbox for the drawable size.
+
+public:
+    // The mapping for the drawable's size now (it may have changed since the last frame).
     Letterbox MappingNow() const;
 
+private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _frame = nullptr;

@@ -57,7 +57,7 @@ void ProgressPanel::Awake() {
     const Platform::GameObject* band = _focusBackgroundRect.Get();
     if (!band || !_colorMaskMaterial) return;
     const Platform::RectTransform& t = band->transform();
-    const float screen = Platform::RectTransform::kCanvasSize.y;
+    const float screen = Platform::RectTransform::CanvasSize().y;
     const float centre = Platform::UiTree::WorldCenter(t).y / screen;
     const float half = t.Size().y * t.WorldScale().y / screen * 0.5f;
     Platform::Log::Info("Mask Area: (" + Fixed2(centre) + ", " + Fixed2(half) + ")");

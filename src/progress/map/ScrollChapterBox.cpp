@@ -57,7 +57,7 @@ void ScrollChapterBox::Paint(float alpha) {
     Platform::Text* text = _text.Get();
     if (!text || !_material) return;
     const Platform::RectTransform& t = text->transform();
-    const float screen = Platform::RectTransform::kCanvasSize.y;
+    const float screen = Platform::RectTransform::CanvasSize().y;
     const float centre = Platform::UiTree::WorldCenter(t).y;
     const float half = t.Size().y * std::fabs(t.WorldScale().y) * 0.5f;
     text->SetColor(_material->ColorOf((centre - half) / screen, (centre + half) / screen).WithAlpha(alpha));
