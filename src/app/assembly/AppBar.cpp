@@ -2,6 +2,7 @@
 
 #include "app/assembly/kit/ScreenKit.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/SafeAreaFit.h"
 #include "platform/ui/UiTree.h"
 #include "screens/OpenPanelButton.h"
 
@@ -13,6 +14,7 @@ AppBar AppBar::Build(Platform::GameObject& layer, const BuildContext&) {
     AppBar bar;
     Platform::GameObject* root = Kit::Child(layer, "TopBar");
     Platform::UiLayout::TopBand(root->transform(), 0.0f, Layout::TopBarHeight);
+    root->AddComponent<Platform::SafeAreaFit>();
     // A bare glyph: the bar's last item reads as the app's, not the screen's.
     Platform::GameObject* object =
         Kit::Placed(*root, "SettingsButton", {1.0f, 0.5f}, {-Layout::BarEdgeInset, 0.0f},

@@ -2,9 +2,11 @@
 
 #include "platform/math/Vector2.h"
 
-// The measures every screen is laid out with, in design units of the
-// 1080x1920 portrait space (y grows downwards from the top). Screens take
-// their bands, cards, buttons and gaps from here, never from another
+// The measures every screen is laid out with, in design units of the canvas
+// (y grows downwards from the top). The canvas is the 1080x1920 portrait
+// reference grown to the window's shape, so it is never narrower than 1080 nor
+// shorter than 1920; bands anchor to its edges, cards to its centre. Screens
+// take their bands, cards, buttons and gaps from here, never from another
 // screen's objects, so one change moves every screen together.
 namespace Game::Presentation::Layout {
 
@@ -13,6 +15,19 @@ inline constexpr float TopBarHeight = 160.0f;
 inline constexpr float ModeStripTop = TopBarHeight;
 inline constexpr float ModeStripHeight = 100.0f;
 inline constexpr float BannerHeight = 80.0f;
+
+// The playing screen's areas, each laid out on its own and placed by the
+// screen's arrangement. Portrait, top to bottom under the mode strip: the
+// target card with its star preview, the board (six tiles, four operators),
+// the actions (undo, submit, boosters and their prices) over the banner; on a
+// taller canvas the room left over goes in equal shares above, between and
+// below the first two. Landscape: the target area over the mode strip in one
+// column, the board over the actions in the other, drawn larger to the height.
+inline constexpr float PlayAreaTop = ModeStripTop + ModeStripHeight;
+inline constexpr Platform::Vector2 TargetAreaSize{1080.0f, 440.0f};
+inline constexpr Platform::Vector2 BoardAreaSize{1080.0f, 900.0f};
+inline constexpr Platform::Vector2 ActionAreaSize{1080.0f, 240.0f};
+inline constexpr float LandscapeBoardScale = 1.3f;
 
 // Round icon buttons of the bars (home, settings, map, shop) and their glyphs.
 inline constexpr float IconButtonSize = 112.0f;

@@ -4,6 +4,7 @@
 #include "platform/ads/TestBannerStrip.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputBlocker.h"
+#include "platform/ui/SafeAreaFit.h"
 
 namespace App {
 
@@ -29,6 +30,7 @@ GameObject* BottomBand(GameObject& parent, const char* name, float height) {
 
 TestBannerView TestBannerView::Build(GameObject& layer, const BuildContext&) {
     GameObject* root = BottomBand(layer, "TestBanner", Layout::BannerHeight);
+    root->AddComponent<Platform::SafeAreaFit>();
     root->SetActive(false);
     // A banner takes the taps that land on it.
     Kit::Paint(*root->AddComponent<Platform::InputBlocker>(), PaletteToken::SurfaceSunken);

@@ -28,7 +28,7 @@ using Platform::Vector2;
 
 // Undo, submit, hint and skip from the first operator's left edge to the
 // last one's right edge, a gap apart.
-constexpr float kActionCentre = 1684.0f;
+constexpr float kActionCentre = 84.0f;  // from the top of the actions' area
 constexpr float kRoundSize = 160.0f;
 constexpr float kRowLeft = -458.0f;
 constexpr float kRowRight = 468.0f;

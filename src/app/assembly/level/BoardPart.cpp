@@ -33,10 +33,11 @@ using Platform::Vector2;
 constexpr float kTile = 280.0f;
 constexpr float kTileGap = 48.0f;
 constexpr float kTileRadius = 56.0f;  // about a fifth of the tile
-constexpr float kFirstTileRow = 720.0f + kTile / 2.0f;
+// From the top of the board's area.
+constexpr float kFirstTileRow = 20.0f + kTile / 2.0f;
 constexpr float kOperator = 180.0f;
 constexpr float kOperatorPitch = kOperator + 72.0f;
-constexpr float kOperatorCentre = 1376.0f + kOperator / 2.0f;
+constexpr float kOperatorCentre = 676.0f + kOperator / 2.0f;
 
 // The board's timings: quick enough to keep up with a thumb, slow enough to see.
 constexpr float kSlideSeconds = 0.18f;
@@ -134,7 +135,7 @@ void AddPressLook(ButtonElement& element, const BuildContext& context) {
 
 Board BuildBoard(GameObject& root, const BuildContext& context) {
     Board parts;
-    GameObject* boardObject = Kit::Filled(root, "Board");
+    GameObject* boardObject = Kit::Child(root, "Board");
     parts.Entity = boardObject->AddComponent<LevelEntity>();
     parts.Input = boardObject->AddComponent<LevelExtension_Input>();
     parts.Input->_level = parts.Entity;

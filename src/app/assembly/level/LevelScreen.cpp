@@ -1,5 +1,6 @@
 #include "app/assembly/level/LevelScreen.h"
 
+#include "app/assembly/kit/LayoutSwitch.h"
 #include "app/assembly/kit/ScreenKit.h"
 #include "app/assembly/level/LevelScreenParts.h"
 #include "hints/HandIndicatorElement.h"
@@ -12,6 +13,7 @@
 #include "levels/LevelSceneDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputBlocker.h"
+#include "platform/ui/SafeAreaFit.h"
 #include "play/BoardInputBlocker.h"
 #include "play/BoardKeyBindingsBehaviour.h"
 #include "play/BoosterTrackerBehaviour.h"
@@ -36,6 +38,48 @@ using namespace Game::Behaviours;
 using Platform::GameObject;
 
 namespace {
+
+namespace Layout = Game::Presentation::Layout;
+
+// Portrait: the bars at the edges, the target and board areas sharing the room
+// between in equal gaps (at 1080x1920 none). Landscape: two columns beside the
+// middle, under the top bar and over the banner, the board's drawn larger.
+void Arrange(GameObject& root, GameObject& target, GameObject& strip, GameObject& board,
+             GameObject& actions) {
+    using Kit::Placement;
+    using Platform::Vector2;
+    constexpr Vector2 kTop{0.5f, 0.0f};
+    constexpr float kHeight = Platform::RectTransform::kCanvasSize.y;
+    constexpr float kBoardTop = Layout::PlayAreaTop + Layout::TargetAreaSize.y;
+    constexpr float kActionsTop = kHeight - Layout::BannerHeight - Layout::ActionAreaSize.y;
+
+    constexpr float kScale = Layout::LandscapeBoardScale;
+    constexpr float kMiddle =
+        (Layout::TopBarHeight - Layout::BannerHeight) / 2.0f;  // from the canvas' middle
+    constexpr float kLeftX = -Layout::BoardAreaSize.x * kScale / 2.0f;
+    constexpr float kRightX = Layout::TargetAreaSize.x / 2.0f;
+    constexpr float kLeftTop = kMiddle - (Layout::TargetAreaSize.y + Layout::ModeStripHeight) / 2.0f;
+    constexpr float kRightTop =
+        kMiddle - (Layout::BoardAreaSize.y + Layout::ActionAreaSize.y) * kScale / 2.0f;
+    constexpr Vector2 kMid{0.5f, 0.5f};
+
+    auto* layout = root.AddComponent<Kit::LayoutSwitch>();
+    layout->Add(target,
+                Placement::At({0.5f, 1.0f / 3.0f}, {0.0f, Layout::PlayAreaTop - kHeight / 3.0f},
+                              Layout::TargetAreaSize, kTop),
+                Placement::At(kMid, {kLeftX, kLeftTop}, Layout::TargetAreaSize, kTop));
+    layout->Add(strip, Placement::TopBand(Layout::ModeStripTop, Layout::ModeStripHeight),
+                Placement::At(kMid, {kLeftX, kLeftTop + Layout::TargetAreaSize.y},
+                              {Layout::TargetAreaSize.x, Layout::ModeStripHeight}, kTop));
+    layout->Add(board,
+                Placement::At({0.5f, 2.0f / 3.0f}, {0.0f, kBoardTop - kHeight * 2.0f / 3.0f},
+                              Layout::BoardAreaSize, kTop),
+                Placement::At(kMid, {kRightX, kRightTop}, Layout::BoardAreaSize, kTop, kScale));
+    layout->Add(actions,
+                Placement::At({0.5f, 1.0f}, {0.0f, kActionsTop - kHeight}, Layout::ActionAreaSize, kTop),
+                Placement::At(kMid, {kRightX, kRightTop + Layout::BoardAreaSize.y * kScale},
+                              Layout::ActionAreaSize, kTop, kScale));
+}
 
 // Skip through the solver, and the tally of the boosters used on the level.
 void BuildBoosters(GameObject& root, const LevelScreenParts::Board& board,
@@ -120,14 +164,18 @@ LevelScreen LevelScreen::Build(GameObject& layer, const BuildContext& context) {
     GameObject* root = Kit::Filled(layer, "LevelScreen");
     // Built switched off: every field is set before any component wakes.
     root->SetActive(false);
+    root->AddComponent<Platform::SafeAreaFit>();
     screen.Root = root;
 
     const LevelScreenParts::Board board = LevelScreenParts::BuildBoard(*root, context);
-    const LevelScreenParts::TargetCard card = LevelScreenParts::BuildTargetCard(*root, board, context);
+    GameObject* targetArea = Kit::Child(*root, "TargetArea");
+    const LevelScreenParts::TargetCard card = LevelScreenParts::BuildTargetCard(*targetArea, board, context);
     const LevelScreenParts::TopBar bar = LevelScreenParts::BuildTopBar(*root, board);
     const LevelScreenParts::ModeStrip strip = LevelScreenParts::BuildModeStrip(*root, board);
     const LevelScreenParts::Shortcuts shortcuts = LevelScreenParts::BuildShortcuts(*root);
-    const LevelScreenParts::ActionRow actions = LevelScreenParts::BuildActionRow(*root, board, context);
+    GameObject* actionArea = Kit::Child(*root, "ActionArea");
+    const LevelScreenParts::ActionRow actions = LevelScreenParts::BuildActionRow(*actionArea, board, context);
+    Arrange(*root, *targetArea, *strip.Strip, board.Entity->gameObject(), *actionArea);
     const LevelScreenParts::Guide guide = LevelScreenParts::BuildGuide(*root, board, bar, shortcuts, actions);
     bar.Home->_countdownBehaviour = strip.Countdown;
     BuildSession(*root, board, card, strip, actions, context, screen);

@@ -32,10 +32,13 @@ namespace App {
 
 struct BuildContext;
 
-// The playing screen, laid out for a thumb on the 1080x1920 design space:
-// top bar (home, chapter and level, coins), mode strip (moves left or seconds
-// left, the player's moves, streak badge), the target card with its star
-// preview, six number tiles, four operators, undo, submit, hint and skip.
+// The playing screen, laid out for a thumb: top bar (home, chapter and level,
+// coins), mode strip (moves left or seconds left, the player's moves, streak
+// badge), the target card with its star preview, six number tiles, four
+// operators, undo, submit, hint and skip. On a portrait or squarish canvas
+// they stack top to bottom, the bars at the edges; wider than 4:3 the target
+// card and the mode strip stand in a column beside the board and the actions.
+// The screen keeps clear of the window's unsafe edges.
 // Themed in both palettes; the selected tile, the target's rim and the held
 // boosters take the accent of the mode played. On the first Classic level of
 // a new player a hand guides through the solution.

@@ -36,11 +36,13 @@ class SubmitButtonBehaviour;
 }  // namespace Game::Behaviours
 
 // The pieces the level screen is assembled from, top to bottom. Each builds
-// its own objects under the screen's root and hands back what the others
-// or the screen's session need.
+// its own objects under the object it is given (the screen's root, or the
+// area the screen's arrangement places) and hands back what the others or the
+// screen's session need.
 namespace App::LevelScreenParts {
 
-// The six tiles and four operators, with the board and its input.
+// The six tiles and four operators, with the board and its input, laid out in
+// the board's area ("Board", placed by the screen).
 struct Board {
     Game::Behaviours::LevelEntity* Entity = nullptr;
     Game::Behaviours::LevelExtension_Input* Input = nullptr;
@@ -50,7 +52,7 @@ Board BuildBoard(Platform::GameObject& root, const BuildContext& context);
 // The press of a board element: it shrinks a little, clicks and gives a selection haptic.
 void AddPressLook(Game::Behaviours::ButtonElement& element, const BuildContext& context);
 
-// The target card and the star preview under it.
+// The target card and the star preview under it, laid out in the target area.
 struct TargetCard {
     Platform::Graphic* Rim = nullptr;  // takes the mode's accent
 };
@@ -65,6 +67,7 @@ TopBar BuildTopBar(Platform::GameObject& root, const Board& board);
 
 // The mode's limit (moves left, seconds left), the player's moves button and the streak badge.
 struct ModeStrip {
+    Platform::GameObject* Strip = nullptr;  // the band, a top band of the root until the screen places it
     Game::Behaviours::MoveCounterBehaviour* MoveCounter = nullptr;
     Game::Behaviours::CountdownBehaviour* Countdown = nullptr;
     Game::Behaviours::MovesButtonBehaviour* Moves = nullptr;  // "MovesButton"
@@ -79,7 +82,8 @@ struct Shortcuts {
 };
 Shortcuts BuildShortcuts(Platform::GameObject& root);
 
-// Undo, submit, and the Hint and Skip boosters, each with its count or its price.
+// Undo, submit, and the Hint and Skip boosters, each with its count or its
+// price, laid out in the actions' area.
 struct ActionRow {
     Game::Behaviours::RollbackButtonBehaviour* Undo = nullptr;
     Game::Behaviours::SubmitButtonBehaviour* Submit = nullptr;

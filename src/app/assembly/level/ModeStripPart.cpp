@@ -190,7 +190,7 @@ MovesButtonBehaviour* BuildMovesButton(GameObject& strip) {
 
 ModeStrip BuildModeStrip(GameObject& root, const Board& board) {
     ModeStrip parts;
-    GameObject* strip = Kit::Child(root, "ModeStrip");
+    GameObject* strip = parts.Strip = Kit::Child(root, "ModeStrip");
     Platform::UiLayout::TopBand(strip->transform(), Layout::ModeStripTop, Layout::ModeStripHeight);
 
     parts.MoveCounter = Kit::Child(root, "MoveBudget")->AddComponent<MoveCounterBehaviour>();

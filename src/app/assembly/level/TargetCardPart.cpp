@@ -18,10 +18,11 @@ using Platform::GameObject;
 using Platform::Sprite;
 using Platform::Vector2;
 
-constexpr float kTargetTop = 280.0f;
+// From the top of the target area.
+constexpr float kTargetTop = 20.0f;
 constexpr Vector2 kTargetSize{936.0f, 300.0f};
 constexpr float kCardRadius = 64.0f;
-constexpr float kStarsCentre = 640.0f;
+constexpr float kStarsCentre = 380.0f;
 constexpr float kStarSize = 72.0f;
 constexpr float kStarPitch = kStarSize + 24.0f;
 
