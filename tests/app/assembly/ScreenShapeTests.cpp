@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/assembly/MainSceneRig.h"
+#include "platform/render/Offscreen.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/SafeArea.h"
+#include "play/DigitElement.h"
+#include "play/LevelEntity.h"
+#include "play/LevelExtension_Input.h"
+#include "screens/PanelStack.h"
+
+namespace {
+
+using Platform::GameObject;
+using Platform::Rect;
+using Platform::Vector2;
+using Platform::Vector2Int;
+
+struct Shape {
+    const char* name;
+    Vector2Int window;
+    bool phone;
+};
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.window.x << "x" << shape.window.y;
+}
+const Shape kShapes[] = {
+    {"phone", {450, 800}, true},  {"tall phone", {450, 975}, true},    {"tablet", {600, 800}, false},
+    {"wide", {1280, 720}, false}, {"ultra-wide", {2560, 1080}, false},
+};
+
+// The main scene laid out for one window shape.
+class ScreenShape {
+public:
+    explicit ScreenShape(Vector2Int window, bool firstRun = false) : _window(window) {
+        Follow(window);
+        _rig = std::make_unique<AssemblyTest::MainSceneRig>(
+            AssemblyTest::MainSceneRig::Options{.firstRun = firstRun});
+        _rig->Load();
+        _rig->Advance(1.0);
+    }
+    ~ScreenShape() {
+        _rig.reset();
+        Platform::CanvasScaler::Reset();
+    }
+    void Follow(Vector2Int window) {
+        _window = window;
+        Platform::CanvasScaler::Follow({static_cast<float>(window.x), static_cast<float>(window.y)});
+    }
+    AssemblyTest::MainSceneRig& Rig() { return *_rig; }
+    const App::MainSceneReceipts& Main() { return _rig->Main(); }
+    Vector2 Canvas() const { return Platform::CanvasScaler::Canvas(); }
+    float PointsPerUnit() const { return static_cast<float>(_window.x) / Canvas().x; }
+    // Opens a screen as its button would, and lets its animation settle.
+    void Open(GameObject& root) {
+        root.SetActive(true);
+        _rig->Advance(1.0);
+    }
+    Rect RectOf(const std::string& name) const {
+        const GameObject* o = GameObject::Find(name);
+        return o ? o->transform().WorldRect() : Rect{};
+    }
+
+    // What is wrong with the screen under `root` at this shape: objects out of
+    // the window, interactive objects on top of each other, texts that do not fit.
+    std::vector<std::string> Faults(const GameObject& root) {
+        std::vector<std::string> faults;
+        std::vector<const GameObject*> interactive;
+        Platform::Offscreen screen(_window, Platform::DesignSize, Platform::CanvasScaling::Expand);
+        screen.BeginFrame(Platform::Color::Black());
+        if (!screen.Canvas().HasFont()) faults.push_back("no font to measure texts with");
+        Collect(root, screen.Canvas(), faults, interactive);
+        screen.EndFrame();
+        for (size_t i = 0; i < interactive.size(); ++i)
+            for (size_t j = i + 1; j < interactive.size(); ++j) {
+                const GameObject& a = *interactive[i];
+                const GameObject& b = *interactive[j];
+                if (a.IsChildOf(&b) || b.IsChildOf(&a)) continue;
+                const Rect ra = a.transform().WorldRect(), rb = b.transform().WorldRect();
+                const float w = std::min(ra.x + ra.width, rb.x + rb.width) - std::max(ra.x, rb.x);
+                const float h = std::min(ra.y + ra.height, rb.y + rb.height) - std::max(ra.y, rb.y);
+                if (w > 2.0f && h > 2.0f) faults.push_back(a.Name() + " overlaps " + b.Name());
+            }
+        return faults;
+    }
+
+private:
+    bool Inside(const Rect& r) const {
+        const Vector2 c = Canvas();
+        return r.x >= -1.0f && r.y >= -1.0f && r.x + r.width <= c.x + 1.0f && r.y + r.height <= c.y + 1.0f;
+    }
+    void Collect(const GameObject& o, Platform::Canvas& canvas, std::vector<std::string>& faults,
+                 std::vector<const GameObject*>& interactive) {
+        const Rect r = o.transform().WorldRect();
+        const auto* state = Platform::UiTree::ActiveComponent<Platform::IInteractableState>(o);
+        const bool live = state && state->IsInteractable() && !_rig->ui.IsCovered(o);
+        const auto* text = Platform::UiTree::ActiveComponent<Platform::Text>(o);
+        const bool shown = text && !text->GetText().empty() && text->GetColor().a > 0.0f;
+        if ((live || shown) && !Inside(r)) faults.push_back(o.Name() + " is outside the window");
+        if (live) interactive.push_back(&o);
+        if (shown && r.width > 0.0f && o.transform().WorldRotation() == 0.0f) {
+            // Drawn at the size the fit chose, it must fit its box (with a pixel to spare).
+            const Vector2 scale = o.transform().WorldScale();
+            const Rect box{0.0f, 0.0f, r.width / scale.x, r.height / scale.y};
+            Platform::TextStyle style = text->Style();
+            style.size = canvas.FitTextSize(text->GetText(), box, style);
+            const Vector2 size = canvas.MeasureText(text->GetText(), style, style.wrap ? box.width : 0.0f);
+            const float slack = 1.0f / (PointsPerUnit() * scale.x);
+            if (size.x > box.width + slack || size.y > box.height + slack)
+                faults.push_back(o.Name() + " cuts its text \"" + text->GetText() + "\"");
+        }
+        if (Platform::UiTree::ActiveComponent<Platform::RectMask>(o))
+            return;  // scrolled content may lie beyond
+        for (int i = 0; i < o.ChildCount(); ++i)
+            if (const GameObject* child = o.GetChild(i); child && child->ActiveInHierarchy())
+                Collect(*child, canvas, faults, interactive);
+    }
+
+    Vector2Int _window;
+    std::unique_ptr<AssemblyTest::MainSceneRig> _rig;
+};
+
+class ScreenShapeTest : public testing::TestWithParam<Shape> {};
+
+TEST_P(ScreenShapeTest, EveryScreenFitsTheWindowWithoutOverlapsOrCutText) {
+    const Shape shape = GetParam();
+    struct Screen {
+        const char* name;
+        std::function<GameObject*(const App::MainSceneReceipts&)> root;
+    };
+    const std::vector<Screen> screens = {
+        {"playing screen", nullptr},
+        {"level complete", [](const auto& m) { return m.LevelComplete.Root.Get(); }},
+        {"chapter end", [](const auto& m) { return m.ChapterEnd.Root.Get(); }},
+        {"fail", [](const auto& m) { return m.Fail.Root.Get(); }},
+        {"streak over", [](const auto& m) { return m.StreakOver.Root.Get(); }},
+        {"settings", [](const auto& m) { return m.Settings.Root.Get(); }},
+        {"shop", [](const auto& m) { return m.Shop.Root.Get(); }},
+        {"map", [](const auto& m) { return m.Map.Root.Get(); }},
+        {"main menu", [](const auto& m) { return m.MainMenu.Root.Get(); }},
+        {"intro", [](const auto& m) { return m.Intro.Root.Get(); }},
+    };
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(std::string(shape.name) + ", " + s.name);
+        ScreenShape view(shape.window);
+        GameObject* root = s.root ? s.root(view.Main()) : view.Main().Level.Root.Get();
+        ASSERT_NE(root, nullptr);
+        if (s.root) view.Open(*root);
+        EXPECT_EQ(view.Faults(*root), std::vector<std::string>{});
+        if (!s.root) {
+            EXPECT_EQ(view.Faults(*view.Main().Bar.Root.Get()), std::vector<std::string>{});
+            if (shape.phone) {
+                EXPECT_GE(view.RectOf("Digit0").width * view.PointsPerUnit(), 44.0f)
+                    << "a tile is too small to tap";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest, testing::ValuesIn(kShapes),
+                         [](const testing::TestParamInfo<Shape>& param) {
+                             std::string name = param.param.name;
+                             std::erase_if(name, [](char c) { return c == ' ' || c == '-'; });
+                             return name;
+                         });
+
+TEST(ScreenShapes, ATallPhoneShowsNoBands) {
+    ScreenShape view({450, 975});
+    const float height = view.Canvas().y;
+    EXPECT_LE(view.RectOf("LevelTopBar").y + view.RectOf("LevelTopBar").height, 0.08f * height);
+    for (const char* action : {"UndoButton", "SubmitButton"}) {
+        SCOPED_TRACE(action);
+        const Rect r = view.RectOf(action);
+        EXPECT_GE(r.y + r.height, 0.72f * height);
+    }
+    const Rect close = (view.Open(*view.Main().Settings.Root.Get()), view.RectOf("SettingsCloseButton"));
+    EXPECT_GT(close.width, 0.0f);
+    EXPECT_LE(close.y + close.height, height);
+    EXPECT_GE(close.y, 0.0f);
+}
+
+TEST(ScreenShapes, AWideWindowPutsTheTargetBesideTheBoard) {
+    ScreenShape view({1280, 720});
+    const Rect target = view.RectOf("TargetCard");
+    const Rect firstTile = view.RectOf("Digit0"), lastTile = view.RectOf("Digit5");
+    EXPECT_LT(target.x + target.width, firstTile.x);
+    EXPECT_LT(target.y, lastTile.y + lastTile.height);  // side by side, not stacked
+    EXPECT_GT(target.y + target.height, firstTile.y);
+    EXPECT_GE(lastTile.x + lastTile.width - target.x, 0.5f * view.Canvas().x);
+    view.Open(*view.Main().Settings.Root.Get());
+    const Rect close = view.RectOf("SettingsCloseButton");
+    EXPECT_GE(close.x, 0.0f);
+    EXPECT_LE(close.x + close.width, view.Canvas().x);
+    EXPECT_LE(close.y + close.height, view.Canvas().y);
+}
+
+TEST(ScreenShapes, ResizingKeepsTheLevelTheSelectionAndAnOpenPopup) {
+    ScreenShape view({450, 800});
+    auto& level = view.Main().Level;
+    const int target = level.Board->Data()->TargetNumber;
+    Game::Behaviours::DigitElement* tile = level.Board->DigitEntities()[1].Get();
+    level.Input->OnDigitSelected(tile);
+    ASSERT_EQ(level.Input->SelectedDigit(), tile);
+    const Rect before = tile->transform().WorldRect();
+
+    view.Follow({1280, 720});
+    view.Rig().Frames(1);
+    EXPECT_EQ(level.Board->Data()->TargetNumber, target);
+    EXPECT_EQ(level.Input->SelectedDigit(), tile);
+    EXPECT_NE(tile->transform().WorldRect().x, before.x);  // laid out again, landscape
+
+    view.Open(*view.Main().Settings.Root.Get());
+    view.Follow({450, 975});
+    view.Rig().Frames(2);
+    EXPECT_TRUE(view.Rig().IsOpen("SettingsPanel"));
+    EXPECT_EQ(level.Input->SelectedDigit(), tile);
+    EXPECT_EQ(view.Faults(*view.Main().Settings.Root.Get()), std::vector<std::string>{});
+    // Back to the first shape: the tile is where it was.
+    view.Follow({450, 800});
+    view.Rig().Frames(1);
+    EXPECT_EQ(tile->transform().WorldRect().x, before.x);
+    EXPECT_EQ(tile->transform().WorldRect().y, before.y);
+}
+
+TEST(ScreenShapes, TheSafeAreaKeepsTheBarsClearOfANotch) {
+    Platform::SetSafeAreaInsetsOverride(Platform::SafeAreaInsets{47.0f, 0.0f, 34.0f, 0.0f});
+    ScreenShape view({450, 975});
+    Platform::CanvasScaler::FollowWindow({450, 975});
+    view.Rig().Frames(1);
+    const float perPoint = 1.0f / view.PointsPerUnit();
+    EXPECT_GE(view.RectOf("HomeButton").y, 47.0f * perPoint);
+    EXPECT_GE(view.RectOf("SettingsButton").y, 47.0f * perPoint);
+    const Rect submit = view.RectOf("SubmitButton");
+    EXPECT_LE(submit.y + submit.height, view.Canvas().y - 34.0f * perPoint);
+    // The background still reaches the edges.
+    EXPECT_EQ(GameObject::Find("Canvas")->transform().WorldRect().y, 0.0f);
+    Platform::SetSafeAreaInsetsOverride(std::nullopt);
+}
+
+}  // namespace
