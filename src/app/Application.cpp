@@ -218,6 +218,18 @@ void Application::FollowWindow() {
     Platform::CanvasScaler::FollowWindow({static_cast<float>(points.x), static_cast<float>(points.y)});
 }
 
+bool Application::Resize(int width, int height) {
+    Parts& p = *_parts;
+    if (p.window) {
+        SDL_SetWindowSize(p.window->Handle(), width, height);
+        return true;
+    }
+    _options.windowWidth = width;
+    _options.windowHeight = height;
+    p.offscreen->Resize({width, height});
+    return true;
+}
+
 bool Application::Screenshot(const std::string& path) {
     Parts& p = *_parts;
     if (p.window) {
@@ -348,6 +360,7 @@ int Application::Run() {
             std::cerr << "numora: " << error << "\n";
             return 2;
         }
+        p.script->SetResizer([this](int width, int height) { return Resize(width, height); });
         p.ui->AddSource(p.script.get());
     }
 

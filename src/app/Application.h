@@ -41,6 +41,8 @@ private:
     bool Screenshot(const std::string& path);
     // The canvas takes the window's shape (and its safe area) now.
     void FollowWindow();
+    // A window of that many points from now on (the script's `window`); headless, a new offscreen.
+    bool Resize(int width, int height);
     // Sleeps until the next frame is due, or until input arrives when the last frame drew nothing.
     void WaitForNextFrame(std::chrono::steady_clock::time_point frameStart, bool drew);
 

@@ -88,4 +88,46 @@ TEST_F(GameScript, EscapeClosesTheSettingsAndTheStreakWarning) {
     EXPECT_EQ(TextOf("escape-warning-closed.json", "LevelText"), "Level 1") << "still playing";
 }
 
+TEST_F(GameScript, TheLayoutFollowsTheWindowAndKeepsTheLevelTheTileAndThePopup) {
+    Play("window-resize.txt", 1);
+    const auto canvas = [&](const std::string& file) {
+        const auto dump = Dump(file);
+        return std::pair(dump["canvas"].value("width", 0.0), dump["canvas"].value("height", 0.0));
+    };
+    EXPECT_EQ(canvas("window-resize-portrait.json"), std::pair(1080.0, 1920.0));
+    EXPECT_NEAR(canvas("window-resize-wide.json").first, 3413.3, 0.1);
+    EXPECT_EQ(canvas("window-resize-tall.json"), std::pair(1080.0, 2340.0));
+    const std::string target = TextOf("window-resize-portrait.json", "TargetText");
+    for (const char* file :
+         {"window-resize-wide.json", "window-resize-tall.json", "window-resize-merged.json"})
+        EXPECT_EQ(TextOf(file, "TargetText"), target) << file;
+
+    const auto rect = [&](const std::string& file, const std::string& name) {
+        const auto dump = Dump(file);
+        const auto* node = Find(dump, name);
+        return node ? (*node)["rect"]
+                    : nlohmann::json{{"x", -1.0}, {"y", -1.0}, {"width", 0.0}, {"height", 0.0}};
+    };
+    const auto card = rect("window-resize-wide.json", "TargetCard");
+    EXPECT_LT(card["x"].get<double>() + card["width"].get<double>(),
+              rect("window-resize-wide.json", "Digit0")["x"].get<double>())
+        << "target card beside the board";
+    EXPECT_TRUE(Shows("window-resize-tall.json", "SettingsPanel"));
+    const auto close = rect("window-resize-tall.json", "SettingsCloseButton");
+    EXPECT_GE(close["y"].get<double>(), 0.0);
+    EXPECT_LE(close["y"].get<double>() + close["height"].get<double>(), 2340.0);
+
+    // The tile chosen before the first resize took part in the move after the last.
+    const auto number = [&](const std::string& file, const char* tile) {
+        const auto dump = Dump(file);
+        const auto* node = Find(dump, tile);
+        const auto* label = node ? Find(*node, "Label") : nullptr;
+        return label ? std::stoi(label->value("text", "0")) : -1;
+    };
+    const int sum =
+        number("window-resize-portrait.json", "Digit2") + number("window-resize-portrait.json", "Digit0");
+    EXPECT_EQ(number("window-resize-merged.json", "Digit0"), sum);
+    EXPECT_FALSE(Shows("window-resize-merged.json", "SettingsPanel"));
+}
+
 }  // namespace

@@ -69,6 +69,7 @@ std::optional<ScriptCommand::Kind> KindOf(std::string_view word) {
     if (word == "focus") return K::Focus;
     if (word == "screenshot") return K::Screenshot;
     if (word == "dump-ui") return K::DumpUi;
+    if (word == "window") return K::Window;
     if (word == "quit") return K::Quit;
     return std::nullopt;
 }
@@ -84,6 +85,20 @@ std::string ParseWaitFor(const std::string& command, std::string_view rest, Scri
     if (!ParseNumber(last)) return {};
     cmd.argument = std::string(Trim(rest.substr(0, space)));
     return ParseSeconds(command, last, cmd.seconds);
+}
+
+// window WxH: a size the command line's --window would take.
+std::string ParseWindow(const std::string& command, std::string_view rest, ScriptCommand& cmd) {
+    const size_t x = rest.find('x');
+    const auto w = x == std::string_view::npos ? std::nullopt : ParseNumber(rest.substr(0, x));
+    const auto h = x == std::string_view::npos ? std::nullopt : ParseNumber(rest.substr(x + 1));
+    if (!w || !h || *w != std::floor(*w) || *h != std::floor(*h) || *w < kMinScriptWindowWidth ||
+        *h < kMinScriptWindowHeight || *w > kMaxScriptWindowSide || *h > kMaxScriptWindowSide)
+        return command + ": expected a size WxH from 120x200 to 4096x4096, got '" + QuoteScriptText(rest) +
+               "'";
+    cmd.width = static_cast<int>(*w);
+    cmd.height = static_cast<int>(*h);
+    return {};
 }
 
 // Fills `cmd` from the command word and the rest of the line; returns an
@@ -111,6 +126,8 @@ std::string ParseLine(std::string_view word, std::string_view rest, ScriptComman
             if (rest.empty()) return name + ": missing file name";
             cmd.argument = std::string(rest);
             return {};
+        case K::Window:
+            return ParseWindow(name, rest, cmd);
         case K::KeyPress: {
             if (rest.empty()) return name + ": missing key";
             const auto stroke = KeyStrokeFromName(rest);

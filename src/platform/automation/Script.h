@@ -24,6 +24,7 @@ struct ScriptCommand {
         Focus,
         Screenshot,
         DumpUi,
+        Window,
         Quit
     };
 
@@ -33,6 +34,8 @@ struct ScriptCommand {
     std::string argument;  // tap/tap-if/press/wait-for: object name; screenshot/dump-ui: path
     KeyStroke key;         // key
     bool on = false;       // focus on|off
+    int width = 0;         // window WxH, in points
+    int height = 0;
 };
 
 // A parsed script; `error` is empty when every line was understood, else it
@@ -46,6 +49,7 @@ struct Script {
 };
 
 // Bounds of what a script may ask for.
+inline constexpr int kMinScriptWindowWidth = 120, kMinScriptWindowHeight = 200, kMaxScriptWindowSide = 4096;
 inline constexpr std::size_t kMaxScriptBytes = std::size_t{1} << 20;
 inline constexpr double kMaxScriptSeconds = 3600.0;  // one wait or wait-for
 inline constexpr double kDefaultWaitForSeconds = 10.0;

@@ -188,6 +188,13 @@ void ScriptRunner::Issue(const ScriptCommand& cmd, InputQueue& queue) {
                 Fail(cmd, "dump-ui " + QuoteScriptText(cmd.argument) + ": " + why);
             return;
         }
+        case K::Window:
+            if (!_resize || !_resize(cmd.width, cmd.height)) {
+                Fail(cmd, "window: this run cannot change its window");
+                return;
+            }
+            _state = State::Settling;  // the next frame lays the screens out for it
+            return;
         case K::Quit:
             Finish();
             return;

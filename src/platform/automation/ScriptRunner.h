@@ -43,6 +43,10 @@ public:
                                                   std::string& error, ScreenshotFn screenshot = {});
 
     void SetQuitWhenDone(bool quit) { _quitWhenDone = quit; }
+    // What `window WxH` does: gives the run a window of that many points (as a drag or a
+    // rotation would); false when it cannot. Without one, `window` is an error.
+    using ResizeFn = std::function<bool(int width, int height)>;
+    void SetResizer(ResizeFn resize) { _resize = std::move(resize); }
 
     bool Finished() const { return _finished; }
     bool Failed() const { return !_error.empty(); }
@@ -73,6 +77,7 @@ private:
     UiSystem& _ui;
     Engine& _engine;
     ScreenshotFn _screenshot;
+    ResizeFn _resize;
     size_t _next = 0;
     int _line = 0;
     State _state = State::Idle;

@@ -111,6 +111,7 @@ TEST_F(Runner, RunTimeErrorsNameTheLine) {
         {"release\n", "s.txt:1: release: nothing is pressed"},
         {"tap Title\n", "s.txt:1: tap Title: nothing to tap at its centre"},
         {"screenshot x.png\n", "s.txt:1: screenshot x.png: no display to capture"},
+        {"window 1280x720\n", "s.txt:1: window: this run cannot change its window"},
     };
     for (const auto& c : cases) {
         Run(c.script);

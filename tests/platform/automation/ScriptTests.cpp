@@ -82,12 +82,31 @@ TEST(ScriptParse, ErrorsNameFileAndLine) {
         {"wait-for Popup 3601\n", "run.txt:1: wait-for: at most 3600 seconds, got '3601'"},
         {"wait-for Popup -2\n", "run.txt:1: wait-for: bad seconds '-2'"},
         {"tap-if\n", "run.txt:1: tap-if: missing object name"},
+        {"window\n", "run.txt:1: window: expected a size WxH from 120x200 to 4096x4096, got ''"},
+        {"window 1280\n", "run.txt:1: window: expected a size WxH from 120x200 to 4096x4096, got '1280'"},
+        {"window 100x800\n",
+         "run.txt:1: window: expected a size WxH from 120x200 to 4096x4096, got '100x800'"},
+        {"window 450x8000\n",
+         "run.txt:1: window: expected a size WxH from 120x200 to 4096x4096, got '450x8000'"},
+        {"window 450.5x800\n",
+         "run.txt:1: window: expected a size WxH from 120x200 to 4096x4096, got '450.5x800'"},
     };
     for (const auto& c : cases) {
         const Script s = ParseScript(c.text, "run.txt");
         EXPECT_EQ(s.error, c.error) << c.text;
         EXPECT_TRUE(s.commands.empty()) << c.text;
     }
+}
+
+TEST(ScriptParse, WindowTakesASizeInPoints) {
+    const Script s = ParseScript("window 1280x720\nwindow 120x200\n", "s.txt");
+    ASSERT_TRUE(s.Ok()) << s.error;
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[0].kind, Kind::Window);
+    EXPECT_EQ(s.commands[0].width, 1280);
+    EXPECT_EQ(s.commands[0].height, 720);
+    EXPECT_EQ(s.commands[1].width, 120);
+    EXPECT_EQ(s.commands[1].height, 200);
 }
 
 TEST(ScriptParse, WaitForTakesAnOptionalTimeLimitAfterTheName) {
