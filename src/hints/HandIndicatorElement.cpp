@@ -1,5 +1,7 @@
 #include "hints/HandIndicatorElement.h"
 
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/UiTree.h"
 #include "platform/ui/UiTweens.h"
 
 namespace Game::Behaviours {
@@ -10,6 +12,22 @@ Platform::GameObject& HandIndicatorElement::Hand() const {
 }
 
 void HandIndicatorElement::Point(Platform::Vector2 targetPoint) {
+    _target.Reset();
+    _canvasChanged.Disconnect();
+    Place(targetPoint);
+}
+
+void HandIndicatorElement::Point(Platform::GameObject& target) {
+    _target = &target;
+    _canvasChanged = Platform::CanvasScaler::Changed.Subscribe([this] {
+        if (const Platform::GameObject* followed = _target.Get())
+            Hand().transform().SetWorldPosition(Platform::UiTree::WorldCenter(followed->transform()) +
+                                                _offset);
+    });
+    Place(Platform::UiTree::WorldCenter(target.transform()));
+}
+
+void HandIndicatorElement::Place(Platform::Vector2 targetPoint) {
     Platform::RectTransform& hand = Hand().transform();
     hand.SetWorldPosition(targetPoint + _offset);
     _tween.Kill();
@@ -22,6 +40,7 @@ void HandIndicatorElement::Point(Platform::Vector2 targetPoint) {
 
 void HandIndicatorElement::OnDisable() {
     _tween.Kill();
+    _canvasChanged.Disconnect();
 }
 
 }  // namespace Game::Behaviours

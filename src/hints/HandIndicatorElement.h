@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Vector2.h"
@@ -24,6 +25,8 @@ public:
 
     // Places the hand at `targetPoint` (design space) and starts its pulse.
     void Point(Platform::Vector2 targetPoint);
+    // Points at the centre of `target`, and follows it when the window changes shape.
+    void Point(Platform::GameObject& target);
     bool IsPulsing() const { return _tween.IsActive(); }
 
 protected:
@@ -31,8 +34,11 @@ protected:
 
 private:
     Platform::GameObject& Hand() const;
+    void Place(Platform::Vector2 targetPoint);
 
     Platform::Tween _tween;
+    Platform::Ref<Platform::GameObject> _target;
+    Platform::ScopedConnection _canvasChanged;
 };
 
 }  // namespace Game::Behaviours

@@ -123,8 +123,7 @@ void LevelExtension_Tutorial::PointAt(ButtonElement* element, Phase phase) {
     _pointed = element;
     element->SetInteractable(true, kLockReason);
     ShowHand(true);
-    if (HandIndicatorElement* hand = _handIndicatorElement.Get())
-        hand->Point(Platform::UiTree::WorldCenter(element->transform()));
+    if (HandIndicatorElement* hand = _handIndicatorElement.Get()) hand->Point(element->gameObject());
     _tap = element->Selected.Subscribe(this, &LevelExtension_Tutorial::OnPointedTapped);
 }
 

@@ -230,6 +230,33 @@ TEST(ScreenShapes, ResizingKeepsTheLevelTheSelectionAndAnOpenPopup) {
     EXPECT_EQ(tile->transform().WorldRect().y, before.y);
 }
 
+TEST(ScreenShapes, TheGuideHandKeepsPointingAtItsTileAcrossAResize) {
+    ScreenShape view({450, 800});
+    const GameObject* hand = GameObject::Find("TutorialHand");
+    ASSERT_TRUE(hand && hand->ActiveInHierarchy());
+    // The element the hand points at: the one it is nearest to.
+    const auto nearest = [&] {
+        const GameObject* best = nullptr;
+        float bestDistance = 1e9f;
+        for (const auto& tile : view.Main().Level.Board->DigitEntities()) {
+            const float d =
+                (Platform::UiTree::WorldCenter(tile->transform()) - hand->transform().WorldPosition())
+                    .Length();
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = &tile->gameObject();
+            }
+        }
+        return std::pair(best, bestDistance);
+    };
+    const auto before = nearest();
+    view.Follow({1280, 720});
+    view.Rig().Frames(1);
+    const auto after = nearest();
+    EXPECT_EQ(after.first, before.first);
+    EXPECT_NEAR(after.second, before.second, 1.0f);
+}
+
 TEST(ScreenShapes, TheSafeAreaKeepsTheBarsClearOfANotch) {
     Platform::SetSafeAreaInsetsOverride(Platform::SafeAreaInsets{47.0f, 0.0f, 34.0f, 0.0f});
     ScreenShape view({450, 975});
