@@ -15,7 +15,8 @@ class GameObject;
 // As the engine's rect transform, with y pointing down: anchor and pivot (0,0) are the top-left
 // corner, (1,1) the bottom-right; OffsetMin is the top-left corner's offset from its anchor,
 // OffsetMax the bottom-right one's. Rotation is in degrees, positive = counter-clockwise on
-// screen. World values are cached and recomputed only after a change here or up the chain.
+// screen. World values are cached and recomputed only after a change here, up the chain or of
+// the canvas.
 class RectTransform {
 public:
     // The portrait shape every screen is designed for.

@@ -41,9 +41,6 @@ public:
     Platform::Canvas& Canvas() { return *_canvas; }
     // The design <-> output pixel map of the current output size.
     const Letterbox& Mapping() const { return _box; }
-    // The canvas frames are laid out on: the design size grown to the output's shape (Expand),
-    // or the design size as it stands (Letterbox).
-    Vector2 CanvasSize() const { return _box.designSize; }
     bool InFrame() const { return _inFrame; }
 
 protected:

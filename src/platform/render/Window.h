@@ -56,12 +56,9 @@ public:
 
 private:
     Window() = default;
-
-public:
     // The mapping for the drawable's size now (it may have changed since the last frame).
     Letterbox MappingNow() const;
 
-private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _frame = nullptr;

@@ -15,10 +15,6 @@ Placement Placement::TopBand(float top, float height) {
     return {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, top}, {0.0f, height}, 1.0f};
 }
 
-Placement Placement::Of(const Platform::RectTransform& t) {
-    return {t.AnchorMin(), t.AnchorMax(), t.Pivot(), t.AnchoredPosition(), t.SizeDelta(), t.LocalScale().x};
-}
-
 void Placement::ApplyTo(Platform::RectTransform& t) const {
     t.SetAnchorMin(anchorMin);
     t.SetAnchorMax(anchorMax);

@@ -29,8 +29,6 @@ struct Placement {
                         Platform::Vector2 pivot = {0.5f, 0.5f}, float scale = 1.0f);
     // A full-width band `height` tall, its top `top` below the parent's top.
     static Placement TopBand(float top, float height);
-    // The placement the transform has now.
-    static Placement Of(const Platform::RectTransform& t);
     void ApplyTo(Platform::RectTransform& t) const;
 };
 
@@ -41,8 +39,6 @@ class LayoutSwitch : public Platform::Clonable<LayoutSwitch> {
 public:
     // `part` takes `portrait` on tall and square canvases, `landscape` on those wider than 4:3.
     void Add(Platform::GameObject& part, const Placement& portrait, const Placement& landscape);
-    // Whether the landscape arrangement is the one placed.
-    bool Landscape() const { return _landscape; }
 
 protected:
     void OnEnable() override;
