@@ -19,6 +19,7 @@
 
 namespace {
 
+using Game::Behaviours::GameMode;
 using Platform::GameObject;
 using Platform::Rect;
 using Platform::Vector2;
@@ -40,10 +41,10 @@ const Shape kShapes[] = {
 // The main scene laid out for one window shape.
 class ScreenShape {
 public:
-    explicit ScreenShape(Vector2Int window, bool firstRun = false) : _window(window) {
+    explicit ScreenShape(Vector2Int window, GameMode mode = GameMode::Classic) : _window(window) {
         Follow(window);
-        _rig = std::make_unique<AssemblyTest::MainSceneRig>(
-            AssemblyTest::MainSceneRig::Options{.firstRun = firstRun});
+        _rig = std::make_unique<AssemblyTest::MainSceneRig>();
+        _rig->Data().SetMode(mode);
         _rig->Load();
         _rig->Advance(1.0);
     }
@@ -134,10 +135,13 @@ TEST_P(ScreenShapeTest, EveryScreenFitsTheWindowWithoutOverlapsOrCutText) {
     const Shape shape = GetParam();
     struct Screen {
         const char* name;
-        std::function<GameObject*(const App::MainSceneReceipts&)> root;
+        std::function<GameObject*(const App::MainSceneReceipts&)> root;  // none: the playing screen
+        GameMode mode = GameMode::Classic;
     };
     const std::vector<Screen> screens = {
         {"playing screen", nullptr},
+        {"playing screen, Moves", nullptr, GameMode::Moves},
+        {"playing screen, Countdown", nullptr, GameMode::Countdown},
         {"level complete", [](const auto& m) { return m.LevelComplete.Root.Get(); }},
         {"chapter end", [](const auto& m) { return m.ChapterEnd.Root.Get(); }},
         {"fail", [](const auto& m) { return m.Fail.Root.Get(); }},
@@ -150,7 +154,7 @@ TEST_P(ScreenShapeTest, EveryScreenFitsTheWindowWithoutOverlapsOrCutText) {
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(std::string(shape.name) + ", " + s.name);
-        ScreenShape view(shape.window);
+        ScreenShape view(shape.window, s.mode);
         GameObject* root = s.root ? s.root(view.Main()) : view.Main().Level.Root.Get();
         ASSERT_NE(root, nullptr);
         if (s.root) view.Open(*root);
