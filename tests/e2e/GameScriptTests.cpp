@@ -112,6 +112,15 @@ TEST_F(GameScript, TheLayoutFollowsTheWindowAndKeepsTheLevelTheTileAndThePopup) 
     EXPECT_LT(card["x"].get<double>() + card["width"].get<double>(),
               rect("window-resize-wide.json", "Digit0")["x"].get<double>())
         << "target card beside the board";
+    // The picture has the new window's size: the width and height words of the PNG header.
+    std::ifstream png(_dir.Path() / "window-resize-wide.png", std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto word = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    EXPECT_EQ(word(16), 1280);
+    EXPECT_EQ(word(20), 720);
     EXPECT_TRUE(Shows("window-resize-tall.json", "SettingsPanel"));
     const auto close = rect("window-resize-tall.json", "SettingsCloseButton");
     EXPECT_GE(close["y"].get<double>(), 0.0);
