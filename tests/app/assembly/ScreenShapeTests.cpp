@@ -102,7 +102,8 @@ private:
                  std::vector<const GameObject*>& interactive) {
         const Rect r = o.transform().WorldRect();
         const auto* state = Platform::UiTree::ActiveComponent<Platform::IInteractableState>(o);
-        const bool live = state && state->IsInteractable() && !_rig->ui.IsCovered(o);
+        // A button counts whether or not it can be pressed now: it is where it would be pressed.
+        const bool live = state && !_rig->ui.IsCovered(o);
         const auto* text = Platform::UiTree::ActiveComponent<Platform::Text>(o);
         const bool shown = text && !text->GetText().empty() && text->GetColor().a > 0.0f;
         if ((live || shown) && !Inside(r)) faults.push_back(o.Name() + " is outside the window");
