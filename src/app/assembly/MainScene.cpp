@@ -91,8 +91,8 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     // the first, and every popup (settings, shop, map, gift) opens over them.
     GameObject* menus = Layer(scene, "MenuLayer", 5);
     GameObject* popups = Layer(scene, "PopupLayer", 10);
-    // The forced update covers every other screen and popup.
-    GameObject* forceUpdate = Layer(scene, "ForceUpdateLayer", 20);
+    // The forced update covers every other screen and popup, the full-screen ads (20) too.
+    GameObject* forceUpdate = Layer(scene, "ForceUpdateLayer", 30);
 
     MainSceneReceipts r;
     r.Services = services;
