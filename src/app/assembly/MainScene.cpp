@@ -141,6 +141,7 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     // no-connection popup opens over anything, so it comes last.
     r.DoYouLike = DoYouLikePopupView::Build(*popups, context);
     r.Rating = RatingDialogView::Build(*popups, context);
+    r.SupportAddress = SupportAddressPopupView::Build(*popups, context);
     r.NoConnection = NoConnectionPopupView::Build(*popups, context);
     // After the screen: the star records wait for the level controller's start-up.
     scene.CreateObject("Stars")->AddComponent<Game::Behaviours::StarController>();

@@ -13,6 +13,7 @@
 #include "hints/YourMovesElementBehaviour.h"
 #include "menus/ClaimBadgeBehaviour.h"
 #include "menus/MenuFadeBehaviour.h"
+#include "outreach/ContactButtonBehaviour.h"
 #include "outreach/DoYouLikePopupBehaviour.h"
 #include "outreach/NotificationRequestBehaviour.h"
 #include "outreach/RateUsController.h"
@@ -75,6 +76,12 @@ void WireDeviceServices(const MainSceneReceipts& r) {
     r.DoYouLike.Question->_levelController = r.Level.Controller;
     // The review needs the store.
     r.NoConnection.Guard(r.DoYouLike.YesButton.Get());
+    // "Contact us" shows the address too, for a player whose mail program does not open.
+    if (Game::Behaviours::ContactButtonBehaviour* contact = r.Settings.Contact.Get()) {
+        contact->_addressCard = r.SupportAddress.Root;
+        contact->_addressMessage = r.SupportAddress.Message;
+        contact->_addressText = r.SupportAddress.Address;
+    }
 }
 
 // Advertising: the units to their popups, the consent flow to its question,
