@@ -12,6 +12,7 @@
 #include "hints/SolutionDisplayElementBehaviour.h"
 #include "hints/YourMovesElementBehaviour.h"
 #include "menus/ClaimBadgeBehaviour.h"
+#include "menus/CoinLandingBehaviour.h"
 #include "menus/MenuFadeBehaviour.h"
 #include "outreach/ContactButtonBehaviour.h"
 #include "outreach/DoYouLikePopupBehaviour.h"
@@ -141,10 +142,13 @@ void WireMainScene(const MainSceneReceipts& r) {
 
     ShowWhenWired(r.Bar.Settings.Get(), r.Settings.Root.Get());
 
-    // The shop and the daily offers: their coins land on the level screen's counter.
+    // The shop and the daily offers: their coins land on the level screen's
+    // counter, and on the menu's while the menu shows.
     ShowWhenWired(r.Level.ShopButton.Get(), r.Shop.Root.Get());
     r.DailyGift.CoinFlight->SetTarget(r.Level.CoinCounter.Get());
     r.DailyCoin.CoinFlight->SetTarget(r.Level.CoinCounter.Get());
+    r.MainMenu.CoinLanding->_flights = {r.DailyGift.CoinFlight, r.DailyCoin.CoinFlight};
+    r.MainMenu.CoinLanding->_otherwise = r.Level.CoinCounter;
     // The progress map: opened from the level screen, in the accent of the mode on the board.
     r.Map.Accent->_level = board;
     ShowWhenWired(r.Level.ProgressButton.Get(), r.Map.Root.Get());
