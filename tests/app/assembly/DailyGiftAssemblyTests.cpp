@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/assembly/MainSceneRig.h"
+#include "platform/device/ConnectivityMonitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/store/PlayerPrefs.h"
@@ -182,6 +183,22 @@ TEST_F(DailyGiftAssemblyTest, AWatchedVideoPaysTheAmountTimesTheMultiplierInstea
         EXPECT_EQ(rig.Data().Coin(), before + reward * multiplier) << "one claim per gift";
         Platform::DestroyImmediate(video);
     }
+}
+
+TEST_F(DailyGiftAssemblyTest, OfflineNoVideoIsOfferedAndThePlainClaimStays) {
+    Gift().Popup->_rewardedButton =
+        Gift().RewardedButton->AddComponent<Game::Behaviours::RewardedClaimSource>();
+    struct Offline {
+        Offline() {
+            Platform::ConnectivityMonitor::SetCurrent(
+                Platform::ConnectivityMonitor::Fixed(Platform::NetworkReachability::NotReachable));
+        }
+        ~Offline() { Platform::ConnectivityMonitor::SetCurrent(nullptr); }
+    } offline;
+    Open();
+    PickAndOpen();
+    EXPECT_FALSE(Shown("DailyGiftRewardedButton"));
+    EXPECT_TRUE(Shown("DailyGiftClaimButton"));
 }
 
 TEST_F(DailyGiftAssemblyTest, EscapeClosesBeforeThePickAndTakesThePlainAmountAfterTheOpening) {
