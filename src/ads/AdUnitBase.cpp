@@ -56,6 +56,7 @@ bool AdUnitBase::Show() {
         return false;
     }
     Log::Info("<color=yellow>Show " + AdType() + ", Time: " + AdLogText::TimeOfDay() + "</color>");
+    _showing = true;
     ShowTriggered.Raise();
     ShowInternal();
     return true;
@@ -109,6 +110,7 @@ void AdUnitBase::OnDisplayedEvent() {
 }
 
 void AdUnitBase::OnAdFailedToDisplayEvent() {
+    _showing = false;
     Closed.Raise();
     Log::Info("!!! Failed To Display The Ads " + AdType() + ", Time: " + AdLogText::TimeOfDay());
     LoadAd();
@@ -116,6 +118,7 @@ void AdUnitBase::OnAdFailedToDisplayEvent() {
 
 void AdUnitBase::OnHiddenEvent() {
     Log::Info("!!! Ad Closed: " + AdType() + ", Time: " + AdLogText::TimeOfDay());
+    _showing = false;
     Closed.Raise();
     LoadAd();
 }

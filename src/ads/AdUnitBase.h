@@ -40,6 +40,8 @@ public:
     virtual bool IsReady() const;
 
     bool IsInitialized() const { return _initialized; }
+    // From ShowTriggered until Closed: the ad covers the game.
+    bool IsShowing() const { return _showing; }
     const std::string& AdUnitId() const { return _adUnitId; }
     int RetryAttempt() const { return retryAttempt; }
     // The seconds a load waits after this many failures in a row.
@@ -75,6 +77,7 @@ protected:
 
     std::string _adUnitId;
     bool _initialized = false;
+    bool _showing = false;
     int retryAttempt = 0;
 
 private:

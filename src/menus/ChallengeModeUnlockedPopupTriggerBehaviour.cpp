@@ -3,6 +3,7 @@
 #include "config/Config.h"
 #include "platform/ui/Graphic.h"
 #include "record/AppData.h"
+#include "remote/RemoteConfigController.h"
 #include "screens/PanelBehaviour.h"
 #include "screens/PopupQueueController.h"
 
@@ -16,10 +17,36 @@ int ChallengeModeUnlockedPopupTriggerBehaviour::ChapterValue() const {
 }
 
 void ChallengeModeUnlockedPopupTriggerBehaviour::OnEnable() {
+    _chapterAtStart = ChapterValue();
+    _decided = false;
+    if (!Korvanta::RemoteConfigController::IsDeciding()) {
+        OnDecided();
+        return;
+    }
+    // The unlock chapter may come from the remote decision: until it is made,
+    // watch the chapter and judge it then, as the mode buttons do.
+    _live += AppData::Stats()[_chapterStatKey].Changed.Subscribe(
+        this, &ChallengeModeUnlockedPopupTriggerBehaviour::OnChapterChanged);
+    Platform::Ref<ChallengeModeUnlockedPopupTriggerBehaviour> self(this);
+    Korvanta::RemoteConfigController::DoAfterInitialize([self](bool) {
+        if (ChallengeModeUnlockedPopupTriggerBehaviour* trigger = self.Get();
+            trigger && trigger->IsActiveAndEnabled())
+            trigger->OnDecided();
+    });
+}
+
+void ChallengeModeUnlockedPopupTriggerBehaviour::OnDecided() {
+    if (_decided) return;
+    _decided = true;
+    _live.Clear();
     _unlockLevel = Models::Config::GetModeUnlockLevel(_chapterRequirementConfigKey);
-    if (ChapterValue() < _unlockLevel)
-        _live += AppData::Stats()[_chapterStatKey].Changed.Subscribe(
-            this, &ChallengeModeUnlockedPopupTriggerBehaviour::OnChapterChanged);
+    if (_chapterAtStart >= _unlockLevel) return;  // open already: nothing to announce
+    if (ChapterValue() >= _unlockLevel) {
+        Announce();  // reached while the decision was awaited
+        return;
+    }
+    _live += AppData::Stats()[_chapterStatKey].Changed.Subscribe(
+        this, &ChallengeModeUnlockedPopupTriggerBehaviour::OnChapterChanged);
 }
 
 void ChallengeModeUnlockedPopupTriggerBehaviour::OnDisable() {
@@ -27,7 +54,11 @@ void ChallengeModeUnlockedPopupTriggerBehaviour::OnDisable() {
 }
 
 void ChallengeModeUnlockedPopupTriggerBehaviour::OnChapterChanged() {
-    if (ChapterValue() < _unlockLevel) return;
+    if (!_decided || ChapterValue() < _unlockLevel) return;
+    Announce();
+}
+
+void ChallengeModeUnlockedPopupTriggerBehaviour::Announce() {
     _live.Clear();
     if (Platform::Text* title = _titleText.Get()) title->SetText(_modeUnlockText);
     Platform::GameObject* popup = _popupContainer.Get();

@@ -17,6 +17,8 @@ namespace Game::Behaviours {
 // Announces once that a challenge mode opened: while active and the mode is
 // still locked it watches the Classic chapter, and when the chapter reaches
 // the unlock chapter it stops watching and shows the popup with its title.
+// The unlock chapter is read once the remote decision is made, as the mode
+// buttons read it; a chapter reached while it was awaited is announced then.
 // A mode already open when it becomes active is never announced. The popup
 // waits its turn in the popup queue behind the popups already showing.
 class ChallengeModeUnlockedPopupTriggerBehaviour : public Platform::Component {
@@ -40,8 +42,12 @@ protected:
 
 private:
     int ChapterValue() const;
+    void OnDecided();
+    void Announce();
 
     int _unlockLevel = 0;
+    int _chapterAtStart = 0;  // the Classic chapter when it became active
+    bool _decided = false;    // the unlock chapter is known
     Platform::ConnectionSet _live;
 };
 

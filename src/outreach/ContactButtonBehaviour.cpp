@@ -4,6 +4,8 @@
 
 #include "platform/device/DeviceInformation.h"
 #include "platform/device/UrlOpener.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Graphic.h"
 
 namespace Game::Behaviours {
 
@@ -18,7 +20,11 @@ void ReplaceAll(std::string& text, std::string_view placeholder, const std::stri
 }  // namespace
 
 void ContactButtonBehaviour::OnClick() {
-    Platform::UrlOpener().Open(MailUrl());
+    const std::string url = MailUrl();
+    const bool opened = _open ? _open(url) : Platform::UrlOpener().Open(url);
+    if (Platform::Text* message = _addressMessage.Get()) message->SetText(opened ? kOpened : kNotOpened);
+    if (Platform::Text* address = _addressText.Get()) address->SetText(_recipientEmail);
+    if (Platform::GameObject* card = _addressCard.Get()) card->SetActive(true);
 }
 
 std::string ContactButtonBehaviour::MailUrl() const {

@@ -25,12 +25,19 @@ int WholeSeconds(float seconds) {
 }
 }  // namespace
 
-void CountdownBehaviour::OnEnable() {
+std::vector<Korvanta::Ad::AdUnitBase*> CountdownBehaviour::AdUnits() {
+    std::vector<Korvanta::Ad::AdUnitBase*> units;
     for (Korvanta::Ad::AdUnitBase* unit :
          {static_cast<Korvanta::Ad::AdUnitBase*>(Korvanta::Ad::InterstitialAdsManager::Instance()),
           static_cast<Korvanta::Ad::AdUnitBase*>(Korvanta::Ad::AppOpenAdManager::Instance()),
-          static_cast<Korvanta::Ad::AdUnitBase*>(Korvanta::Ad::RewardedVideoManager::Instance())}) {
-        if (!unit) continue;
+          static_cast<Korvanta::Ad::AdUnitBase*>(Korvanta::Ad::RewardedVideoManager::Instance())})
+        if (unit) units.push_back(unit);
+    return units;
+}
+
+void CountdownBehaviour::OnEnable() {
+    const std::vector<Korvanta::Ad::AdUnitBase*> units = AdUnits();
+    for (Korvanta::Ad::AdUnitBase* unit : units) {
         _live += unit->ShowTriggered.Subscribe(this, &CountdownBehaviour::OnAdStarted);
         _live += unit->Closed.Subscribe(this, &CountdownBehaviour::OnAdCompleted);
     }
@@ -43,17 +50,36 @@ void CountdownBehaviour::OnEnable() {
     _timer = _totalTime = data ? data->Time : 0.0f;
     _locker.Lock(true, kInitialDelay);
     _locker.Lock(false, kGameOver);
-    _startDelay = Essentials::Extensions::ComponentExtensions::DoAfterTime(
-        this, _timerStartDelay, [this] { _locker.Lock(false, kInitialDelay); });
+    // A level loaded under an ad or a panel (a retry paid by a video, the
+    // next level behind its popups) is not seen yet: they hold it as before.
+    for (const Korvanta::Ad::AdUnitBase* unit : units)
+        if (unit->IsShowing()) _locker.Lock(true, kAd);
+    for (const std::string& id : PanelBehaviour::OpenIds()) OnPanelOpen(id);
+    StartDelayWhenSeen();
     CountdownUpdated.Raise(WholeSeconds(_timer));
 }
 
 void CountdownBehaviour::OnDisable() {
     // Disabling a component leaves its routines running: the start delay of
     // this level must not release the next level's delay early.
+    StopDelay();
+    _live.Clear();
+}
+
+void CountdownBehaviour::StartDelayWhenSeen() {
+    // Counted from when the level is seen: only the delay itself holds the clock.
+    if (_startDelay.IsValid() || !_locker.IsHeldBy(kInitialDelay) || _locker.Prohibitors().size() != 1)
+        return;
+    _startDelay = Essentials::Extensions::ComponentExtensions::DoAfterTime(this, _timerStartDelay, [this] {
+        _startDelay = {};
+        _locker.Lock(false, kInitialDelay);
+    });
+}
+
+void CountdownBehaviour::StopDelay() {
+    if (!_startDelay.IsValid()) return;
     StopRoutine(_startDelay);
     _startDelay = {};
-    _live.Clear();
 }
 
 void CountdownBehaviour::Update() {
@@ -76,18 +102,24 @@ bool CountdownBehaviour::Exempt(const std::string& id) const {
 }
 
 void CountdownBehaviour::OnPanelOpen(const std::string& id) {
-    if (!Exempt(id)) _locker.Lock(true, id);
+    if (Exempt(id)) return;
+    _locker.Lock(true, id);
+    StopDelay();  // covered before it was seen a whole delay: it starts again once uncovered
 }
 
 void CountdownBehaviour::OnPanelClose(const std::string& id) {
-    if (!Exempt(id)) _locker.Lock(false, id);
+    if (Exempt(id)) return;
+    _locker.Lock(false, id);
+    StartDelayWhenSeen();
 }
 
 void CountdownBehaviour::OnAdStarted() {
     _locker.Lock(true, kAd);
+    StopDelay();
 }
 void CountdownBehaviour::OnAdCompleted() {
     _locker.Lock(false, kAd);
+    StartDelayWhenSeen();
 }
 
 void CountdownBehaviour::OnLockStatusChanged(bool locked) {

@@ -10,14 +10,19 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
+namespace Korvanta::Ad {
+class AdUnitBase;
+}
+
 namespace Game::Behaviours {
 
 class LevelEntity;
 
 // The clock of a Countdown level, on scaled time. It runs exactly while no
-// reason holds its lock: "InitialDelay" for the first second, "GameOver"
-// once it ran out, "Ad" while an ad plays, and the id of any open panel that
-// is not listed as leaving it running.
+// reason holds its lock: "InitialDelay" for the first second the level is
+// seen, "GameOver" once it ran out, "Ad" while an ad plays, and the id of any
+// open panel that is not listed as leaving it running. A level loads with the
+// ads and panels already covering it holding the lock.
 class CountdownBehaviour : public Platform::Component {
 public:
     Platform::Event<int> CountdownUpdated;  // whole remaining seconds
@@ -45,7 +50,10 @@ protected:
     void Update() override;
 
 private:
+    static std::vector<Korvanta::Ad::AdUnitBase*> AdUnits();
     bool Exempt(const std::string& id) const;
+    void StartDelayWhenSeen();
+    void StopDelay();
 
     Generics::Utility::Lock::Locker _locker;
     bool _updateTimer = false;

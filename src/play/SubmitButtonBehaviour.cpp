@@ -48,6 +48,8 @@ void SubmitButtonBehaviour::OnActiveDigitChanged(DigitElement* selected) {
         close = distance < _offsets->Offsets().back();
     }
     SetActiveButton(close ? _activeButton.Get() : _deactiveButton.Get());
+    // Tab stops only where a press would count.
+    if (Platform::Button* button = _button.Get()) button->SetNavigable(close);
 }
 
 void SubmitButtonBehaviour::OnClick() {

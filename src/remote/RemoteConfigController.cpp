@@ -198,7 +198,11 @@ void RemoteConfigController::OnFetched() {
         _timeoutRoutine = {};
     }
     if (_sdk->Info().lastFetchStatus != Remote::LastFetchStatus::Success) {
-        Platform::Log::Error("<color=orange> Complete Initialization Failed'</color>");
+        // A build without a server address is a normal start, not a failure.
+        if (_sdk->HasUrl())
+            Platform::Log::Error("<color=orange> Complete Initialization Failed'</color>");
+        else
+            Platform::Log::Info("<color=orange>No remote configuration address set</color>");
         CompleteInitialization(false);
         return;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -13,6 +15,9 @@ class PanelBehaviour : public Platform::Clonable<PanelBehaviour> {
 public:
     static inline Platform::Event<const std::string&> Opened;
     static inline Platform::Event<const std::string&> Closed;
+    // The ids of the panels open now, in opening order: for whoever starts
+    // listening while panels are already open.
+    static const std::vector<std::string>& OpenIds() { return _open; }
 
     // ---- Set in the scene ----
     std::string _id;
@@ -24,8 +29,17 @@ public:
     const std::string& Id() const { return _id; }
 
 protected:
-    void OnEnable() override { Opened.Raise(_id); }
-    void OnDisable() override { Closed.Raise(_id); }
+    void OnEnable() override {
+        _open.push_back(_id);
+        Opened.Raise(_id);
+    }
+    void OnDisable() override {
+        if (const auto it = std::find(_open.begin(), _open.end(), _id); it != _open.end()) _open.erase(it);
+        Closed.Raise(_id);
+    }
+
+private:
+    static inline std::vector<std::string> _open;
 };
 
 }  // namespace Game::Behaviours

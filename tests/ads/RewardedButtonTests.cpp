@@ -153,6 +153,41 @@ TEST(CountdownUnderAnAd, TheClockStandsStillFromTheAdsStartUntilItsClose) {
     }
 }
 
+// A retry paid by a video, or the next level behind an interstitial, loads
+// while the ad is still up: the clock waits for the close, then its whole start delay.
+TEST(CountdownUnderAnAd, ALevelLoadedUnderAnAdStartsItsDelayWhenTheAdCloses) {
+    for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded}) {
+        SCOPED_TRACE(std::string(Platform::Ads::AdFormatName(format)));
+        Rig rig;
+        rig.Store().SetInt("Mode", static_cast<int>(GameMode::Countdown));
+        rig.Build(false);
+        rig.StartSdk();
+        rig.interstitial->Initialize();
+        rig.rewarded->Initialize();
+        rig.Answer();
+        GameObject* clock = GameObject::Create("Countdown");
+        clock->SetActive(false);
+        auto* countdown = clock->AddComponent<Game::Behaviours::CountdownBehaviour>();
+        countdown->_level = rig.board;
+        clock->SetActive(true);
+        rig.Advance(3.0);
+
+        const bool interstitial = format == AdFormat::Interstitial;
+        ASSERT_TRUE(interstitial ? rig.interstitial->Show() : rig.rewarded->Show());
+        clock->SetActive(false);  // the level loads again: its layout is left and entered
+        clock->SetActive(true);
+        rig.Advance(5.0);
+        EXPECT_EQ(countdown->RemainingTime(), countdown->TotalTime()) << "under the ad";
+        (interstitial ? rig.interstitialAd : rig.rewardedAd)->Close();
+        rig.Frames(1);
+        rig.Advance(0.9);
+        EXPECT_EQ(countdown->RemainingTime(), countdown->TotalTime())
+            << "the start delay runs once it is seen";
+        rig.Advance(0.5);
+        EXPECT_LT(countdown->RemainingTime(), countdown->TotalTime());
+    }
+}
+
 TEST(LevelPass, PacingHearsOfEveryPassOnceTheNextLevelIsOnTheBoard) {
     Rig rig;
     rig.Build(false);

@@ -73,6 +73,13 @@ TEST_F(MenusScript, AFirstRunShowsTheSplashThenTheIntroWhichPlaySlidesAwayForGoo
     EXPECT_TRUE(Shows("menus-later.json", "LevelScreen"));
 }
 
+TEST_F(MenusScript, ALaterRunTakesATapAsSoonAsItsButtonsShow) {
+    Seed({{"hasplayed", 1}, {"Stage", 2}});
+    Play("menus-later-run-home.txt");
+    EXPECT_TRUE(Shows("menus-later-home.json", "MainMenu"));
+    EXPECT_FALSE(Shows("menus-later-home.json", "Intro"));
+}
+
 TEST_F(MenusScript, AFirstRunMarksTheIntroSeenEvenWithoutPlay) {
     auto r = Game({"--frames", "120"});
     ASSERT_EQ(r.exitCode, 0) << r.output;

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/Config.h"
 #include "platform/ui/Graphic.h"
+#include "remote/RemoteConfigController.h"
 #include "rewards/support/LevelScene.h"
 #include "screens/PanelBehaviour.h"
 
@@ -83,6 +89,60 @@ TEST_F(ModeUnlockedTriggerTest, ThePopupWaitsBehindThePopupBeingShown) {
     EXPECT_FALSE(_popup->ActiveSelf());
     chapterEnd->SetActive(false);
     EXPECT_TRUE(_popup->ActiveSelf()) << "next in the queue";
+}
+
+// Fetched values in force: the unlock chapter of Moves only.
+class MovesUnlockAt final : public Game::Models::IRemoteConfigSource {
+public:
+    explicit MovesUnlockAt(int chapter) : _chapter(chapter) {}
+    Game::Models::RemoteConfigValue GetConfig(const std::string& key) const override {
+        if (key != "MoveModeUnlockLevel") return {};
+        return {std::to_string(_chapter), Game::Models::ConfigValueSource::RemoteValue};
+    }
+
+private:
+    int _chapter;
+};
+
+// The trigger comes up before the remote decision (3 by default), which then says 2.
+TEST_F(ModeUnlockedTriggerTest, TheUnlockChapterIsTheOneOfTheRemoteDecision) {
+    struct Case {
+        const char* name;
+        int chapterAtStart;
+        int chapterReached;
+        bool reachedBeforeTheDecision;
+        bool announced;
+    };
+    const std::vector<Case> cases = {
+        {"reaching the fetched chapter", 1, 2, false, true},
+        {"reaching it while the decision is awaited", 1, 2, true, true},
+        {"already past the fetched chapter", 2, 3, false, false},
+        {"past it, and on while the decision is awaited", 2, 3, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Platform::GameObject* remote = Platform::GameObject::Create("RemoteConfig");
+        remote->SetActive(false);
+        auto* controller = remote->AddComponent<Korvanta::RemoteConfigController>();
+        controller->_hasConnection = [] { return true; };
+        controller->_remoteConfigTimeout = 60.0f;  // undecided until the test decides
+        remote->SetActive(true);
+        Make(c.chapterAtStart);
+        if (c.reachedBeforeTheDecision) {
+            EXPECT_FALSE(ReachChapter(c.chapterReached)) << "nothing known yet";
+        }
+
+        Game::Models::Config::SetRemoteSource(std::make_shared<MovesUnlockAt>(2));
+        controller->Initialized.Raise(true);
+        EXPECT_EQ(_trigger->UnlockLevel(), 2);
+        EXPECT_EQ(ReachChapter(c.chapterReached), c.announced);
+
+        Game::Models::Config::SetRemoteSource(nullptr);
+        Platform::Destroy(_host);
+        Platform::Destroy(_popup);
+        Platform::Destroy(remote);
+        _env.harness.Frames(1);
+    }
 }
 
 }  // namespace

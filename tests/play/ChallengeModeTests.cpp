@@ -204,6 +204,41 @@ TEST_F(Countdown, AReloadRestartsTheClock) {
     EXPECT_TRUE(rig.panels.empty());
 }
 
+// A level loaded under a panel is not seen yet: the panel still holds the
+// clock, and the start delay runs from its close.
+TEST_F(Countdown, ALoadKeepsTheHoldOfPanelsStillOpen) {
+    struct Case {
+        const char* name;
+        const char* id;
+        bool closedBeforeTheLoad;
+        bool held;
+    };
+    const Case cases[] = {
+        {"an interrupting panel open across the load", "DailyGiftPopup", false, true},
+        {"one closed before the load", "DailyGiftPopup", true, false},
+        {"a listed panel", "SettingsPanel", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.h.Advance(1.5);
+        GameObject* panel = GameObject::Create("Panel", rig.root);
+        panel->AddComponent<PanelBehaviour>(c.id);
+        if (c.closedBeforeTheLoad) panel->SetActive(false);
+        rig.PlaceTimed(50, {25, 2, 3, 7, 5, 8}, 3.0f);
+        rig.h.Advance(1.5);
+        EXPECT_EQ(rig.countdown->RemainingTime() == 3.0f, c.held) << rig.countdown->RemainingTime();
+        if (c.held) {
+            panel->SetActive(false);
+            rig.h.Advance(0.9);
+            EXPECT_FLOAT_EQ(rig.countdown->RemainingTime(), 3.0f) << "a whole delay once it is seen";
+            rig.h.Advance(0.5);
+            EXPECT_LT(rig.countdown->RemainingTime(), 3.0f);
+        }
+        Platform::Destroy(panel);
+        rig.PlaceTimed(50, {25, 2, 3, 7, 5, 8}, 3.0f);
+    }
+}
+
 TEST_F(Countdown, TimeRunningOutDuringTheReachPauseEndsTheLevelOnce) {
     rig.h.Advance(3.6);  // 0.4 s left
     rig.Move(0, Op::Multiply, 1, false);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/Config.h"
@@ -54,8 +55,26 @@ TEST(RemoteConfigController, FetchedValuesComeInForceAndAreKeptInTheStore) {
     EXPECT_EQ(Config::MaxDifficulty(), 6);
 }
 
+// The error lines written while in scope.
+class ErrorLines {
+public:
+    ErrorLines()
+        : _id(Platform::Log::AddListener([this](Platform::LogLevel level, std::string_view line) {
+              if (level == Platform::LogLevel::Error) _lines.emplace_back(line);
+          })) {}
+    ~ErrorLines() { Platform::Log::RemoveListener(_id); }
+    ErrorLines(const ErrorLines&) = delete;
+    ErrorLines& operator=(const ErrorLines&) = delete;
+    const std::vector<std::string>& Lines() const { return _lines; }
+
+private:
+    std::vector<std::string> _lines;
+    int _id;
+};
+
 // Each way of not getting remote values decides false once, with its line,
 // leaves the store as it was and still gives the new player the starting assets.
+// Only a server that answers wrongly is an error; the other ways are normal starts.
 TEST(RemoteConfigController, WithoutRemoteValuesTheStoredAndCodeDefaultsStay) {
     struct Case {
         const char* name;
@@ -63,18 +82,24 @@ TEST(RemoteConfigController, WithoutRemoteValuesTheStoredAndCodeDefaultsStay) {
         bool slowServer;
         std::string document;
         const char* line;
+        bool error;
+        bool address = true;
     };
     const std::vector<Case> cases = {
-        {"offline", false, false, R"({"MaxDifficulty":6})", "Offline Connection"},
-        {"the time limit", true, true, R"({"MaxDifficulty":6})", "Remote Discarded"},
-        {"a refused document", true, false, R"({"MaxDifficulty":"six"})", "Complete Initialization Failed"},
+        {"offline", false, false, R"({"MaxDifficulty":6})", "Offline Connection", false},
+        {"the time limit", true, true, R"({"MaxDifficulty":6})", "Remote Discarded", true},
+        {"a refused document", true, false, R"({"MaxDifficulty":"six"})", "Complete Initialization Failed",
+         true},
+        {"no server address", true, false, R"({"MaxDifficulty":6})", "No remote configuration address set",
+         false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestSupport::ConfigHttpServer server({.body = c.document, .delay = c.slowServer ? 1s : 0ms});
-        RemoteRig rig(server.Url());
+        RemoteRig rig(c.address ? server.Url() : "");
         PlayerPrefs::SetInt(ConfigKeys::MaxDifficultyMove, 5);  // an earlier run's value
         Platform::LogCapture log;
+        ErrorLines errors;
         int decisions = 0;
         rig.Start(c.online, 0.5f);
         RemoteConfigController::DoAfterInitialize([&](bool hasRemote) {
@@ -89,6 +114,7 @@ TEST(RemoteConfigController, WithoutRemoteValuesTheStoredAndCodeDefaultsStay) {
 
         EXPECT_EQ(decisions, 1);
         EXPECT_TRUE(log.Contains(c.line));
+        EXPECT_EQ(!errors.Lines().empty(), c.error) << (errors.Lines().empty() ? "" : errors.Lines()[0]);
         EXPECT_FALSE(Config::HasRemote());
         EXPECT_EQ(Config::MaxDifficulty(), 4);
         EXPECT_EQ(Config::MaxDifficultyMove(), 5);

@@ -91,8 +91,8 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     // the first, and every popup (settings, shop, map, gift) opens over them.
     GameObject* menus = Layer(scene, "MenuLayer", 5);
     GameObject* popups = Layer(scene, "PopupLayer", 10);
-    // The forced update covers every other screen and popup.
-    GameObject* forceUpdate = Layer(scene, "ForceUpdateLayer", 20);
+    // The forced update covers every other screen and popup, the full-screen ads (20) too.
+    GameObject* forceUpdate = Layer(scene, "ForceUpdateLayer", 30);
 
     MainSceneReceipts r;
     r.Services = services;
@@ -141,6 +141,7 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     // no-connection popup opens over anything, so it comes last.
     r.DoYouLike = DoYouLikePopupView::Build(*popups, context);
     r.Rating = RatingDialogView::Build(*popups, context);
+    r.SupportAddress = SupportAddressPopupView::Build(*popups, context);
     r.NoConnection = NoConnectionPopupView::Build(*popups, context);
     // After the screen: the star records wait for the level controller's start-up.
     scene.CreateObject("Stars")->AddComponent<Game::Behaviours::StarController>();

@@ -12,7 +12,9 @@
 #include "hints/SolutionDisplayElementBehaviour.h"
 #include "hints/YourMovesElementBehaviour.h"
 #include "menus/ClaimBadgeBehaviour.h"
+#include "menus/CoinLandingBehaviour.h"
 #include "menus/MenuFadeBehaviour.h"
+#include "outreach/ContactButtonBehaviour.h"
 #include "outreach/DoYouLikePopupBehaviour.h"
 #include "outreach/NotificationRequestBehaviour.h"
 #include "outreach/RateUsController.h"
@@ -75,6 +77,12 @@ void WireDeviceServices(const MainSceneReceipts& r) {
     r.DoYouLike.Question->_levelController = r.Level.Controller;
     // The review needs the store.
     r.NoConnection.Guard(r.DoYouLike.YesButton.Get());
+    // "Contact us" shows the address too, for a player whose mail program does not open.
+    if (Game::Behaviours::ContactButtonBehaviour* contact = r.Settings.Contact.Get()) {
+        contact->_addressCard = r.SupportAddress.Root;
+        contact->_addressMessage = r.SupportAddress.Message;
+        contact->_addressText = r.SupportAddress.Address;
+    }
 }
 
 // Advertising: the units to their popups, the consent flow to its question,
@@ -134,10 +142,13 @@ void WireMainScene(const MainSceneReceipts& r) {
 
     ShowWhenWired(r.Bar.Settings.Get(), r.Settings.Root.Get());
 
-    // The shop and the daily offers: their coins land on the level screen's counter.
+    // The shop and the daily offers: their coins land on the level screen's
+    // counter, and on the menu's while the menu shows.
     ShowWhenWired(r.Level.ShopButton.Get(), r.Shop.Root.Get());
     r.DailyGift.CoinFlight->SetTarget(r.Level.CoinCounter.Get());
     r.DailyCoin.CoinFlight->SetTarget(r.Level.CoinCounter.Get());
+    r.MainMenu.CoinLanding->_flights = {r.DailyGift.CoinFlight, r.DailyCoin.CoinFlight};
+    r.MainMenu.CoinLanding->_otherwise = r.Level.CoinCounter;
     // The progress map: opened from the level screen, in the accent of the mode on the board.
     r.Map.Accent->_level = board;
     ShowWhenWired(r.Level.ProgressButton.Get(), r.Map.Root.Get());

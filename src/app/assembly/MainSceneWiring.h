@@ -35,6 +35,7 @@
 #include "app/assembly/support/DoYouLikePopupView.h"
 #include "app/assembly/support/NoConnectionPopupView.h"
 #include "app/assembly/support/RatingDialogView.h"
+#include "app/assembly/support/SupportAddressPopupView.h"
 #include "platform/engine/Ref.h"
 
 namespace Game::Behaviours {
@@ -87,6 +88,7 @@ struct MainSceneReceipts {
     DoYouLikePopupView DoYouLike;
     RatingDialogView Rating;
     NoConnectionPopupView NoConnection;
+    SupportAddressPopupView SupportAddress;
     // Advertising.
     AdsReceipts Ads;
     // Remote configuration: the forced update, over everything.

@@ -79,6 +79,7 @@ public:
     void ActivateAsync(std::function<void(bool activated)> done);
 
     FetchInfo Info() const { return _info; }
+    bool HasUrl() const { return !_options.url.empty(); }
     // An activated value, else a registered default, else empty text.
     RemoteValue GetValue(const std::string& key) const;
 

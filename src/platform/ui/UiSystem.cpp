@@ -485,6 +485,11 @@ Selectable* UiSystem::Focused() const {
     return s && s->IsActiveAndEnabled() ? s : nullptr;
 }
 
+bool UiSystem::FocusRingVisible() const {
+    const Selectable* focused = Focused();
+    return _ringVisible && focused && !IsCovered(focused->gameObject());
+}
+
 void UiSystem::SetFocus(Selectable* selectable, bool showRing) {
     UiTree::SetRef(_focused, selectable);
     _ringVisible = selectable && showRing;
@@ -554,7 +559,7 @@ void UiSystem::KeyDown(const InputEvent& e) {
         case Key::Space:
             if (!e.repeat && _ringVisible) {
                 Selectable* focused = Focused();
-                if (Eligible(focused, false)) {
+                if (Eligible(focused, true)) {  // a covered button is not pressed
                     try {
                         focused->OnSubmit();
                     } catch (const std::exception& ex) {
@@ -568,7 +573,7 @@ void UiSystem::KeyDown(const InputEvent& e) {
         case Key::Down:
         case Key::Left:
         case Key::Right:
-            if (Selectable* focused = Focused(); Eligible(focused, false) && focused->OnNavigateKey(e.key))
+            if (Selectable* focused = Focused(); Eligible(focused, true) && focused->OnNavigateKey(e.key))
                 return;
             break;
         default:
@@ -593,8 +598,9 @@ void UiSystem::Draw(UiPainter& painter) const {
         if (o.Parent()) InheritedGroups(o, alpha, raycastable);
         DrawTree(o, alpha, painter, true);
     }
-    if (Selectable* focused = Focused(); focused && _ringVisible) {
-        const RectTransform& t = focused->transform();
+    // Not over what covers it (a popup's backdrop).
+    if (FocusRingVisible()) {
+        const RectTransform& t = Focused()->transform();
         const float pad = 10.0f;
         Rect r = t.rect();
         r = {r.x - pad, r.y - pad, r.width + 2 * pad, r.height + 2 * pad};

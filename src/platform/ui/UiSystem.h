@@ -96,7 +96,8 @@ public:
 
     // ---- keyboard ----
     Selectable* Focused() const;
-    bool FocusRingVisible() const { return _ringVisible && Focused(); }
+    // The ring shows on the focused selectable unless something covers it.
+    bool FocusRingVisible() const;
     void SetFocus(Selectable* selectable, bool showRing = true);
     void MoveFocus(bool backwards);
     // The Tab order now.

@@ -195,11 +195,13 @@ void ProgressPanel::ChangeChapter(int chapter) {
 void ProgressPanel::OnLevelClick(LevelElement& element) {
     if (_pendingReplay) return;
     const Replay replay{_chapter, element.Level(), _mode};
-    if (!IsChallengeMode(_mode) || element.StarCount() >= Models::Config::LevelMaxStarCount) {
+    AppData& data = AppData::Instance();
+    // The frontier level is the one being played on, not a replay: it is never charged.
+    const bool frontier = _chapter == data.GetChapter(_mode) && element.Level() == data.GetLevel(_mode);
+    if (!IsChallengeMode(_mode) || frontier || element.StarCount() >= Models::Config::LevelMaxStarCount) {
         Play(replay, "Progress");
         return;
     }
-    AppData& data = AppData::Instance();
     if (data.KeyBooster() <= 0) {
         if (ShopPanel* shop = ShopPanel::Instance()) shop->Show(1);
         return;

@@ -9,6 +9,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiTree.h"
 #include "progress/map/ChapterContent.h"
+#include "progress/map/TwoElementScroll.h"
 
 namespace Game::Behaviours {
 
@@ -18,6 +19,20 @@ void ScrollChapterBox::UpdateDisplayContent(Platform::ListContent& content) {
         if (_material) text->SetColor(_material->Color.WithAlpha(text->Alpha()));
         text->SetText(std::to_string(_chapter));
     }
+}
+
+void ScrollChapterBox::OnPointerClick(Platform::PointerEventData& e) {
+    Platform::GameObject* parent = gameObject().Parent();
+    // The release of a drag that turned the picker is no tap.
+    if (e.dragging || !parent || _chapter <= 0) return;
+    if (auto* list = parent->GetComponent<Platform::CircularList>()) {
+        if (list->IsInteractable()) list->ScrollTo(_chapter - 1);
+        return;
+    }
+    // The two-chapter scroller moves its content, the boxes' parent.
+    if (Platform::GameObject* scroller = parent->Parent())
+        if (auto* two = scroller->GetComponent<TwoElementScroll>())
+            two->Snap(_chapter == 1 ? 0.0f : two->Spacing());
 }
 
 void ScrollChapterBox::OnEnable() {

@@ -7,6 +7,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/CircularList.h"
+#include "platform/ui/PointerEventData.h"
 #include "progress/map/PickerMaterial.h"
 
 namespace Platform {
@@ -18,8 +19,12 @@ namespace Game::Behaviours {
 // One box of the chapter picker: shows a chapter number, and after every
 // frame bends its text like a drum turning away, by its distance from the
 // middle of the list: drawn towards the centre, flattened and faded. The
-// number takes the picker's band colour where it lies in the band.
-class ScrollChapterBox : public Platform::Component, public Platform::ICircularListBox {
+// number takes the picker's band colour where it lies in the band. A tap on
+// the box turns the picker (the wheel or the two-chapter scroller it sits
+// in) to its chapter.
+class ScrollChapterBox : public Platform::Component,
+                         public Platform::ICircularListBox,
+                         public Platform::IPointerClickHandler {
 public:
     // ---- set in the scene ----
     Platform::Ref<Platform::Text> _text;
@@ -38,6 +43,7 @@ public:
     int Chapter() const { return _chapter; }
 
     void UpdateDisplayContent(Platform::ListContent& content) override;
+    void OnPointerClick(Platform::PointerEventData& e) override;
 
 protected:
     void OnEnable() override;

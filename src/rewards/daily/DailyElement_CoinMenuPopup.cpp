@@ -2,6 +2,7 @@
 
 #include "config/Config.h"
 #include "framework/extensions/ComponentExtensions.h"
+#include "outreach/InternetConnectionController.h"
 #include "platform/engine/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Graphic.h"
@@ -51,9 +52,20 @@ void DailyElement_CoinMenuPopup::OnPanelClosed(const std::string&) {
     CheckState();
 }
 
+bool DailyElement_CoinMenuPopup::OtherPopupOpen() const {
+    const auto* own = Popup().GetComponent<PanelBehaviour>();
+    for (const std::string& id : PanelBehaviour::OpenIds())
+        if (id != kMenuPanelId && (!own || id != own->Id())) return true;
+    return false;
+}
+
 bool DailyElement_CoinMenuPopup::CanActivate() {
     const ClaimDailyCoinButton* claim = _claimButton.Get();
     if (!claim || !claim->HasRewardedButton()) return false;
+    // No video offer the game knows it cannot play, and one popup at a time:
+    // it waits for the others to close (each close checks again).
+    if (!Essentials::Controllers::InternetConnectionController::HasConnection() || OtherPopupOpen())
+        return false;
     if (!DailyOfferPopupBehaviour::CanActivate()) return false;
     if (DailyClaim::IsClaimable(_giftClaimDay)) return false;
     if (_askedForCoin && Platform::PlayerPrefs::GetInt(kShowAdsKey, 1) == 0) return false;

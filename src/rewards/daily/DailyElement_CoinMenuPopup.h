@@ -23,12 +23,14 @@ class ClaimDailyCoinButton;
 
 // Offers the daily coins in a popup (its target) while the menu it sits on
 // is shown: only once the day's gift is taken, only when a rewarded video
-// can be offered, never within _openDelay seconds of the last offer, and,
-// with ads switched off, at most once per run. The coins fly to the counter
-// and are paid as the first one lands.
+// can be offered (online), only while no other popup is open, never within
+// _openDelay seconds of the last offer, and, with ads switched off, at most
+// once per run. The coins fly to the counter and are paid as the first one
+// lands.
 class DailyElement_CoinMenuPopup : public DailyOfferPopupBehaviour {
 public:
     static constexpr const char* kShowAdsKey = "showads";
+    static constexpr const char* kMenuPanelId = "MainMenu";  // the screen it sits on, no popup
 
     // ---- set in the scene ----
     Platform::Ref<ClaimDailyCoinButton> _claimButton;  // pays nothing itself
@@ -60,6 +62,7 @@ protected:
 
 private:
     bool TargetOpen() const;
+    bool OtherPopupOpen() const;
 
     float _lastAskTime = 0.0f;
     bool _askedForCoin = false;

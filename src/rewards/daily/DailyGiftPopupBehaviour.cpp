@@ -9,6 +9,7 @@
 
 #include "config/Config.h"
 #include "framework/extensions/ComponentExtensions.h"
+#include "outreach/InternetConnectionController.h"
 #include "platform/engine/Random.h"
 #include "platform/log/Log.h"
 #include "platform/tween/Tween.h"
@@ -236,9 +237,12 @@ void DailyGiftPopupBehaviour::Reveal(GiftOptionElementBehaviour& selected) {
         if (rect && size.x > 0.0f && size.y > 0.0f)
             _tweens += Resize(*rect, size, _toTopDuration).SetEase(_toCenterEase);
 
+    // No video offered while the game knows it has no connection.
     if (_rewardedButton)
         ComponentExtensions::DoAfterTime(this, _rewardedRevealDelay, [this] {
-            if (RewardedClaimSource* rewarded = _rewardedButton.Get()) rewarded->gameObject().SetActive(true);
+            if (RewardedClaimSource* rewarded = _rewardedButton.Get();
+                rewarded && Essentials::Controllers::InternetConnectionController::HasConnection())
+                rewarded->gameObject().SetActive(true);
         });
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/assembly/MainSceneRig.h"
+#include "platform/device/ConnectivityMonitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/store/PlayerPrefs.h"
@@ -99,6 +100,38 @@ TEST_F(DailyGiftAssemblyTest, AFreshInstallOpensOneBoxAndAPlainClaimPaysAsTheFir
     EXPECT_FALSE(Shown("DailyGiftPopup")) << "it closes by itself";
 }
 
+// The coins fly to a balance the player sees: the menu's while the menu
+// shows, the level screen's once it is gone.
+TEST(DailyGiftCoinsLanding, TheCoinsLandOnTheCounterOnScreen) {
+    struct Case {
+        bool fromTheMenu;
+        const char* counter;
+    };
+    for (const Case& c : {Case{true, "MainMenuCoinCounter"}, Case{false, "CoinCounter"}}) {
+        SCOPED_TRACE(c.counter);
+        DailyClock clock{DailyClock::At(9)};
+        AssemblyTest::MainSceneRig rig;
+        rig.Load();
+        if (c.fromTheMenu) {
+            rig.Main().MainMenu.Root->SetActive(true);
+            rig.Advance(0.5);
+        }
+        const App::DailyGiftPopupView& gift = rig.Main().DailyGift;
+        gift.Root->SetActive(true);
+        rig.Advance(0.4);
+        rig.Tap("GiftOption1");
+        rig.Advance(3.0);
+        const int reward = gift.Popup->CoinReward();
+        rig.Tap("DailyGiftClaimButton");
+        const GameObject* target = gift.CoinFlight->Target();
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(target->Name(), c.counter);
+        rig.Advance(3.0);
+        EXPECT_FALSE(rig.ui.IsCovered(*target)) << "in view once the gift has gone";
+        EXPECT_EQ(target->GetComponentInChildren<Platform::Text>()->GetText(), std::to_string(250 + reward));
+    }
+}
+
 TEST_F(DailyGiftAssemblyTest, TheGiftIsTakenForTheRestOfTheUtcDayAndOpenAgainTheNextDay) {
     Game::Behaviours::DailyElementBehaviour* state = Gift().GiftState.Get();
     EXPECT_TRUE(state->IsOffered());
@@ -150,6 +183,22 @@ TEST_F(DailyGiftAssemblyTest, AWatchedVideoPaysTheAmountTimesTheMultiplierInstea
         EXPECT_EQ(rig.Data().Coin(), before + reward * multiplier) << "one claim per gift";
         Platform::DestroyImmediate(video);
     }
+}
+
+TEST_F(DailyGiftAssemblyTest, OfflineNoVideoIsOfferedAndThePlainClaimStays) {
+    Gift().Popup->_rewardedButton =
+        Gift().RewardedButton->AddComponent<Game::Behaviours::RewardedClaimSource>();
+    struct Offline {
+        Offline() {
+            Platform::ConnectivityMonitor::SetCurrent(
+                Platform::ConnectivityMonitor::Fixed(Platform::NetworkReachability::NotReachable));
+        }
+        ~Offline() { Platform::ConnectivityMonitor::SetCurrent(nullptr); }
+    } offline;
+    Open();
+    PickAndOpen();
+    EXPECT_FALSE(Shown("DailyGiftRewardedButton"));
+    EXPECT_TRUE(Shown("DailyGiftClaimButton"));
 }
 
 TEST_F(DailyGiftAssemblyTest, EscapeClosesBeforeThePickAndTakesThePlainAmountAfterTheOpening) {

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
 #include "play/DigitElement.h"
 #include "play/LevelController.h"
 #include "play/LevelEntity.h"
@@ -127,6 +128,21 @@ TEST(PlayScripts, Parse) {
 }  // namespace
 
 namespace {
+
+TEST_F(LevelScreenTest, TabSkipsSubmitUntilASubmitWouldCount) {
+    rig.Data().SetLevel(GameMode::Classic, 2);  // past the guided first level
+    Open();
+    const auto tabStops = [this] {
+        std::string names;
+        for (const Platform::Selectable* s : rig.ui.NavigationOrder()) names += s->gameObject().Name() + " ";
+        return names;
+    };
+    EXPECT_EQ(tabStops().find("SubmitButton"), std::string::npos) << tabStops();
+    Game::Behaviours::DigitElement* tile = screen.Board->DigitEntities()[0].Get();
+    screen.Board->Data()->TargetNumber = tile->Number() + 1;  // near, not on it: the level goes on
+    screen.Input->OnDigitSelected(tile);
+    EXPECT_NE(tabStops().find("SubmitButton"), std::string::npos) << tabStops();
+}
 
 TEST_F(LevelScreenTest, UndoRestsDimmedWhileThereIsNothingToUndo) {
     Open();

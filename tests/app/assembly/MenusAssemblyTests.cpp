@@ -149,6 +149,7 @@ TEST_F(MenusAssemblyTest, PassingIntoChapterThreeAnnouncesMovesAfterTheChapterEn
     _store->SetInt("Level", 2);
     _store->SetInt("Stage", 6);
     Build();
+    _rig->Advance(3.5);  // the remote decision (here its time limit) names the unlock chapter
     EXPECT_EQ(Run("tap HomeButton\nwait 0.3\n"), "");
     EXPECT_FALSE(_rig->Main().MainMenu.Moves->_button->Interactable());
     EXPECT_EQ(Run("key Escape\n"), "");

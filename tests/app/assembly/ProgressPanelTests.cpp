@@ -125,6 +125,44 @@ TEST_F(ProgressMapTest, DraggingTheTwoChapterScrollerPicksTheOtherChapter) {
     EXPECT_EQ(map.Panel->Chapter(), 2);
 }
 
+// A tap on a chapter that is not in the band turns the picker to it.
+TEST(ProgressMapTapTest, ATapOnAChapterTurnsThePickerToIt) {
+    struct Case {
+        const char* name;
+        GameMode mode;
+        int frontierChapter;
+        int tapped;
+    };
+    const Case cases[] = {
+        {"the wheel", GameMode::Classic, 5, 3},
+        {"the wheel, round past the last chapter", GameMode::Classic, 5, 1},
+        {"the two-chapter scroller", GameMode::Moves, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AssemblyTest::MainSceneRig rig;
+        rig.Data().SetMode(c.mode);
+        rig.Data().SetChapter(c.mode, c.frontierChapter);
+        rig.Data().SetLevel(c.mode, 1);
+        rig.Load();
+        rig.Tap("ProgressButton");
+        rig.Advance(0.5);
+        const App::ProgressPanelView& map = rig.Main().Map;
+        ASSERT_EQ(map.Panel->Chapter(), c.frontierChapter);
+
+        const GameObject* box = nullptr;
+        for (const auto* chapter :
+             GameObject::Find("ChapterPicker")->GetComponentsInChildren<Game::Behaviours::ScrollChapterBox>())
+            if (chapter->Chapter() == c.tapped && chapter->gameObject().ActiveInHierarchy())
+                box = &chapter->gameObject();
+        ASSERT_NE(box, nullptr);
+        rig.Tap(*box);
+        rig.Advance(0.6);
+        EXPECT_EQ(map.Panel->Chapter(), c.tapped);
+        EXPECT_TRUE(rig.IsOpen("ProgressPanel")) << "a tap on the picker loads nothing";
+    }
+}
+
 TEST_F(ProgressMapTest, TheMapFollowsTheDarkLookAndBack) {
     Open(GameMode::Classic, 2, 4);
     auto* theme = Game::Controllers::ThemeController::Instance();

@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/assembly/MainSceneRig.h"
 #include "app/assembly/settings/SettingsPanel.h"
+#include "outreach/ContactButtonBehaviour.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/DeviceAppearance.h"
 #include "platform/device/RecordingHaptics.h"
@@ -94,6 +97,39 @@ TEST_F(SettingsPanelTest, OpensClosedAndPopsInOverADimmedBackdrop) {
     EXPECT_FALSE(run.panel.Backdrop->ActiveSelf());
     run.harness.Advance(0.4);
     EXPECT_FALSE(run.panel.IsOpen());
+}
+
+// Whether a mail program opens is not always known: the card gives the address either way.
+TEST_F(SettingsPanelTest, ContactUsShowsTheAddressToWriteTo) {
+    using Contact = Game::Behaviours::ContactButtonBehaviour;
+    struct Case {
+        bool opened;
+        const char* message;
+    };
+    for (const Case& c : {Case{false, Contact::kNotOpened}, Case{true, Contact::kOpened}}) {
+        SCOPED_TRACE(c.message);
+        SettingsRun run;
+        std::vector<std::string> links;
+        run.panel.Contact->_open = [&](std::string_view url) {
+            links.emplace_back(url);
+            return c.opened;
+        };
+        run.panel.Open();
+        run.harness.Advance(0.4);
+        run.Tap(*GameObject::Find("ContactButton"));
+        run.harness.Advance(0.4);
+        ASSERT_EQ(links.size(), 1u);
+        EXPECT_TRUE(links[0].starts_with("mailto:support@numora.org?"));
+        ASSERT_TRUE(run.rig.IsOpen("SupportAddressPopup"));
+        EXPECT_EQ(GameObject::Find("SupportAddressMessage")->GetComponent<Platform::Text>()->GetText(),
+                  c.message);
+        EXPECT_EQ(GameObject::Find("SupportAddressText")->GetComponent<Platform::Text>()->GetText(),
+                  "support@numora.org");
+        run.rig.Press(Platform::Key::Escape);
+        run.harness.Advance(0.4);
+        EXPECT_FALSE(run.rig.IsOpen("SupportAddressPopup"));
+        EXPECT_TRUE(run.panel.IsOpen()) << "back on the settings";
+    }
 }
 
 TEST_F(SettingsPanelTest, OpeningAndClosingTheSettingsLeavesTheLookToTheDevice) {

@@ -81,6 +81,14 @@ TEST_F(ShopAssemblyTest, EscapeShrinksTheShopAwayAndTheGameGoesOn) {
     EXPECT_FALSE(Shown("ShopPanel"));
 }
 
+TEST_F(ShopAssemblyTest, TheCoinsTabNamesOnlyWhatPaysCoins) {
+    OpenFromTheLevel();
+    const std::string line = Text("CoinSources");
+    EXPECT_EQ(line.find("level"), std::string::npos) << "a passed level pays no coins: " << line;
+    for (const char* source : {"streak", "daily gift"})
+        EXPECT_NE(line.find(source), std::string::npos) << source << " pays coins: " << line;
+}
+
 TEST_F(ShopAssemblyTest, OtherScreensOpenTheClosedShopOnTheTabTheyNeed) {
     ShopPanel* shop = ShopPanel::Instance();
     ASSERT_EQ(shop, rig.Main().Shop.Panel.Get());

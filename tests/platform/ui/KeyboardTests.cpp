@@ -89,6 +89,26 @@ TEST_F(Keyboard, EnterActivatesTheFocusedOneOnlyWhileTheRingShows) {
     EXPECT_EQ(Joined(), "Close Undo");
 }
 
+// A popup's backdrop over the focused button: no key presses it and its ring is not drawn over the backdrop.
+TEST_F(Keyboard, ACoveredFocusedButtonIsNeitherPressedNorRinged) {
+    Key(Key::Tab);
+    Frame();
+    ASSERT_EQ(FocusedName(), "Menu");
+    GameObject* scrim = Box("Scrim", nullptr, {0, 0, 1080, 1920});
+    EXPECT_FALSE(ui.FocusRingVisible());
+    for (const Platform::Key key : {Key::Enter, Key::Space}) {
+        Key(key);
+        Frame();
+    }
+    EXPECT_EQ(Joined(), "");
+
+    scrim->SetActive(false);
+    EXPECT_TRUE(ui.FocusRingVisible());
+    Key(Key::Space);
+    Frame();
+    EXPECT_EQ(Joined(), "Menu");
+}
+
 TEST_F(Keyboard, SpaceFlipsAFocusedToggleAndEscapeMeansBack) {
     GameObject* o = Box("Sound", nullptr, {100, 400, 200, 100});
     auto* toggle = o->AddComponent<Toggle>();

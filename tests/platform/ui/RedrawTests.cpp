@@ -83,7 +83,8 @@ TEST_F(Redraw, EveryChangeOfWhatIsShownDrawsOneFrame) {
          }},
         {"destroyed", [&] { DestroyImmediate(GameObject::Find("Badge")); }},
         {"theme background", [&] { ui.SetClearColor(Color(0.1f, 0.1f, 0.1f, 1)); }},
-        {"focus ring", [&] { ui.SetFocus(card->AddComponent<Button>(), true); }},
+        // On the back, which lies over the card since the sibling change: a covered one shows no ring.
+        {"focus ring", [&] { ui.SetFocus(back->AddComponent<Button>(), true); }},
         {"asked for (window exposed or resized)", [&] { ui.RequestRedraw(); }},
     };
     for (const Case& c : cases) {

@@ -157,12 +157,23 @@ TEST_F(ChallengeReplayTest, ALevelWithoutFourStarsCostsAKeyAndLoadsAfterTheMinus
     EXPECT_EQ(map.Data().KeyBooster(), 1);
 }
 
-TEST_F(ChallengeReplayTest, TheFrontierLevelHasNoStarsYetAndCostsAKeyToo) {
-    map.Data().SetKeyBooster(1);
-    map.Tap(3);
-    EXPECT_EQ(map.Data().KeyBooster(), 0);
-    map.Advance(0.8);
-    EXPECT_EQ(map.controller->LevelNo(), 3);
+// The level the player is on has no stars yet, but it is no replay: free, with or without Keys.
+TEST(ChallengeFrontierTest, TheFrontierLevelOpensFreeAtOnceInEitherChallengeMode) {
+    for (const GameMode mode : {GameMode::Moves, GameMode::Countdown})
+        for (const int keys : {1, 0}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(mode)) + " with keys " + std::to_string(keys));
+            MapTest::MapRig map;
+            Frontier(mode, 1, 3);
+            map.Build();
+            map.Open();
+            map.Data().SetKeyBooster(keys);
+            map.Tap(3);
+            EXPECT_EQ(map.Data().KeyBooster(), keys);
+            EXPECT_FALSE(map.panel->IsReplaying()) << "no minus-one";
+            EXPECT_FALSE(map.IsOpen());
+            EXPECT_EQ(map.controller->LevelNo(), 3);
+            EXPECT_EQ(map.controller->Mode(), mode);
+        }
 }
 
 TEST_F(ChallengeReplayTest, WithoutKeysNothingIsSpentOrLoadedAndTheShopOpensOnItsBoosters) {

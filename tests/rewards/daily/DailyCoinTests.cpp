@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
+#include "platform/device/ConnectivityMonitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/store/PlayerPrefs.h"
@@ -125,6 +127,40 @@ TEST_F(CoinMenuPopupTest, IsNotOfferedBeforeTheGiftIsTakenOrWithoutAVideoToShow)
     claim->_rewardedButton = nullptr;
     After(1.0);
     EXPECT_FALSE(popup->ActiveSelf()) << "nothing to earn the coins with";
+}
+
+// Offline or under another popup (the gift still open) it waits, and comes
+// once the reason has gone.
+TEST_F(CoinMenuPopupTest, WaitsForTheConnectionAndForOtherPopupsToClose) {
+    GameObject* gift = GameObject::Create("DailyGiftPopup");
+    gift->SetActive(false);
+    gift->AddComponent<PanelBehaviour>("DailyGiftPopup");
+    struct Case {
+        const char* name;
+        std::function<void()> block;
+        std::function<void()> unblock;
+    };
+    const Case cases[] = {
+        {"offline",
+         [] {
+             Platform::ConnectivityMonitor::SetCurrent(
+                 Platform::ConnectivityMonitor::Fixed(Platform::NetworkReachability::NotReachable));
+         },
+         [] { Platform::ConnectivityMonitor::SetCurrent(nullptr); }},
+        {"the gift still open", [gift] { gift->SetActive(true); }, [gift] { gift->SetActive(false); }},
+    };
+    host->SetActive(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.block();
+        After(31.0);
+        EXPECT_FALSE(popup->ActiveSelf());
+        c.unblock();
+        After(0.1);
+        EXPECT_TRUE(popup->ActiveSelf());
+        popup->SetActive(false);
+        run.Advance(31.0);  // past the delay between offers
+    }
 }
 
 TEST_F(CoinMenuPopupTest, WithAdsSwitchedOffItAsksAtMostOnce) {

@@ -35,6 +35,8 @@ void MakeViewport(GameObject& object) {
 ScrollChapterBox* ChapterBox(GameObject& parent, const std::string& name, float y,
                              const std::shared_ptr<PickerMaterial>& material) {
     GameObject* box = Kit::Placed(parent, name, {0.5f, 0.5f}, {0.0f, y}, kBoxSize);
+    // Takes the tap that turns the picker to it; drags pass on to the picker.
+    box->AddComponent<Platform::Image>(Platform::Sprite::Rectangle(), Platform::Color::Clear());
     auto* chapter = box->AddComponent<ScrollChapterBox>();
     chapter->_material = material;
     // Painted by the picker's material, not by the theme.

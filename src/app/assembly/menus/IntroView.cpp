@@ -72,6 +72,8 @@ void HowToPlay(GameObject& panel) {
 
 IntroView IntroView::Build(GameObject& layer, const BuildContext&) {
     GameObject* root = Kit::Filled(layer, "Intro");
+    // Only a first run shows it: a later run never has it over the game, not even for a frame.
+    if (!MainMenuController::IsFirstRun()) root->SetActive(false);
     // The slide stays inside the game's column on a wide window.
     root->AddComponent<Platform::RectMask>();
     auto* group = root->AddComponent<Platform::CanvasGroup>();

@@ -6,6 +6,7 @@
 #include "app/assembly/kit/ScreenKit.h"
 #include "config/Config.h"
 #include "menus/ClaimBadgeBehaviour.h"
+#include "menus/CoinLandingBehaviour.h"
 #include "menus/MenuFadeBehaviour.h"
 #include "menus/ModeButtonOrderUpdateBehaviour.h"
 #include "menus/ModeButton_ChapterRequired.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "record/AppData.h"
+#include "rewards/CurrencyElementBehaviour.h"
 #include "screens/OpenPanelButton.h"
 #include "screens/PanelBehaviour.h"
 #include "screens/StackedPanel.h"
@@ -184,6 +186,17 @@ MainMenuView MainMenuView::Build(GameObject& layer, const BuildContext&) {
     view.SettingsButton = settings->AddComponent<OpenPanelButton>();
     view.SettingsButton->_button = settingsButton;
 
+    // The balance where the level screen has it: the gift's coins land here while the menu shows.
+    const Vector2 pill = Layout::CounterPillSize;
+    Kit::CounterPillParts coins =
+        Kit::CounterPill(*root, "MainMenuCoinCounter", {1.0f, 0.0f},
+                         {-Layout::BarTrailingReserve - pill.x / 2.0f, Layout::TopBarHeight / 2.0f}, pill,
+                         {.iconName = "CoinIcon", .textName = "CoinText"});
+    coins.Text->gameObject().AddComponent<CurrencyElementBehaviour>()->_text = coins.Text;
+    view.CoinCounter = coins.Root;
+    view.CoinLanding = root->AddComponent<CoinLandingBehaviour>();
+    view.CoinLanding->_counter = coins.Root;
+
     Kit::TextRow(*root, "Title", kTitleTop, 150.0f, "Numora", Kit::Strong(120.0f));
     Kit::TextRow(*root, "Subtitle", kTitleTop + 150.0f, 70.0f, "Choose a game", Kit::Caption());
 
@@ -199,7 +212,7 @@ MainMenuView MainMenuView::Build(GameObject& layer, const BuildContext&) {
 
     GameObject* shortcuts = Kit::Row(*root, "Shortcuts", kShortcutsTop, {kShortcutPitch * 3.0f, 240.0f});
     view.ProgressButton =
-        Shortcut(*shortcuts, "MainMenuProgressButton", IconId::Chart, "Map", -kShortcutPitch).Opener;
+        Shortcut(*shortcuts, "MainMenuProgressButton", IconId::Map, "Map", -kShortcutPitch).Opener;
     view.ShopButton = Shortcut(*shortcuts, "MainMenuShopButton", IconId::Shop, "Shop", 0.0f).Opener;
     const ShortcutParts gift =
         Shortcut(*shortcuts, "MainMenuDailyGiftButton", IconId::Gift, "Gift", kShortcutPitch);

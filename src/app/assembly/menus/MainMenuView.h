@@ -5,6 +5,7 @@
 
 namespace Game::Behaviours {
 class ClaimBadgeBehaviour;
+class CoinLandingBehaviour;
 class MenuFadeBehaviour;
 class ModeButtonBehaviour;
 class ModeButton_ChapterRequired;
@@ -20,6 +21,7 @@ struct BuildContext;
 // accent, icon, the player's chapter and level in it; a lock and "Reach
 // chapter N" while a challenge mode is locked; the mode that opens later
 // last), each starting its mode at the frontier and fading the menu away;
+// MainMenuCoinCounter (the balance, where coins fly while the menu shows) and
 // MainMenuSettingsButton; and the shortcuts MainMenuProgressButton,
 // MainMenuShopButton and MainMenuDailyGiftButton (with a badge while the
 // gift is claimable), hidden until the wiring gives them a panel to open.
@@ -33,6 +35,9 @@ struct MainMenuView {
     Platform::Ref<Game::Behaviours::ModeButton_ChapterRequired> Moves;
     Platform::Ref<Game::Behaviours::ModeButton_ChapterRequired> Countdown;
     Platform::Ref<Game::Behaviours::OpenPanelButton> SettingsButton;
+    Platform::Ref<Platform::GameObject> CoinCounter;  // "MainMenuCoinCounter"
+    // Lands the coin flights the wiring gives it on CoinCounter while the menu shows.
+    Platform::Ref<Game::Behaviours::CoinLandingBehaviour> CoinLanding;
     // Hidden until wired to their panels (see ShowWhenWired in the wiring).
     Platform::Ref<Game::Behaviours::OpenPanelButton> ProgressButton;   // "MainMenuProgressButton"
     Platform::Ref<Game::Behaviours::OpenPanelButton> ShopButton;       // "MainMenuShopButton"

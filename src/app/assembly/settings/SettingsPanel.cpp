@@ -91,6 +91,7 @@ SettingsPanel SettingsPanel::Build(GameObject& layer, const BuildContext&) {
     mail->_subject = kSupportSubject;
     mail->_body = kSupportBody;
     panel.ContactButton = contact;
+    panel.Contact = mail;
     Platform::Text* version =
         Kit::TextRow(card, "VersionText", kVersionTop, kVersionHeight, "", Kit::Caption());
     version->gameObject().AddComponent<VersionElementBehaviour>()->_text = version;

@@ -11,7 +11,8 @@ class Toggle;
 
 namespace Game::Behaviours {
 class ActivationAnimationBehaviour;
-}
+class ContactButtonBehaviour;
+}  // namespace Game::Behaviours
 
 namespace Game::Controllers {
 class InGameMenuController;
@@ -33,13 +34,14 @@ struct SettingsPanel {
     Platform::Ref<Platform::GameObject> Backdrop;  // shown with the card
     Platform::Ref<Platform::GameObject> Panel;     // the card that pops in
     Platform::Ref<Game::Behaviours::ActivationAnimationBehaviour> Animation;
-    Platform::Ref<Platform::Toggle> SoundToggle;         // "SoundToggle"
-    Platform::Ref<Platform::Toggle> VibrationToggle;     // "VibrationToggle"
-    Platform::Ref<Platform::Toggle> ThemeModeToggle;     // "ThemeModeToggle", on = light
-    Platform::Ref<Platform::Button> CloseButton;         // "SettingsCloseButton"
-    Platform::Ref<Platform::Button> InstructionsButton;  // "InstructionsButton"
-    Platform::Ref<Platform::Button> ContactButton;       // "ContactButton": a mail to support
-    Platform::Ref<Platform::Text> VersionText;           // "VersionText"
+    Platform::Ref<Platform::Toggle> SoundToggle;                      // "SoundToggle"
+    Platform::Ref<Platform::Toggle> VibrationToggle;                  // "VibrationToggle"
+    Platform::Ref<Platform::Toggle> ThemeModeToggle;                  // "ThemeModeToggle", on = light
+    Platform::Ref<Platform::Button> CloseButton;                      // "SettingsCloseButton"
+    Platform::Ref<Platform::Button> InstructionsButton;               // "InstructionsButton"
+    Platform::Ref<Platform::Button> ContactButton;                    // "ContactButton": a mail to support
+    Platform::Ref<Game::Behaviours::ContactButtonBehaviour> Contact;  // shows the address card it is given
+    Platform::Ref<Platform::Text> VersionText;                        // "VersionText"
     // Opens the instructions screen the wiring gives it.
     Platform::Ref<Game::Controllers::InGameMenuController> Menu;
 

@@ -204,8 +204,9 @@ DailyCoinShopElementBehaviour* CoinsTab(GameObject& tab, GameObject** buttonOut)
     daily->_claimedTarget = taken;
     daily->_followChanges = true;
 
+    // Only what pays: a passed level pays nothing, a streak and the daily gift do.
     Kit::TextRow(tab, "CoinSources", kOfferCardHeight + 48.0f, 120.0f,
-                 "Coins also come with every level, streak and daily gift.", Kit::Body(42.0f));
+                 "Coins also come with streaks and the daily gift.", Kit::Body(42.0f));
     *buttonOut = &claim->gameObject();
     return element;
 }
