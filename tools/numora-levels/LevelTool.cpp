@@ -1,6 +1,7 @@
 #include "LevelTool.h"
 
 #include "CheckedSolver.h"
+#include "LevelToolHelp.h"
 
 #include <charconv>
 #include <filesystem>
@@ -32,31 +33,7 @@ constexpr int kLastChapter = Config::LastChapter;
 constexpr size_t kMostNumbers = 6;
 // solve - reads lines of at most this many bytes; a board needs well under 100.
 constexpr size_t kLongestLine = 4096;
-static_assert(kLastChapter == 89478485 && kLongestLine == 4096, "the usage text names these bounds");
-
-constexpr const char* kUsage =
-    "usage: numora-levels level --mode MODE --chapter C --level L [options]\n"
-    "       numora-levels set --mode MODE --until C,L [options]\n"
-    "       numora-levels solve TARGET N...\n"
-    "       numora-levels solve -\n"
-    "       numora-levels --help\n"
-    "MODE is Classic, Moves or Countdown; C is 1 to 89478485; L is 1 to 6.\n"
-    "solve takes a TARGET from 1 to 2147483647 and 1 to 6 numbers N from 1 to 2147483647; a step\n"
-    "  whose result does not fit in 32 bits (above 2147483647) is not a move.\n"
-    "solve - reads one board a line from standard input, \"TARGET N1 N2 ...\", and prints one\n"
-    "  line for each (blank lines are skipped); a bad line, or one longer than 4096 bytes, prints\n"
-    "  {\"line\":K,\"error\":\"...\"} instead, and on standard error too, and the rest go on; exit\n"
-    "  status 1 if any line failed.\n"
-    "Options of level and set:\n"
-    "  --seed S               use S (any 32-bit whole number) as the mode's seed instead of the configured "
-    "one\n"
-    "  --max-difficulty D     use D (any 32-bit whole number) instead of the configured MaxDifficulty:\n"
-    "                         0 or less gives difficulty 1 on every level, 6 or more the full curve\n"
-    "  --generation-array G   use number pool G (0 or 1) instead of the configured one\n"
-    "  --data-dir DIR         read the configuration from the game's store in DIR (it is never changed)\n"
-    "  --verbose              write the difficulty log lines to standard error\n"
-    "Every command prints one JSON object per line on standard output.\n"
-    "Exit status: 0 done, 1 failed, 2 bad arguments.\n";
+static_assert(kLastChapter == 89478485 && kLongestLine == 4096, "numora-levels.6 names these bounds");
 
 // A bad command line: the message names the problem.
 struct UsageError : std::runtime_error {
@@ -322,15 +299,11 @@ int RunSolve(const Options& options, std::istream& in, std::ostream& out, std::o
 
 }  // namespace
 
-const char* LevelTool::Usage() {
-    return kUsage;
-}
-
 int LevelTool::Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                    std::ostream& err) {
     for (const std::string& arg : args)
         if (arg == "--help" || arg == "-h") {
-            out << kUsage;
+            out << kHelp;
             return 0;
         }
     try {
@@ -340,7 +313,7 @@ int LevelTool::Run(const std::vector<std::string>& args, std::istream& in, std::
                                                        : Platform::LogLevel::Error);
         return options.command == "solve" ? RunSolve(options, in, out, err) : RunLevels(options, out);
     } catch (const UsageError& e) {
-        err << "numora-levels: " << e.what() << '\n' << kUsage;
+        err << "numora-levels: " << e.what() << '\n' << kUsage << "numora-levels --help lists the options.\n";
         return 2;
     } catch (const std::exception& e) {
         err << "numora-levels: " << e.what() << '\n';
