@@ -418,15 +418,20 @@ TEST(NumoraLevels, SolveLinesAreBoundedAndALongerOneIsABadLine) {
     // 4096 bytes is a line; 4097 is not, whatever it holds; the last has no newline.
     const std::string longest = board + std::string(4096 - board.size(), ' ');
     const std::string input = longest + "\n" + longest + " \n" + std::string(3 << 20, '\0') + "\n" + board +
-                              "\n" + std::string(1 << 20, '7');
+                              "\n7 3 \xff\n" + std::string(1 << 20, '7');
     const ToolRun run = RunTool({"solve", "-"}, input);
     EXPECT_EQ(run.status, 1);
     const std::string tooLong = "a line holds at most 4096 bytes";
-    EXPECT_EQ(run.Lines(), (std::vector<std::string>{answer, R"({"line":2,"error":")" + tooLong + R"("})",
-                                                     R"({"line":3,"error":")" + tooLong + R"("})", answer,
-                                                     R"({"line":5,"error":")" + tooLong + R"("})"}));
-    EXPECT_EQ(run.err, "numora-levels: line 2: " + tooLong + "\nnumora-levels: line 3: " + tooLong +
-                           "\nnumora-levels: line 5: " + tooLong + "\n");
+    EXPECT_EQ(run.Lines(), (std::vector<std::string>{
+                               answer, R"({"line":2,"error":")" + tooLong + R"("})",
+                               R"({"line":3,"error":")" + tooLong + R"("})", answer,
+                               // A byte that is not UTF-8 is shown as U+FFFD.
+                               "{\"line\":5,\"error\":\"N needs a whole number, not \\\"\xef\xbf\xbd\\\"\"}",
+                               R"({"line":6,"error":")" + tooLong + R"("})"}));
+    EXPECT_EQ(run.err,
+              "numora-levels: line 2: " + tooLong + "\nnumora-levels: line 3: " + tooLong +
+                  "\nnumora-levels: line 5: N needs a whole number, not \"\xff\"\nnumora-levels: line 6: " +
+                  tooLong + "\n");
 }
 
 TEST(NumoraLevels, HelpPrintsTheUsage) {

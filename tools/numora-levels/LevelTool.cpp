@@ -270,7 +270,7 @@ int RunSolveLines(std::istream& in, std::ostream& out, std::ostream& err) {
         std::vector<std::string> board{std::istream_iterator<std::string>(words), {}};
         if (board.empty() && !tooLong) continue;
         try {
-            if (tooLong) throw UsageError("a line holds at most 4096 bytes");
+            if (tooLong) throw UsageError("a line holds at most " + std::to_string(kLongestLine) + " bytes");
             out << SolveLine(ParseBoard(board)).dump() << '\n';
         } catch (const UsageError& e) {
             failed = true;
