@@ -3,6 +3,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <ostream>
 
 #include <csignal>
 #include <fstream>
@@ -124,6 +125,10 @@ struct Unusable {
     fs::perms dirMode;
     const char* reason;
 };
+// Shown by its name, not as the bytes of its pointers.
+void PrintTo(const Unusable& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UnusableStore : public ::testing::TestWithParam<Unusable> {};
 
