@@ -1,7 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
-# Builds the Debian package from BINARY_DIR, unpacks it into a scratch root
-# (as dpkg would install it, without touching the machine) and runs the
-# installed game headless and the installed level tool.
+# Builds the Debian package from BINARY_DIR, checks it with lintian (any
+# error fails), unpacks it into a scratch root (as dpkg would install it,
+# without touching the machine) and runs the installed game headless and the
+# installed level tool. The game's manual page must name every option of its
+# --help and every NUMORA_ variable the sources under SOURCE_DIR/src read.
 set(work ${BINARY_DIR}/package-test)
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
@@ -15,6 +17,14 @@ list(LENGTH debs count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "expected one numora_*.deb, found: ${debs}")
 endif()
+find_program(LINTIAN lintian)
+if(NOT LINTIAN)
+  message(FATAL_ERROR "lintian is not installed (scripts/setup.sh installs it)")
+endif()
+execute_process(COMMAND ${LINTIAN} --fail-on error ${debs} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "lintian finds errors in the package:\n${out}")
+endif()
 execute_process(COMMAND dpkg-deb --field ${debs} Depends OUTPUT_VARIABLE depends)
 foreach(needed libsdl2 libsqlite3 fonts-dejavu-core)
   if(NOT depends MATCHES "${needed}")
@@ -25,20 +35,47 @@ execute_process(COMMAND dpkg-deb -x ${debs} ${work}/root RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dpkg-deb -x failed")
 endif()
-foreach(file usr/bin/numora usr/bin/numora-levels usr/share/applications/numora.desktop
-             usr/share/metainfo/org.numora.Numora.metainfo.xml usr/share/icons/hicolor/256x256/apps/numora.png)
+foreach(file usr/games/numora usr/games/numora-levels usr/share/applications/numora.desktop
+             usr/share/metainfo/org.numora.Numora.metainfo.xml usr/share/icons/hicolor/256x256/apps/numora.png
+             usr/share/man/man6/numora.6.gz usr/share/man/man6/numora-levels.6.gz
+             usr/share/doc/numora/copyright usr/share/doc/numora/changelog.gz)
   if(NOT EXISTS ${work}/root/${file})
     message(FATAL_ERROR "the package does not install ${file}")
   endif()
 endforeach()
-execute_process(COMMAND ${work}/root/usr/bin/numora --headless --frames 30 --data-dir ${work}/data
+execute_process(COMMAND ${work}/root/usr/games/numora --headless --frames 30 --data-dir ${work}/data
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the installed game failed (${rc}):\n${out}")
 endif()
-execute_process(COMMAND ${work}/root/usr/bin/numora-levels solve 24 6 4 RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+execute_process(COMMAND ${work}/root/usr/games/numora-levels solve 24 6 4 RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "\"target\":24")
   message(FATAL_ERROR "the installed level tool failed (${rc}): ${out}")
 endif()
+
+# The manual page against what the game takes.
+execute_process(COMMAND gzip -dc ${work}/root/usr/share/man/man6/numora.6.gz OUTPUT_VARIABLE page)
+string(REPLACE "\\-" "-" page "${page}")
+string(REGEX REPLACE "\\f[BIRP]" "" page "${page}")
+execute_process(COMMAND ${work}/root/usr/games/numora --help OUTPUT_VARIABLE usage)
+string(REGEX MATCHALL "--[a-z-]+" options "${usage}")
+file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h)
+set(variables "")
+foreach(source IN LISTS sources)
+  file(STRINGS ${source} found REGEX "\"NUMORA_[A-Z_]+\"")
+  string(REGEX MATCHALL "NUMORA_[A-Z_]+" found "${found}")
+  list(APPEND variables ${found})
+endforeach()
+list(REMOVE_DUPLICATES variables)
+list(LENGTH variables count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "no NUMORA_ variable found under ${SOURCE_DIR}/src")
+endif()
+foreach(name IN LISTS options variables)
+  string(FIND "${page}" "${name}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "numora(6) does not describe ${name}")
+  endif()
+endforeach()
 file(REMOVE_RECURSE ${work})
-message(STATUS "the package installs and runs")
+message(STATUS "the package installs and runs, lintian finds no error, numora(6) names ${options} ${variables}")

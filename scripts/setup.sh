@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(g++ cmake make pkg-config ccache libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libfontconfig-dev
           fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth
-          dpkg-dev file clang libclang-rt-14-dev)
+          dpkg-dev file clang libclang-rt-14-dev lintian)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -67,9 +67,11 @@ TEST(AppAnalyticsController, AnAnswerAfterItIsGoneChangesNothing) {
     AnalyticsRig rig(kAnswerLater);
     Platform::GameObject* object = rig.AddControllers();
     Platform::DestroyImmediate(object);
+    rig.services->App().SetAnalyticsCollectionEnabled(false);
     Platform::LogCapture log;
     rig.Answer();
     EXPECT_FALSE(log.Contains("App analytics initialized"));
+    EXPECT_FALSE(rig.services->App().AnalyticsCollectionEnabled()) << "nothing was switched on";
 }
 
 TEST(ProgressionAnalyticsController, StartsOnLoadOnlyWhenAskedAndOnEveryTrackingAnswer) {

@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(AdsScript, OnAFirstDayTheInterstitialComesWithTheSixthCompletedLevel) {
-    Play("ads-first-day.txt", {});
+    ASSERT_NO_FATAL_FAILURE(Play("ads-first-day.txt", {}));
     EXPECT_FALSE(Shows("ads-fifth.json", "TestInterstitial"));
     EXPECT_TRUE(Shows("ads-fifth.json", "TestBanner")) << "ads run once accepted";
     EXPECT_TRUE(Shows("ads-sixth.json", "TestInterstitial"));
@@ -96,8 +96,9 @@ TEST_F(AdsScript, OnAFirstDayTheInterstitialComesWithTheSixthCompletedLevel) {
 }
 
 TEST_F(AdsScript, ACountdownUnderAnInterstitialKeepsItsSecondsUntilTheClose) {
-    Play("ads-countdown-interstitial.txt",
-         {{"Mode", 2}, {"AttRequestAsked", 1}, {"AdConsent", kConsented}, {"PlayedLevelsAfterAd", 5}});
+    ASSERT_NO_FATAL_FAILURE(
+        Play("ads-countdown-interstitial.txt",
+             {{"Mode", 2}, {"AttRequestAsked", 1}, {"AdConsent", kConsented}, {"PlayedLevelsAfterAd", 5}}));
     EXPECT_TRUE(Shows("ads-countdown-ad.json", "TestInterstitial"));
     EXPECT_EQ(TextOf("ads-countdown-ad.json", "CountdownText"), "30");
     EXPECT_EQ(TextOf("ads-countdown-ad-later.json", "CountdownText"), "30");
@@ -107,8 +108,9 @@ TEST_F(AdsScript, ACountdownUnderAnInterstitialKeepsItsSecondsUntilTheClose) {
 }
 
 TEST_F(AdsScript, FailingLoadsAskAgainAfterLongerWaitsAndTheRewardedRetrySaysNoVideo) {
-    Play("ads-load-failures.txt", {{"Mode", 2}, {"AttRequestAsked", 1}, {"AdConsent", kConsented}},
-         {"NUMORA_TEST_ADS=fail=1,latency=0", "NUMORA_NOW=2026-12-25T09:00:00Z"});
+    ASSERT_NO_FATAL_FAILURE(Play("ads-load-failures.txt",
+                                 {{"Mode", 2}, {"AttRequestAsked", 1}, {"AdConsent", kConsented}},
+                                 {"NUMORA_TEST_ADS=fail=1,latency=0", "NUMORA_NOW=2026-12-25T09:00:00Z"}));
     EXPECT_TRUE(Shows("ads-failures-not-ready.json", "AdsNotReadyPopup"));
     EXPECT_FALSE(Shows("ads-failures-popup.json", "AdsNotReadyPopup"));
     for (const char* choice : {"FailPopup", "KeyTryAgainButton", "NoThanksButton", "RewardedTryAgainButton"})
@@ -137,7 +139,8 @@ TEST_F(AdsScript, FailingLoadsAskAgainAfterLongerWaitsAndTheRewardedRetrySaysNoV
 }
 
 TEST_F(AdsScript, ARewardedRetryPlaysTheLevelAgainOnlyForAVideoWatchedToItsEnd) {
-    Play("ads-rewarded-retry.txt", {{"Mode", 2}, {"AttRequestAsked", 1}, {"AdConsent", kConsented}});
+    ASSERT_NO_FATAL_FAILURE(
+        Play("ads-rewarded-retry.txt", {{"Mode", 2}, {"AttRequestAsked", 1}, {"AdConsent", kConsented}}));
     EXPECT_TRUE(Shows("ads-rewarded-early.json", "FailPopup")) << "closed early: nothing";
     EXPECT_EQ(TextOf("ads-rewarded-earned.json", "Countdown"), "Reward earned");
     EXPECT_FALSE(Shows("ads-rewarded-watched.json", "FailPopup"));
@@ -150,7 +153,8 @@ TEST_F(AdsScript, ARewardedRetryPlaysTheLevelAgainOnlyForAVideoWatchedToItsEnd) 
 }
 
 TEST_F(AdsScript, TheDailyCoinsPayOnlyForAWatchedVideoAndADeclinedConsentIsKept) {
-    Play("ads-daily-coins.txt", {{"hasplayed", 1}, {"AttRequestAsked", 1}, {"AdConsent", 0}});
+    ASSERT_NO_FATAL_FAILURE(
+        Play("ads-daily-coins.txt", {{"hasplayed", 1}, {"AttRequestAsked", 1}, {"AdConsent", 0}}));
     EXPECT_EQ(TextOf("ads-coins-banner.json", "BannerText"),
               "Banner \xC2\xB7 Numora Test Network \xC2\xB7 not personalised");
     EXPECT_FALSE(Shows("ads-coins-banner.json", "ConsentPopup")) << "asked once";
@@ -165,8 +169,9 @@ TEST_F(AdsScript, TheDailyCoinsPayOnlyForAWatchedVideoAndADeclinedConsentIsKept)
 }
 
 TEST_F(AdsScript, OfflineNoAdLoadsAndTheDailyCoinsVideoSaysThereIsNoConnection) {
-    Play("ads-offline.txt", {{"hasplayed", 1}, {"AttRequestAsked", 1}, {"AdConsent", kConsented}},
-         {"NUMORA_OFFLINE=1"});
+    ASSERT_NO_FATAL_FAILURE(Play("ads-offline.txt",
+                                 {{"hasplayed", 1}, {"AttRequestAsked", 1}, {"AdConsent", kConsented}},
+                                 {"NUMORA_OFFLINE=1"}));
     EXPECT_FALSE(Shows("ads-offline-start.json", "TestBanner"));
     EXPECT_TRUE(Shows("ads-offline-coins.json", "NoConnectionPopup"));
     EXPECT_FALSE(Shows("ads-offline-coins.json", "TestRewarded"));

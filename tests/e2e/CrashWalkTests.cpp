@@ -9,9 +9,12 @@
 
 #include <signal.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -98,6 +101,11 @@ struct Walk {
     int mode;
 };
 
+// Shown as what it plays, not as the bytes of a pointer.
+void PrintTo(const Walk& walk, std::ostream* os) {
+    *os << walk.script << " in mode " << walk.mode;
+}
+
 class CrashWalk : public ::testing::TestWithParam<Walk> {};
 
 TEST_P(CrashWalk, EveryCommitLeavesAReachableRecord) {
@@ -111,9 +119,11 @@ TEST_P(CrashWalk, EveryCommitLeavesAReachableRecord) {
             scratch.emplace();
             dir = scratch->Path();
             Platform::SqlitePreferenceStore::OpenInDirectory(dir)->SetInt("Mode", walk.mode);
+            // The script's dumps land in the run's own directory.
             return TestSupport::RunProgram(
                 {game, "--headless", "--data-dir", dir.string(), "--script", script.string()},
-                {{Platform::SqlitePreferenceStore::KillAtWriteVariable, std::to_string(point)}});
+                {{Platform::SqlitePreferenceStore::KillAtWriteVariable, std::to_string(point)}},
+                std::chrono::seconds(60), dir.string());
         },
         [&](int point, const TestSupport::ChildResult& result) {
             if (!result.KilledBy(SIGKILL)) {
@@ -128,9 +138,17 @@ TEST_P(CrashWalk, EveryCommitLeavesAReachableRecord) {
     RecordProperty("KillPoints", killed);
 }
 
+// Each case is named by the script it plays: progress_classic_chapter.
+std::string PlayedScript(const ::testing::TestParamInfo<Walk>& info) {
+    std::string name = fs::path(info.param.script).stem().string();
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Scripts, CrashWalk,
                          ::testing::Values(Walk{"progress-classic-chapter.txt", 0},
                                            Walk{"progress-moves-fail.txt", 1},
-                                           Walk{"progress-countdown-timeout.txt", 2}));
+                                           Walk{"progress-countdown-timeout.txt", 2}),
+                         PlayedScript);
 
 }  // namespace

@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(DailyGiftScript, OpensOncePerUtcDayAndPaysWhatTheBoxShowed) {
-    Play("daily-gift-claim.txt", "2026-12-25T09:00:00Z");
+    ASSERT_NO_FATAL_FAILURE(Play("daily-gift-claim.txt", "2026-12-25T09:00:00Z"));
     EXPECT_NE(E2e::FindInDump(Dump("gift-menu.json"), "Badge"), nullptr)
         << "a fresh record has a gift waiting";
     const int first = OpenedAmount();
@@ -54,7 +54,7 @@ TEST_F(DailyGiftScript, OpensOncePerUtcDayAndPaysWhatTheBoxShowed) {
     EXPECT_EQ(Coins(), 250 + first);
     EXPECT_EQ(ClaimDay(), "12/25/2026 00:00:00");
 
-    Play("daily-gift-taken.txt", "2026-12-25T20:00:00Z");
+    ASSERT_NO_FATAL_FAILURE(Play("daily-gift-taken.txt", "2026-12-25T20:00:00Z"));
     EXPECT_EQ(E2e::FindInDump(Dump("gift-menu.json"), "Badge"), nullptr);
     const nlohmann::json taken = Dump("gift-taken.json");
     EXPECT_NE(E2e::FindInDump(taken, "GiftTaken"), nullptr);
@@ -63,7 +63,7 @@ TEST_F(DailyGiftScript, OpensOncePerUtcDayAndPaysWhatTheBoxShowed) {
     EXPECT_EQ(Coins(), 250 + first);
 
     // Past midnight UTC the next gift waits, even less than a day after the last.
-    Play("daily-gift-claim.txt", "2026-12-26T08:00:00Z");
+    ASSERT_NO_FATAL_FAILURE(Play("daily-gift-claim.txt", "2026-12-26T08:00:00Z"));
     EXPECT_NE(E2e::FindInDump(Dump("gift-menu.json"), "Badge"), nullptr);
     const int second = OpenedAmount();
     ASSERT_GT(second, 0);

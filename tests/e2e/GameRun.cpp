@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
@@ -45,8 +46,10 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args, 
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    if (!options.workingDir.empty())
-        posix_spawn_file_actions_addchdir_np(&actions, options.workingDir.c_str());
+    std::optional<TempDir> scratch;
+    if (options.workingDir.empty()) scratch.emplace();
+    const std::filesystem::path& workingDir = scratch ? scratch->Path() : options.workingDir;
+    posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     if (options.signalAtStart != 0) {

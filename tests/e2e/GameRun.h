@@ -28,7 +28,7 @@ private:
 };
 
 struct RunOptions {
-    std::filesystem::path workingDir;  // empty: the test's own
+    std::filesystem::path workingDir;  // empty: a scratch directory of the run, removed after it
     std::vector<std::string> env;      // "NAME=value" entries added to the test's environment
     // When set, this signal is sent the moment the program starts. The program starts with it
     // blocked, so it arrives exactly when the program unblocks it, however early that is.
@@ -36,7 +36,8 @@ struct RunOptions {
 };
 
 // Runs a built program of the project (e.g. "numora") with arguments, no shell involved,
-// in `workingDir` when one is given.
+// in `workingDir`, else in a scratch directory of its own: whatever it writes by a
+// relative path never lands beside the test or in the source tree.
 RunResult Run(const std::string& program, const std::vector<std::string>& args,
               const std::filesystem::path& workingDir = {});
 RunResult Run(const std::string& program, const std::vector<std::string>& args, const RunOptions& options);

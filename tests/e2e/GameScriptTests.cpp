@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(GameScript, ANewPlayerPlaysClassicChapterOneByItsSolutions) {
-    Play("progress-classic-chapter.txt", 0);
+    ASSERT_NO_FATAL_FAILURE(Play("progress-classic-chapter.txt", 0));
     EXPECT_EQ(Int("Level"), 2);
     EXPECT_EQ(Int("Stage"), 1);
     EXPECT_EQ(String("ChapterStars_1"), R"({"Counts":[4,4,4,4,4,4]})");
@@ -60,7 +60,7 @@ TEST_F(GameScript, ANewPlayerPlaysClassicChapterOneByItsSolutions) {
 }
 
 TEST_F(GameScript, AMovesPlayerRunsOutOfMovesAndGivesUp) {
-    Play("progress-moves-fail.txt", 1);
+    ASSERT_NO_FATAL_FAILURE(Play("progress-moves-fail.txt", 1));
     EXPECT_FALSE(Shows("progress-moves-before-fail.json", "FailPopup"));
     EXPECT_TRUE(Shows("progress-moves-fail.json", "FailPopup"));
     EXPECT_EQ(TextOf("progress-moves-level2.json", "LevelText"), "Level 2");
@@ -71,7 +71,7 @@ TEST_F(GameScript, AMovesPlayerRunsOutOfMovesAndGivesUp) {
 }
 
 TEST_F(GameScript, ACountdownPlayerTimesOutAndRetriesWithAKey) {
-    Play("progress-countdown-timeout.txt", 2);
+    ASSERT_NO_FATAL_FAILURE(Play("progress-countdown-timeout.txt", 2));
     EXPECT_FALSE(Shows("progress-countdown-running.json", "FailPopup"));
     EXPECT_TRUE(Shows("progress-countdown-fail.json", "FailPopup"));
     EXPECT_FALSE(Shows("progress-countdown-retry.json", "FailPopup"));
@@ -81,7 +81,7 @@ TEST_F(GameScript, ACountdownPlayerTimesOutAndRetriesWithAKey) {
 }
 
 TEST_F(GameScript, EscapeClosesTheSettingsAndTheStreakWarning) {
-    Play("escape-closes-panels.txt", 1);
+    ASSERT_NO_FATAL_FAILURE(Play("escape-closes-panels.txt", 1));
     EXPECT_FALSE(Shows("escape-settings-closed.json", "SettingsPanel"));
     EXPECT_TRUE(Shows("escape-warning-open.json", "StreakBreakPopup"));
     EXPECT_FALSE(Shows("escape-warning-closed.json", "StreakBreakPopup"));

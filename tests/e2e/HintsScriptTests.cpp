@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(HintsScript, ANewPlayerIsGuidedThroughTheFirstLevelAndEarnsFourStars) {
-    Play("guide-first-level.txt");
+    ASSERT_NO_FATAL_FAILURE(Play("guide-first-level.txt"));
     const auto start = Dump("guide-start.json");
     EXPECT_TRUE(Shows(start, "TutorialHand"));
     EXPECT_FALSE(Shows(start, "SkipButton"));
@@ -84,7 +84,7 @@ TEST_F(HintsScript, ANewPlayerIsGuidedThroughTheFirstLevelAndEarnsFourStars) {
 
 TEST_F(HintsScript, APlayerPastTheFirstLevelNeverSeesTheHand) {
     Seed({{"Stage", 2}});
-    Play("guide-past-first-level.txt");
+    ASSERT_NO_FATAL_FAILURE(Play("guide-past-first-level.txt"));
     const auto past = Dump("guide-past.json");
     EXPECT_FALSE(Shows(past, "TutorialHand"));
     EXPECT_TRUE(Shows(past, "SkipButton"));
@@ -93,7 +93,7 @@ TEST_F(HintsScript, APlayerPastTheFirstLevelNeverSeesTheHand) {
 
 TEST_F(HintsScript, SkipPlaysTheSolutionVisiblyAndCompletesWithFourStars) {
     Seed({{"Stage", 2}});
-    Play("skip-solves.txt");
+    ASSERT_NO_FATAL_FAILURE(Play("skip-solves.txt"));
     const std::string early = Board(Dump("skip-early.json"));
     const std::string later = Board(Dump("skip-later.json"));
     EXPECT_NE(early, "9 4 3 7 2 5 ") << "under way after a second";
@@ -125,7 +125,7 @@ TEST_F(HintsScript, SkipWithoutSkipsCostsCoinsOnceOrSaysTheyDoNotReach) {
         SCOPED_TRACE(c.coins);
         _dir = std::make_unique<E2e::TempDir>();
         Seed({{"Stage", 2}, {"SkipBooster", 0}, {"Coin", c.coins}});
-        Play("skip-coins.txt");
+        ASSERT_NO_FATAL_FAILURE(Play("skip-coins.txt"));
         EXPECT_EQ(Shows(Dump("skip-coins-popup.json"), "NotEnoughCoinsPopup"), c.popup);
         const auto end = Dump("skip-coins-end.json");
         EXPECT_FALSE(Shows(end, "NotEnoughCoinsPopup"));
@@ -137,7 +137,7 @@ TEST_F(HintsScript, SkipWithoutSkipsCostsCoinsOnceOrSaysTheyDoNotReach) {
 
 TEST_F(HintsScript, SkipWithTheLastMoveOfAMovesLevelLeftSolvesIt) {
     Seed({{"Mode", 1}});
-    Play("skip-moves-last-move.txt");
+    ASSERT_NO_FATAL_FAILURE(Play("skip-moves-last-move.txt"));
     const auto end = Dump("skip-moves-end.json");
     EXPECT_TRUE(Shows(end, "LevelCompletePopup"));
     EXPECT_FALSE(Shows(end, "FailPopup"));
@@ -146,7 +146,7 @@ TEST_F(HintsScript, SkipWithTheLastMoveOfAMovesLevelLeftSolvesIt) {
 
 TEST_F(HintsScript, HintsRevealHalfTheStepsSellOneMoreAndSurviveARestart) {
     Seed({{"Stage", 2}});
-    Play("hint-reveal.txt");
+    ASSERT_NO_FATAL_FAILURE(Play("hint-reveal.txt"));
     const auto open = Dump("hint-open.json");
     EXPECT_EQ(TextOf(open, "HintStep1"), "9 + 4");
     EXPECT_EQ(TextOf(open, "HintStep2"), "3 + 7");
@@ -160,7 +160,7 @@ TEST_F(HintsScript, HintsRevealHalfTheStepsSellOneMoreAndSurviveARestart) {
     EXPECT_EQ(Int("HintBooster"), 1) << "one to open, one for step 3, none to reopen";
     EXPECT_EQ(String("HintStateClassic"), R"({"Level":{"x":1,"y":2},"UnlockedSteps":3})");
 
-    Play("hint-after-restart.txt");
+    ASSERT_NO_FATAL_FAILURE(Play("hint-after-restart.txt"));
     const auto restart = Dump("hint-restart.json");
     EXPECT_EQ(TextOf(restart, "HintStep1"), "9 + 4");
     EXPECT_EQ(TextOf(restart, "HintStep2"), "3 + 7");

@@ -96,14 +96,14 @@ protected:
 };
 
 TEST_F(MapScript, ClassicReplaysAnEarlierLevelAndKeepsTheFrontier) {
-    Play("map-classic-replay.txt", [](Platform::PreferenceStore& store) {
+    ASSERT_NO_FATAL_FAILURE(Play("map-classic-replay.txt", [](Platform::PreferenceStore& store) {
         store.SetInt("Mode", 0);
         store.SetInt("Level", 2);
         store.SetInt("Stage", 4);
         store.SetString("ChapterStars_1", R"({"Counts":[4,3,2,1,4,4]})");
         store.SetString("ChapterStars_2", R"({"Counts":[4,2,1]})");
         store.SetInt("TotalStarCount", 25);
-    });
+    }));
     const auto chapter2 = Dump("map-chapter2.json");
     EXPECT_EQ(TextOf(chapter2, "ProgressChapterText"), "Chapter 2");
     EXPECT_EQ(TextOf(chapter2, "ProgressTitleText"), "Classic Chapters");
@@ -126,14 +126,14 @@ TEST_F(MapScript, ClassicReplaysAnEarlierLevelAndKeepsTheFrontier) {
 }
 
 TEST_F(MapScript, ChallengeReplaysSpendAKeyOnlyWhenOneIsHeldAndTheLevelIsNotPerfect) {
-    Play("map-key-replay.txt", [](Platform::PreferenceStore& store) {
+    ASSERT_NO_FATAL_FAILURE(Play("map-key-replay.txt", [](Platform::PreferenceStore& store) {
         store.SetInt("Mode", 2);
         store.SetInt("ChapterCountdown", 1);
         store.SetInt("LevelCountdown", 3);
         store.SetString("ChapterStars_1_Countdown", R"({"Counts":[4,2]})");
         store.SetInt("TotalStarCountCountdown", 6);
         store.SetInt("KeyBooster", 1);
-    });
+    }));
     const auto open = Dump("key-map.json");
     EXPECT_EQ(TextOf(open, "ProgressTitleText"), "Countdown Chapters");
     EXPECT_EQ(TextOf(open, "KeyCount"), "1");

@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(MenusScript, AFirstRunShowsTheSplashThenTheIntroWhichPlaySlidesAwayForGood) {
-    Play("menus-first-run.txt");
+    ASSERT_NO_FATAL_FAILURE(Play("menus-first-run.txt"));
     EXPECT_TRUE(Shows("menus-first-splash.json", "SplashScreen"));
     EXPECT_FALSE(Shows("menus-first-splash.json", "LevelScreen")) << "the main scene is not up yet";
     EXPECT_TRUE(Shows("menus-first-intro.json", "Intro"));
@@ -67,7 +67,7 @@ TEST_F(MenusScript, AFirstRunShowsTheSplashThenTheIntroWhichPlaySlidesAwayForGoo
     EXPECT_EQ(TextOf("menus-first-played.json", "LevelText"), "Level 1");
     EXPECT_EQ(Int("hasplayed"), 1);
 
-    Play("menus-later-run.txt");
+    ASSERT_NO_FATAL_FAILURE(Play("menus-later-run.txt"));
     EXPECT_FALSE(Shows("menus-later.json", "Intro"));
     EXPECT_FALSE(Shows("menus-later.json", "MainMenu")) << "StartInGame is on by default";
     EXPECT_TRUE(Shows("menus-later.json", "LevelScreen"));
@@ -84,13 +84,13 @@ TEST_F(MenusScript, AFirstRunMarksTheIntroSeenEvenWithoutPlay) {
     auto r = Game({"--frames", "120"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(Int("hasplayed"), 1);
-    Play("menus-later-run.txt");
+    ASSERT_NO_FATAL_FAILURE(Play("menus-later-run.txt"));
     EXPECT_FALSE(Shows("menus-later.json", "Intro"));
 }
 
 TEST_F(MenusScript, MovesOpensWhenPlayReachesChapterThreeAndIsAnnouncedOnce) {
     Seed({{"Level", 2}, {"Stage", 6}});
-    Play("menus-unlock.txt");
+    ASSERT_NO_FATAL_FAILURE(Play("menus-unlock.txt"));
     EXPECT_TRUE(Shows("menus-unlock-locked.json", "MainMenu")) << "home opens the main menu";
     EXPECT_FALSE(Interactable("menus-unlock-locked.json", "MovesModeButton"));
     EXPECT_EQ(TextOf("menus-unlock-locked.json", "Description", "MovesModeButton"), "Reach chapter 3");
@@ -108,7 +108,7 @@ TEST_F(MenusScript, MovesOpensWhenPlayReachesChapterThreeAndIsAnnouncedOnce) {
     EXPECT_EQ(Int("Mode"), 1);
     EXPECT_EQ(Int("Level"), 3);
 
-    Play("menus-unlock-again.txt");
+    ASSERT_NO_FATAL_FAILURE(Play("menus-unlock-again.txt"));
     EXPECT_FALSE(Shows("menus-again-resumed.json", "MainMenu"));
     EXPECT_EQ(TextOf("menus-again-resumed.json", "ChapterText"), "Chapter 3");
     EXPECT_EQ(TextOf("menus-again-resumed.json", "LevelText"), "Level 1");
@@ -131,7 +131,7 @@ TEST_F(MenusScript, AReturningPlayerOpensOnTheMenuAndEachCardStartsItsModeAtItsF
           {"LevelMoves", 4},
           {"ChapterCountdown", 3},
           {"LevelCountdown", 5}});
-    Play("menus-frontier.txt");
+    ASSERT_NO_FATAL_FAILURE(Play("menus-frontier.txt"));
     EXPECT_EQ(TextOf("menus-frontier-menu.json", "Progress", "MovesModeButton"), "Chapter 2 \u00b7 Level 4");
     EXPECT_EQ(TextOf("menus-frontier-menu.json", "Progress", "CountdownModeButton"),
               "Chapter 3 \u00b7 Level 5");

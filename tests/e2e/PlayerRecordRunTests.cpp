@@ -8,11 +8,11 @@
 
 namespace {
 
-int UtcDayOfYear() {
-    using namespace std::chrono;
-    auto today = floor<days>(system_clock::now());
-    year_month_day ymd{today};
-    return (today - sys_days{ymd.year() / January / 1}).count() + 1;
+// Both runs on one day whatever the machine's clock says (25 December, day 359).
+E2e::RunOptions OnChristmasDay() {
+    E2e::RunOptions options;
+    options.env = {"NUMORA_NOW=2026-12-25T09:00:00Z"};
+    return options;
 }
 
 }  // namespace
@@ -22,13 +22,13 @@ TEST(PlayerRecordRun, TwoHeadlessRunsLeaveTheWholeRecordInTheStore) {
     const std::string data = dir.Path().string();
     for (int run = 0; run < 2; ++run) {
         // Two seconds: past the splash into the main scene, where the record counts the run.
-        auto r = E2e::Run("numora", {"--headless", "--data-dir", data, "--frames", "120"});
+        auto r = E2e::Run("numora", {"--headless", "--data-dir", data, "--frames", "120"}, OnChristmasDay());
         ASSERT_EQ(r.exitCode, 0) << r.output;
     }
     auto store = E2e::ReadStore(dir.Path());
     EXPECT_EQ(store->GetInt("SessionCount", -1), 2);
     EXPECT_EQ(store->GetInt("Age", -1), 1);
-    EXPECT_EQ(store->GetInt("LastSessionDay", -1), UtcDayOfYear());
+    EXPECT_EQ(store->GetInt("LastSessionDay", -1), 359);
     for (const char* key :
          {"Level", "Stage", "LevelMoves", "ChapterMoves", "LevelCountdown", "ChapterCountdown"})
         EXPECT_EQ(store->GetInt(key, -1), 1) << key;

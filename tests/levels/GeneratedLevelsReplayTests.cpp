@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 #include "config/Config.h"
@@ -14,6 +15,13 @@
 
 using namespace Game::Behaviours;
 using Game::Models::Config;
+
+// A case's parameters are shown by name, not as raw bytes.
+namespace Game::Behaviours {
+void PrintTo(GameMode mode, std::ostream* os) {
+    *os << ToString(mode);
+}
+}  // namespace Game::Behaviours
 
 namespace {
 

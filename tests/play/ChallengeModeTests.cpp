@@ -114,6 +114,16 @@ TEST_F(MoveBudget, AWinningLastMoveKeepsTheBoardCoveredUntilTheLevelCompletes) {
     EXPECT_FALSE(rig.blocker->ActiveSelf());
 }
 
+TEST_F(MoveBudget, ASubmitInsideTheFailDelayEndsTheLevelOnceAsAWin) {
+    rig.PlaceMoves(50, {25, 2, 3, 7, 5, 8}, 1);
+    rig.Move(3, Op::Multiply, 5, false);  // 56 with the only move: 6 away, close enough to submit
+    rig.h.Advance(0.25);                  // arrived: the fail waits its 0.3 s
+    ASSERT_TRUE(rig.panels.empty());
+    rig.submitButton->Press();
+    rig.h.Advance(1.0);
+    EXPECT_EQ(rig.panels, Strings{"LevelCompletePopup"}) << "the submitted level is not failed as well";
+}
+
 TEST_F(MoveBudget, UndoGivesNoMoveBack) {
     rig.movesDisplay->SetActive(false);
     auto* flash = rig.movesDisplay->AddComponent<MoveBudgetUndoFlashBehaviour>();
@@ -163,6 +173,29 @@ TEST_F(Countdown, WaitsASecondThenCountsWholeSecondsAndFailsAtZero) {
     rig.h.Advance(0.2);
     EXPECT_EQ(rig.panels, Strings{"FailPopup"});
     EXPECT_TRUE(rig.countdown->Lock().IsHeldBy("GameOver"));
+}
+
+TEST_F(Countdown, RunningOutEndsTheLevelOnceWithOnePopupAndOnePayout) {
+    int endings = 0;
+    auto ended = rig.board->Completed.Subscribe([&](bool success) {
+        EXPECT_FALSE(success);
+        ++endings;
+    });
+    const int coins = rig.Data().Coin();
+    Platform::LogCapture log;
+    rig.h.Advance(4.2);  // the start delay and the 3 s
+    ASSERT_EQ(endings, 1);
+    rig.h.Advance(3.0);  // the clock stays at zero while the fail popup is up
+    EXPECT_EQ(endings, 1);
+    // The popup closes before the next load comes (its buttons close it first):
+    // the ended level does not end again.
+    rig.fail->gameObject().SetActive(false);
+    rig.h.Advance(1.0);
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(rig.panels, Strings{"FailPopup"});
+    EXPECT_EQ(rig.Data().Coin(), coins + Game::Models::Config::FailCoin());
+    EXPECT_EQ(log.Count("Game Over"), 1u);
+    EXPECT_FLOAT_EQ(rig.countdown->RemainingTime(), 0.0f);
 }
 
 TEST_F(Countdown, StandsStillWhileFrozenOrInterrupted) {

@@ -333,7 +333,8 @@ TEST_F(AppDataTest, ARunningSaveRoutineIsKept) {
 
 // Two runs of the app against a store file, with a quit between them.
 TEST_F(AppDataTest, TwoRunsOnAFreshDataDirectory) {
-    AppData::SetUtcClock(nullptr);
+    // One fixed day (the fixture's clock): the real one may pass midnight between the runs.
+    _now = Utc(2026, 12, 25);
     const auto dir = std::filesystem::temp_directory_path() /
                      ("numora-appdata-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                       "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
@@ -372,6 +373,7 @@ TEST_F(AppDataTest, TwoRunsOnAFreshDataDirectory) {
     EXPECT_EQ(intOf("SessionCount"), 2);
     EXPECT_EQ(intOf("Age"), dayBefore == dayAfter ? 1 : 2);
     EXPECT_TRUE(intOf("LastSessionDay") == dayBefore || intOf("LastSessionDay") == dayAfter);
+    EXPECT_EQ(intOf("LastSessionDay"), 359);
     EXPECT_EQ(intOf("Level"), 1);
     EXPECT_EQ(intOf("Stage"), 1);
     EXPECT_EQ(intOf("Coin"), 250);

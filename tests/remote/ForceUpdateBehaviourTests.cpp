@@ -66,6 +66,8 @@ TEST(ForceUpdateBehaviour, AnOlderBuildIsAskedToUpdateAndMayGoOnOnlyWhenAllowedO
     };
     const std::vector<Case> cases = {
         {"same version", 7, false, true, false, false},
+        {"older required", 6, false, true, false, false},
+        {"older required, offline", 6, false, false, false, false},
         {"newer required, must update", 8, false, true, true, false},
         {"newer required, may go on", 8, true, true, true, true},
         {"newer required, offline", 8, false, false, true, true},

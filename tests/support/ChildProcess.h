@@ -132,10 +132,11 @@ inline ChildResult RunInChild(const std::function<int()>& body,
 }
 
 // Runs a program (argv[0] is its path) with extra environment entries on top
-// of this process's environment. No shell is involved.
+// of this process's environment, in workingDir when one is given. No shell is involved.
 inline ChildResult RunProgram(const std::vector<std::string>& argv,
                               const std::vector<std::pair<std::string, std::string>>& environment = {},
-                              std::chrono::milliseconds limit = std::chrono::seconds(60)) {
+                              std::chrono::milliseconds limit = std::chrono::seconds(60),
+                              const std::string& workingDir = {}) {
     // Everything the child needs is built before the fork.
     std::vector<std::string> entries;
     for (char** e = environ; *e; ++e) {
@@ -153,6 +154,7 @@ inline ChildResult RunProgram(const std::vector<std::string>& argv,
     args.push_back(nullptr);
     return Detail::Fork(
         [&] {
+            if (!workingDir.empty() && chdir(workingDir.c_str()) != 0) _exit(127);
             execve(args[0], args.data(), envp.data());
             const char message[] = "exec failed\n";
             (void)!write(STDERR_FILENO, message, sizeof message - 1);

@@ -269,14 +269,18 @@ TEST(NumoraLevels, BadArgumentsNameTheProblemAndShowTheUsage) {
          "--chapter must be a chapter from 1 to 89478485, not 2147483647"},
         {{"set", "--mode", "Classic", "--until", "89478486,1"},
          "--until must be a chapter from 1 to 89478485"},
-        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--max-difficulty", "0"},
-         "--max-difficulty must be from 1 to 6, not 0"},
-        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--max-difficulty", "7"},
-         "--max-difficulty must be from 1 to 6, not 7"},
-        {{"solve", "0", "1"}, "TARGET must be from 1 to 999, not 0"},
-        {{"solve", "1000", "1"}, "TARGET must be from 1 to 999, not 1000"},
-        {{"solve", "7", "3", "-1"}, "N must be from 1 to 999, not -1"},
-        {{"solve", "7", "3", "1000"}, "N must be from 1 to 999, not 1000"},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--max-difficulty", "2147483648"},
+         "--max-difficulty must be from -2147483648 to 2147483647, not 2147483648"},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--max-difficulty", "-2147483649"},
+         "--max-difficulty must be from -2147483648 to 2147483647, not -2147483649"},
+        {{"level", "--mode", "Moves", "--chapter", "1", "--level", "1", "--max-difficulty", "4.5"},
+         "--max-difficulty needs a whole number"},
+        {{"solve", "0", "1"}, "TARGET must be from 1 to 2147483647, not 0"},
+        {{"solve", "2147483648", "1"}, "TARGET must be from 1 to 2147483647, not 2147483648"},
+        {{"solve", "99999999999999999999", "1"}, "TARGET must be from 1 to 2147483647"},
+        {{"solve", "7", "3", "0"}, "N must be from 1 to 2147483647, not 0"},
+        {{"solve", "7", "3", "-1"}, "N must be from 1 to 2147483647, not -1"},
+        {{"solve", "7", "3", "2147483648"}, "N must be from 1 to 2147483647, not 2147483648"},
         {{"solve", "-", "3"}, "solve - takes no numbers"},
     };
     for (const auto& c : cases) {
@@ -312,18 +316,18 @@ TEST(NumoraLevels, SolveReadsOneBoardALineAndReportsBadLinesByNumber) {
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.Lines(), expected);
 
-    run = RunTool({"solve", "-"}, "39 25 2 7 100 3 50\n7 3 x\n1000 1\n   \n7\n5 1 1");
+    run = RunTool({"solve", "-"}, "39 25 2 7 100 3 50\n7 3 x\n2147483648 1\n   \n7\n5 1 1");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.Lines(), (std::vector<std::string>{
                                expected[0],
                                R"({"line":2,"error":"N needs a whole number, not \"x\""})",
-                               R"({"line":3,"error":"TARGET must be from 1 to 999, not 1000"})",
+                               R"({"line":3,"error":"TARGET must be from 1 to 2147483647, not 2147483648"})",
                                R"({"line":5,"error":"solve takes 1 to 6 numbers after the target"})",
                                expected[2],
                            }));
     EXPECT_EQ(run.err,
               "numora-levels: line 2: N needs a whole number, not \"x\"\n"
-              "numora-levels: line 3: TARGET must be from 1 to 999, not 1000\n"
+              "numora-levels: line 3: TARGET must be from 1 to 2147483647, not 2147483648\n"
               "numora-levels: line 5: solve takes 1 to 6 numbers after the target\n");
 
     // Thousands of boards in one process.
@@ -333,6 +337,101 @@ TEST(NumoraLevels, SolveReadsOneBoardALineAndReportsBadLinesByNumber) {
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.Lines().size(), 2000u);
     EXPECT_EQ(run.Lines()[19], expected[0]);
+}
+
+TEST(NumoraLevels, AnyMaxDifficultyTheConfigurationHoldsPlaysAsTheGameReadsIt) {
+    struct Case {
+        const char* maxDifficulty;
+        std::vector<int> difficulties;  // levels 1 to 6
+    };
+    const Case cases[] = {
+        {"-2147483648", {1, 1, 1, 1, 1, 1}}, {"-3", {1, 1, 1, 1, 1, 1}},         {"0", {1, 1, 1, 1, 1, 1}},
+        {"1", {1, 1, 1, 1, 1, 1}},           {"5", {1, 1, 2, 3, 4, 5}},          {"6", {1, 2, 3, 4, 5, 6}},
+        {"9", {1, 2, 3, 4, 5, 6}},           {"2147483647", {1, 2, 3, 4, 5, 6}},
+    };
+    const std::vector<std::string> full =
+        RunTool({"set", "--mode", "Classic", "--until", "2,6", "--max-difficulty", "6"}).Lines();
+    ASSERT_EQ(full.size(), 12u);
+    for (const auto& c : cases) {
+        const ToolRun run =
+            RunTool({"set", "--mode", "Classic", "--until", "2,6", "--max-difficulty", c.maxDifficulty});
+        EXPECT_EQ(run.status, 0) << c.maxDifficulty << ": " << run.err;
+        const auto lines = run.Lines();
+        ASSERT_EQ(lines.size(), 12u) << c.maxDifficulty;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const auto json = nlohmann::json::parse(lines[i]);
+            EXPECT_EQ(json["difficulty"], c.difficulties[i % 6]) << c.maxDifficulty << " line " << i;
+            // Beyond 6 the levels are those of 6 itself.
+            if (c.difficulties == std::vector<int>{1, 2, 3, 4, 5, 6}) {
+                EXPECT_EQ(lines[i], full[i]) << c.maxDifficulty;
+            }
+        }
+    }
+}
+
+TEST(NumoraLevels, SolvePosesAnyBoardOfWholeNumbersThatFitIn32Bits) {
+    struct Case {
+        std::vector<std::string> board;
+        const char* line;
+    };
+    const Case cases[] = {
+        // A full search: nothing reaches the target.
+        {{"999999", "1", "2", "3", "4", "5", "6"},
+         R"({"target":999999,"digits":[1,2,3,4,5,6],"solution":"1 + 2_3 x 4_5 x 6_3 x 12_30 x 36_","distance":998919,"reachable":false})"},
+        {{"2147483647", "1", "2", "3", "4", "5", "6"},
+         R"({"target":2147483647,"digits":[1,2,3,4,5,6],"solution":"1 + 2_3 x 4_5 x 6_3 x 12_30 x 36_","distance":2147482567,"reachable":false})"},
+        // The edges of the range.
+        {{"2147483647", "2147483646", "1"},
+         R"({"target":2147483647,"digits":[2147483646,1],"solution":"2147483646 + 1_","distance":0,"reachable":true})"},
+        {{"2147483647", "2147483647"},
+         R"({"target":2147483647,"digits":[2147483647],"solution":"","distance":0,"reachable":true})"},
+        {{"1", "1"}, R"({"target":1,"digits":[1],"solution":"","distance":0,"reachable":true})"},
+        // A sum or product past 2147483647 is not a move: wrapped, 2147483647 x 2
+        // would be -2, at distance 3.
+        {{"1", "2147483647", "2"},
+         R"({"target":1,"digits":[2147483647,2],"solution":"2147483647 - 2_","distance":2147483644,"reachable":false})"},
+        // Wrapped, 65537 x 65537 would be 131073 exactly.
+        {{"131073", "65537", "65537"},
+         R"({"target":131073,"digits":[65537,65537],"solution":"65537 + 65537_","distance":1,"reachable":false})"},
+    };
+    std::string lines;
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"solve"};
+        args.insert(args.end(), c.board.begin(), c.board.end());
+        const ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 0) << c.board[0] << " " << run.err;
+        EXPECT_EQ(run.Lines(), std::vector<std::string>{c.line});
+        for (const auto& word : c.board) lines += word + " ";
+        lines += "\n";
+        expected.push_back(c.line);
+    }
+    // The same boards one a line.
+    const ToolRun run = RunTool({"solve", "-"}, lines);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.Lines(), expected);
+}
+
+TEST(NumoraLevels, SolveLinesAreBoundedAndALongerOneIsABadLine) {
+    const std::string board = "39 25 2 7 100 3 50";
+    const std::string answer = RunTool({"solve", "39", "25", "2", "7", "100", "3", "50"}).Lines().at(0);
+    // 4096 bytes is a line; 4097 is not, whatever it holds; the last has no newline.
+    const std::string longest = board + std::string(4096 - board.size(), ' ');
+    const std::string input = longest + "\n" + longest + " \n" + std::string(3 << 20, '\0') + "\n" + board +
+                              "\n7 3 \xff\n" + std::string(1 << 20, '7');
+    const ToolRun run = RunTool({"solve", "-"}, input);
+    EXPECT_EQ(run.status, 1);
+    const std::string tooLong = "a line holds at most 4096 bytes";
+    EXPECT_EQ(run.Lines(), (std::vector<std::string>{
+                               answer, R"({"line":2,"error":")" + tooLong + R"("})",
+                               R"({"line":3,"error":")" + tooLong + R"("})", answer,
+                               // A byte that is not UTF-8 is shown as U+FFFD.
+                               "{\"line\":5,\"error\":\"N needs a whole number, not \\\"\xef\xbf\xbd\\\"\"}",
+                               R"({"line":6,"error":")" + tooLong + R"("})"}));
+    EXPECT_EQ(run.err,
+              "numora-levels: line 2: " + tooLong + "\nnumora-levels: line 3: " + tooLong +
+                  "\nnumora-levels: line 5: N needs a whole number, not \"\xff\"\nnumora-levels: line 6: " +
+                  tooLong + "\n");
 }
 
 TEST(NumoraLevels, HelpPrintsTheUsage) {

@@ -1,5 +1,8 @@
 #include "LevelTool.h"
 
+#include "CheckedSolver.h"
+#include "LevelToolHelp.h"
+
 #include <charconv>
 #include <filesystem>
 #include <iterator>
@@ -18,8 +21,6 @@
 #include "platform/store/MemoryPreferenceStore.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqlitePreferenceStore.h"
-#include "puzzle/ReachabilityChecker.h"
-#include "puzzle/SolutionFinder.h"
 
 namespace fs = std::filesystem;
 using Game::Behaviours::GameMode;
@@ -29,34 +30,10 @@ using nlohmann::ordered_json;
 namespace {
 
 constexpr int kLastChapter = Config::LastChapter;
-// Difficulties the generator knows; the game caps MaxDifficulty at the last.
-constexpr int kLastDifficulty = 6;
-// Boards of the game: targets 20 to 500 and tiles 1 to 100; three digits leave
-// room for boards met in the middle of play.
-constexpr int kLargestNumber = 999;
 constexpr size_t kMostNumbers = 6;
-static_assert(kLastChapter == 89478485 && kLargestNumber == 999, "the usage text names these bounds");
-
-constexpr const char* kUsage =
-    "usage: numora-levels level --mode MODE --chapter C --level L [options]\n"
-    "       numora-levels set --mode MODE --until C,L [options]\n"
-    "       numora-levels solve TARGET N...\n"
-    "       numora-levels solve -\n"
-    "       numora-levels --help\n"
-    "MODE is Classic, Moves or Countdown; C is 1 to 89478485; L is 1 to 6.\n"
-    "solve takes a TARGET from 1 to 999 and 1 to 6 numbers N from 1 to 999.\n"
-    "solve - reads one board a line from standard input, \"TARGET N1 N2 ...\", and prints one\n"
-    "  line for each (blank lines are skipped); a bad line prints {\"line\":K,\"error\":\"...\"}\n"
-    "  instead, and on standard error too, and the rest go on; exit status 1 if any line failed.\n"
-    "Options of level and set:\n"
-    "  --seed S               use S (any 32-bit whole number) as the mode's seed instead of the configured "
-    "one\n"
-    "  --max-difficulty D     use D (1 to 6) instead of the configured MaxDifficulty\n"
-    "  --generation-array G   use number pool G (0 or 1) instead of the configured one\n"
-    "  --data-dir DIR         read the configuration from the game's store in DIR (it is never changed)\n"
-    "  --verbose              write the difficulty log lines to standard error\n"
-    "Every command prints one JSON object per line on standard output.\n"
-    "Exit status: 0 done, 1 failed, 2 bad arguments.\n";
+// solve - reads lines of at most this many bytes; a board needs well under 100.
+constexpr size_t kLongestLine = 4096;
+static_assert(kLastChapter == 89478485 && kLongestLine == 4096, "numora-levels.6 names these bounds");
 
 // A bad command line: the message names the problem.
 struct UsageError : std::runtime_error {
@@ -71,12 +48,17 @@ int ParseInt(const std::string& option, const std::string& text) {
     return value;
 }
 
+// A whole number from first to last; a longer run of digits names the range too.
 int ParseInRange(const std::string& option, const std::string& text, int first, int last) {
-    const int value = ParseInt(option, text);
-    if (value < first || value > last)
+    long long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || end != text.data() + text.size() ||
+        (ec != std::errc() && ec != std::errc::result_out_of_range))
+        throw UsageError(option + " needs a whole number, not \"" + text + "\"");
+    if (ec != std::errc() || value < first || value > last)
         throw UsageError(option + " must be from " + std::to_string(first) + " to " + std::to_string(last) +
                          ", not " + text);
-    return value;
+    return static_cast<int>(value);
 }
 
 int ParseLevel(const std::string& option, const std::string& text) {
@@ -185,7 +167,8 @@ std::shared_ptr<Platform::PreferenceStore> ConfigurationStore(const Options& opt
         store = std::make_shared<Platform::MemoryPreferenceStore>();
     }
     if (auto d = options.Get("--max-difficulty"))
-        store->SetInt("MaxDifficulty", ParseInRange("--max-difficulty", *d, 1, kLastDifficulty));
+        store->SetInt("MaxDifficulty", ParseInRange("--max-difficulty", *d, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
     if (auto g = options.Get("--generation-array")) {
         int pool = ParseInt("--generation-array", *g);
         if (pool != 0 && pool != 1) throw UsageError("--generation-array must be 0 or 1, not " + *g);
@@ -229,7 +212,7 @@ int RunLevels(const Options& options, std::ostream& out) {
     return 0;
 }
 
-// One board: a target and its numbers, each in the game's range.
+// One board: a target and 1 to 6 numbers, each from 1 to INT_MAX.
 struct Board {
     int target = 0;
     std::vector<int> numbers;
@@ -238,9 +221,10 @@ struct Board {
 Board ParseBoard(const std::vector<std::string>& words) {
     if (words.empty()) throw UsageError("solve needs a TARGET and 1 to 6 numbers");
     Board board;
-    board.target = ParseInRange("TARGET", words[0], 1, kLargestNumber);
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    board.target = ParseInRange("TARGET", words[0], 1, kLargest);
     for (size_t i = 1; i < words.size(); ++i)
-        board.numbers.push_back(ParseInRange("N", words[i], 1, kLargestNumber));
+        board.numbers.push_back(ParseInRange("N", words[i], 1, kLargest));
     // The search grows steeply with more numbers; a board holds six.
     if (board.numbers.empty() || board.numbers.size() > kMostNumbers)
         throw UsageError("solve takes 1 to 6 numbers after the target");
@@ -248,33 +232,53 @@ Board ParseBoard(const std::vector<std::string>& words) {
 }
 
 ordered_json SolveLine(const Board& board) {
-    const auto best = Game::PuzzleGenerator::SolutionFinder::FindBest(board.target, board.numbers);
+    const auto best = LevelToolSolver::Solve(board.target, board.numbers);
     ordered_json line;
     line["target"] = board.target;
     line["digits"] = board.numbers;
     line["solution"] = best.solution;
     line["distance"] = best.distance;
-    line["reachable"] = Game::PuzzleGenerator::ReachabilityChecker::IsReachable(board.target, board.numbers);
+    line["reachable"] = best.reachable;
     return line;
+}
+
+// One line of in, without its newline, into text; a line longer than
+// kLongestLine is read to its end but not kept. False at the end of the input.
+bool ReadLine(std::istream& in, std::string& text, bool& tooLong) {
+    text.clear();
+    tooLong = false;
+    std::streambuf& buffer = *in.rdbuf();
+    for (bool any = false;; any = true) {
+        const int c = buffer.sbumpc();
+        if (c == std::char_traits<char>::eof()) return any;
+        if (c == '\n') return true;
+        if (text.size() < kLongestLine)
+            text.push_back(static_cast<char>(c));
+        else
+            tooLong = true;
+    }
 }
 
 // solve -: every line of the input is a board; a bad one is reported and skipped.
 int RunSolveLines(std::istream& in, std::ostream& out, std::ostream& err) {
     bool failed = false;
     int number = 0;
-    for (std::string text; std::getline(in, text);) {
+    std::string text;
+    for (bool tooLong = false; ReadLine(in, text, tooLong);) {
         ++number;
         std::istringstream words(text);
         std::vector<std::string> board{std::istream_iterator<std::string>(words), {}};
-        if (board.empty()) continue;
+        if (board.empty() && !tooLong) continue;
         try {
+            if (tooLong) throw UsageError("a line holds at most " + std::to_string(kLongestLine) + " bytes");
             out << SolveLine(ParseBoard(board)).dump() << '\n';
         } catch (const UsageError& e) {
             failed = true;
             ordered_json line;
             line["line"] = number;
             line["error"] = e.what();
-            out << line.dump() << '\n';
+            // The message quotes the line, which need not be UTF-8.
+            out << line.dump(-1, ' ', false, ordered_json::error_handler_t::replace) << '\n';
             err << "numora-levels: line " << number << ": " << e.what() << '\n';
         }
         // A caller feeding boards one at a time reads each answer at once.
@@ -295,15 +299,11 @@ int RunSolve(const Options& options, std::istream& in, std::ostream& out, std::o
 
 }  // namespace
 
-const char* LevelTool::Usage() {
-    return kUsage;
-}
-
 int LevelTool::Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                    std::ostream& err) {
     for (const std::string& arg : args)
         if (arg == "--help" || arg == "-h") {
-            out << kUsage;
+            out << kHelp;
             return 0;
         }
     try {
@@ -313,7 +313,7 @@ int LevelTool::Run(const std::vector<std::string>& args, std::istream& in, std::
                                                        : Platform::LogLevel::Error);
         return options.command == "solve" ? RunSolve(options, in, out, err) : RunLevels(options, out);
     } catch (const UsageError& e) {
-        err << "numora-levels: " << e.what() << '\n' << kUsage;
+        err << "numora-levels: " << e.what() << '\n' << kUsage << "numora-levels --help lists the options.\n";
         return 2;
     } catch (const std::exception& e) {
         err << "numora-levels: " << e.what() << '\n';

@@ -11,5 +11,4 @@ class LevelTool {
 public:
     static int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                    std::ostream& err);
-    static const char* Usage();
 };

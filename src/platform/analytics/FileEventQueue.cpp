@@ -340,9 +340,14 @@ std::chrono::milliseconds FileEventQueue::Failed(const std::string& problem) {
     if (_failures == 1)
         Report(LogLevel::Info, "<color=orange>Analytics upload of " + _options.name + " failed (" + problem +
                                    "); trying again</color>");
-    auto delay = _options.firstRetry;
-    for (int i = 1; i < _failures && delay < _options.longestRetry; ++i) delay *= 2;
-    return std::min(delay, _options.longestRetry);
+    return RetryPause(_failures, _options.firstRetry, _options.longestRetry);
+}
+
+std::chrono::milliseconds FileEventQueue::RetryPause(int failures, std::chrono::milliseconds first,
+                                                     std::chrono::milliseconds longest) {
+    auto delay = first;
+    for (int i = 1; i < failures && delay < longest; ++i) delay *= 2;
+    return std::min(delay, longest);
 }
 
 FileEventQueue::Batch FileEventQueue::ReadBatch() {

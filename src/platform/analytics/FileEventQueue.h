@@ -65,6 +65,11 @@ public:
     void Close() override;
     bool Settled() const override { return !_openRequested.load() || _answered.load(); }
 
+    // The pause before the next upload after `failures` refused ones in a row:
+    // first, doubling each time, never more than longest.
+    static std::chrono::milliseconds RetryPause(int failures, std::chrono::milliseconds first,
+                                                std::chrono::milliseconds longest);
+
     std::filesystem::path LivePath() const;
     std::filesystem::path OlderPath() const;
     std::filesystem::path SentPath() const;

@@ -55,12 +55,18 @@ NetworkReachability ConnectivityMonitor::Reachability() {
     const bool stale = !s.answeredAt || s.now() - *s.answeredAt >= s.maxAge;
     if (stale && !s.probing && !s.probeWanted) {
         s.probeWanted = true;
+        ++s.probesAsked;
         if (!_worker.joinable())
             _worker = std::thread(&ConnectivityMonitor::Run, _shared);
         else
             s.wake.notify_one();
     }
     return s.answer;
+}
+
+int ConnectivityMonitor::ProbesAsked() {
+    std::lock_guard lock(_shared->mutex);
+    return _shared->probesAsked;
 }
 
 void ConnectivityMonitor::Run(const std::shared_ptr<Shared>& shared) {

@@ -46,6 +46,9 @@ public:
 
     NetworkReachability Reachability();
     bool HasConnection() { return Reachability() != NetworkReachability::NotReachable; }
+    // How many probes reads have asked for so far (for tests: a read that asks
+    // is seen at once, a probe only once the monitor's thread runs it).
+    int ProbesAsked();
 
     // The monitor the game reads: the one set, else the machine's, made on first use.
     static std::shared_ptr<ConnectivityMonitor> Current();
@@ -63,6 +66,7 @@ private:
         NetworkReachability answer;
         std::optional<Clock::time_point> answeredAt;  // none: no probe has answered yet
         bool probeWanted = false;
+        int probesAsked = 0;
         bool probing = false;
         bool stopping = false;
     };

@@ -183,6 +183,28 @@ TEST_F(HintsAssemblyTest, AHintRevealsHalfTheStepsSellsTheNextAndReopensFreeOnTh
     EXPECT_TRUE(HasChild("HintStep3", "UnlockNextHintButton"));
 }
 
+TEST_F(HintsAssemblyTest, AHintPaidOnALevelIsPaidAgainOnThatLevelOfEveryOtherChapter) {
+    rig.Data().SetLevel(GameMode::Classic, 2);
+    rig.Data().SetLevelHintState(GameMode::Classic, {{1, 2}, 3});
+    rig.Load();
+    rig.Data().SetHintBooster(0);  // so an unpaid level shows its price
+    rig.Frames(1);
+    EXPECT_FALSE(rig.IsOpen("HintPriceText")) << "1-2 is paid for";
+    for (int chapter : {2, 3}) {
+        Level().Controller->LoadLevel(chapter, 2, GameMode::Classic);
+        rig.Frames(1);
+        EXPECT_TRUE(rig.IsOpen("HintPriceText")) << "level 2 of chapter " << chapter;
+        const int coins = rig.Data().Coin();
+        rig.Tap("HintButton");
+        rig.Advance(0.5);
+        EXPECT_EQ(rig.Data().Coin(), coins - 100) << "chapter " << chapter;
+        const Game::Models::LevelHintState fresh{{chapter, 2}, 2};
+        EXPECT_EQ(rig.Data().GetLevelHintState(GameMode::Classic), fresh);
+        rig.Press(Platform::Key::Escape);
+        rig.Advance(0.6);
+    }
+}
+
 TEST_F(HintsAssemblyTest, AFullyRevealedLevelOffersNoMoreSteps) {
     rig.Data().SetLevel(GameMode::Classic, 2);
     rig.Data().SetLevelHintState(GameMode::Classic, {{1, 2}, 5});

@@ -162,6 +162,20 @@ TEST_F(FileQueue, RefusedUploadsAreTriedAgainAfterDoublingPauses) {
     EXPECT_TRUE(attempts.back().delivered);
 }
 
+TEST(FileQueueRetry, PausesDoubleFromOneSecondAndStopAtAMinute) {
+    using std::chrono::milliseconds;
+    const milliseconds first{1000}, longest{60000};
+    const std::pair<int, milliseconds> cases[] = {
+        {1, milliseconds{1000}},  {2, milliseconds{2000}},  {3, milliseconds{4000}}, {6, milliseconds{32000}},
+        {7, milliseconds{60000}}, {8, milliseconds{60000}}, {100, longest},          {2147483647, longest},
+    };
+    for (const auto& [failures, pause] : cases)
+        EXPECT_EQ(FileEventQueue::RetryPause(failures, first, longest), pause) << failures << " failures";
+    // The options of the test above: 20 ms doubling up to 80 ms.
+    EXPECT_EQ(FileEventQueue::RetryPause(4, milliseconds{20}, milliseconds{80}), milliseconds{80});
+    EXPECT_EQ(FileEventQueue::RetryPause(6, milliseconds{20}, milliseconds{80}), milliseconds{80});
+}
+
 TEST_F(FileQueue, WhatAnEarlierRunLeftIsSentFirstAndOnlyOnce) {
     const std::string a = Event(1) + "\n", b = Event(2) + "\n", c = Event(3) + "\n";
     struct Case {

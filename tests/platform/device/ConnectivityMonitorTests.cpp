@@ -56,12 +56,15 @@ TEST(ConnectivityMonitor, AnswersFromItsLastProbeForAFewSecondsThenProbesOnce) {
     machine.answer = kOnline;
     machine.seconds += 2;
     for (int i = 0; i < 100; ++i) EXPECT_EQ(monitor->Reachability(), kOffline);
-    std::this_thread::sleep_for(20ms);
-    EXPECT_EQ(machine.probes, 1) << "a fresh answer is not asked again";
+    EXPECT_EQ(monitor->ProbesAsked(), 1) << "a fresh answer is not asked again";
+    EXPECT_EQ(machine.probes, 1);
 
     machine.seconds += 1;
+    for (int i = 0; i < 100; ++i) monitor->Reachability();
+    EXPECT_EQ(monitor->ProbesAsked(), 2) << "a stale answer is asked once, however many reads find it";
     ASSERT_TRUE(Settles(*monitor, kOnline));
     EXPECT_EQ(machine.probes, 2) << "a stale answer is asked once, however many reads find it";
+    EXPECT_EQ(monitor->ProbesAsked(), 2);
 }
 
 TEST(ConnectivityMonitor, NeitherAReadNorTheEndWaitsForAProbe) {

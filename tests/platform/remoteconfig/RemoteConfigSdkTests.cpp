@@ -195,12 +195,17 @@ TEST_F(RemoteConfigSdkTest, AFileUrlIsReadLikeAServerAnswer) {
 TEST_F(RemoteConfigSdkTest, GoingAwayMidFetchNeitherWaitsForTheServerNorRunsTheAnswer) {
     ConfigHttpServer server({.body = R"({"MaxDifficulty":6})", .delay = 5s});
     bool ran = false;
-    const auto start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point start;
     {
         auto sdk = Make(server.Url());
         sdk->SetFetchTimeout(10s);
         sdk->FetchAsync(0.0, [&] { ran = true; });
-        std::this_thread::sleep_for(50ms);
+        // Mid-fetch for certain: the server holds the request.
+        const auto limit = std::chrono::steady_clock::now() + 5s;
+        while (server.Requests() == 0 && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(1ms);
+        ASSERT_EQ(server.Requests(), 1);
+        start = std::chrono::steady_clock::now();
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
     EXPECT_FALSE(ran);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/render/Window.h"
+#include "support/CiSkip.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         window = Window::Create(WindowOptions{"Numora test", {225, 400}, true, true, true, DesignSize});
-        if (!window) GTEST_SKIP() << "no dummy video driver";
+        if (!window) NUMORA_SKIP_UNLESS_CI("no dummy video driver");
     }
     void TearDown() override {
         window.reset();

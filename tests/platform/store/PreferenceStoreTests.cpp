@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ struct StoreKind {
     // What another reader of the store sees: the entries applied (or committed) so far.
     std::function<Entries(const PreferenceStore&, const TempDirectory&)> applied;
 };
+// Shown by its name, not as the bytes of its pointers.
+void PrintTo(const StoreKind& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PreferenceStoreContract : public ::testing::TestWithParam<StoreKind> {
 protected:

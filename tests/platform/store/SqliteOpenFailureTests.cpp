@@ -3,6 +3,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <ostream>
 
 #include <csignal>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "platform/store/SqlitePreferenceStore.h"
 #include "platform/store/TempDirectory.h"
 #include "support/ChildProcess.h"
+#include "support/CiSkip.h"
 
 namespace fs = std::filesystem;
 using Platform::PreferenceStoreError;
@@ -111,7 +113,7 @@ TEST(SqliteOpenFailure, AFullTmpfsIsAnErrorThatKeepsTheStore) {
         return SqlitePreferenceStore::Open(file)->GetInt("Coin") == 900 ? 0 : 4;
     });
     if (child.exited && child.exitCode == 77)
-        GTEST_SKIP() << "cannot mount a tmpfs here; the file size limit test stands in";
+        NUMORA_SKIP_UNLESS_CI("cannot mount a tmpfs here; the file size limit test stands in");
     ASSERT_TRUE(child.Succeeded()) << child.Describe();
     EXPECT_NE(child.output.find("disk I/O error (No space left on device)"), std::string::npos)
         << child.output;
@@ -123,6 +125,10 @@ struct Unusable {
     fs::perms dirMode;
     const char* reason;
 };
+// Shown by its name, not as the bytes of its pointers.
+void PrintTo(const Unusable& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UnusableStore : public ::testing::TestWithParam<Unusable> {};
 
@@ -140,7 +146,7 @@ TEST_P(UnusableStore, IsAnErrorThatKeepsTheStore) {
     const auto child = OpenInChild(file, DropRoot);
     fs::permissions(dir, fs::perms::owner_all);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    if (child.exited && child.exitCode == 77) GTEST_SKIP() << "cannot give up root here";
+    if (child.exited && child.exitCode == 77) NUMORA_SKIP_UNLESS_CI("cannot give up root here");
     ASSERT_TRUE(child.Succeeded()) << child.Describe();
     EXPECT_TRUE(child.output.starts_with("Cannot open preference store \"" + file.string() + "\": "))
         << child.output;

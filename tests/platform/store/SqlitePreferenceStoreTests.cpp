@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <ostream>
 
 #include <cctype>
 #include <fstream>
@@ -108,6 +109,10 @@ struct Damage {
     const char* name;
     std::function<void(const fs::path&)> make;
 };
+// Shown by its name, not as the bytes of its pointers.
+void PrintTo(const Damage& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // "prefs.sqlite3.damaged-YYYYMMDDTHHMMSSZ"
 bool IsDamagedCopyName(const std::string& name) {

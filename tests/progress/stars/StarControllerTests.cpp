@@ -160,8 +160,10 @@ TEST_F(StarControllerTest, TheOneTimeRepairRunsOnceWhileADisagreeingTotalHealsAt
     LaterRun();
     Seed(StarController::kMigrationKey, 1);
     Seed("ChapterStars_1", R"({"Counts":[4,2]})");
-    Start();
+    EXPECT_EQ(Start()->GetStarCount(GameMode::Classic), 6);
     EXPECT_TRUE(_log.Contains("Classic stars fixed: 6"));
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalStarCount", -1), 6) << "the fixed total is stored";
+    EXPECT_EQ(PlayerPrefs::GetInt(StarController::kFixedKey, 0), 1);
     _env.reset();
     PlayerPrefs::SetInt("TotalStarCount", 7);
     _changes.clear();

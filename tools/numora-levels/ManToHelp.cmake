@@ -1,0 +1,70 @@
+cmake_minimum_required(VERSION 3.25)
+# Turns the manual page (MAN) into the tool's --help text, written to OUT as a
+# C++ header with kUsage (the synopsis, for errors) and kHelp (the synopsis,
+# then every section after it). It knows the few requests the page uses:
+# .SH .PP .TP .nf .fi, the fonts \fB \fI \fR \fP and \-; source lines are kept
+# as they are, indented as a terminal manual shows them.
+file(READ ${MAN} page)
+# Kept apart from CMake's list syntax while the page is split into lines.
+string(REPLACE ";" "@SEMI@" page "${page}")
+string(REPLACE "[" "@OPEN@" page "${page}")
+string(REPLACE "]" "@CLOSE@" page "${page}")
+string(REPLACE "\n" ";" lines "${page}")
+
+set(usage "")
+set(help "")
+set(section "")
+set(tag OFF)       # the next line is the tag of a .TP paragraph
+set(indent "  ")   # of running text: 2 spaces, 8 under a .TP tag
+set(synopsisLine 0)
+foreach(line IN LISTS lines)
+  foreach(font "\\fB" "\\fI" "\\fR" "\\fP" "\\&")
+    string(REPLACE "${font}" "" line "${line}")
+  endforeach()
+  string(REPLACE "\\-" "-" line "${line}")
+  string(REPLACE "@SEMI@" ";" line "${line}")
+  string(REPLACE "@OPEN@" "[" line "${line}")
+  string(REPLACE "@CLOSE@" "]" line "${line}")
+  if(line MATCHES "^\\.\\\\\"" OR line MATCHES "^\\.(TH|nf|fi)( |$)")
+    continue()
+  elseif(line MATCHES "^\\.SH (.*)$")
+    set(section "${CMAKE_MATCH_1}")
+    set(indent "  ")
+    if(NOT section MATCHES "^(NAME|SYNOPSIS|SEE ALSO)$")
+      string(APPEND help "\n${section}\n")
+    endif()
+  elseif(line STREQUAL ".PP")
+    set(indent "  ")
+    string(APPEND help "\n")
+  elseif(line STREQUAL ".TP")
+    set(tag ON)
+  elseif(line MATCHES "^\\.")
+    message(FATAL_ERROR "${MAN}: the help text cannot show the request: ${line}")
+  elseif(section STREQUAL "SYNOPSIS")
+    if(synopsisLine EQUAL 0)
+      string(APPEND usage "usage: ${line}\n")
+    else()
+      string(APPEND usage "       ${line}\n")
+    endif()
+    math(EXPR synopsisLine "${synopsisLine} + 1")
+  elseif(section MATCHES "^(NAME|SEE ALSO)$" OR line STREQUAL "")
+    continue()
+  elseif(tag)
+    string(APPEND help "  ${line}\n")
+    set(tag OFF)
+    set(indent "        ")
+  else()
+    string(APPEND help "${indent}${line}\n")
+  endif()
+endforeach()
+if(usage STREQUAL "")
+  message(FATAL_ERROR "${MAN} has no SYNOPSIS")
+endif()
+string(APPEND help "\nSee numora-levels(6) for the manual page.\n")
+file(WRITE ${OUT}.new
+     "// Made by ManToHelp.cmake from numora-levels.6; edit the page, not this.\n"
+     "#pragma once\n"
+     "constexpr const char* kUsage = R\"NUMORA_HELP(${usage})NUMORA_HELP\";\n"
+     "constexpr const char* kHelp = R\"NUMORA_HELP(${usage}${help})NUMORA_HELP\";\n")
+file(COPY_FILE ${OUT}.new ${OUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUT}.new)
