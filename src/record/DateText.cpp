@@ -1,6 +1,8 @@
 #include "record/DateText.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace Essentials::Utilities {
 
@@ -25,6 +27,18 @@ std::string DateText::Format(DateTime value) {
                   static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
                   static_cast<int>(time.seconds().count()));
     return buffer;
+}
+
+DateTime DateText::LocalDay(DateTime instant) {
+    const std::time_t time = instant.time_since_epoch().count();
+    std::tm local{};
+    ::tzset();  // so a changed TZ counts
+    if (!::localtime_r(&time, &local)) return floor<days>(Truncate(instant));
+    const year_month_day date{year{local.tm_year + 1900}, month{static_cast<unsigned>(local.tm_mon + 1)},
+                              day{static_cast<unsigned>(local.tm_mday)}};
+    const DateTime midnight = sys_days{date};
+    if (midnight < MinValue()) return MinValue();
+    return std::min<DateTime>(midnight, floor<days>(MaxValue()));
 }
 
 namespace {

@@ -20,6 +20,11 @@ public:
 
     static std::string Format(DateTime value);
 
+    // Midnight of the local calendar day (the process's time zone, TZ) on
+    // which the instant falls, kept the way dates are kept: that day's date
+    // at 00:00:00. Inside MinValue..MaxValue.
+    static DateTime LocalDay(DateTime instant);
+
     // Reads "M/d/yyyy H:mm:ss" with one- or two-digit fields (seconds, or the
     // whole time, may be left out) and surrounding blanks; nullopt for any
     // other text or a day that does not exist.
