@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/analytics/EventClock.h"
 #include "platform/analytics/EventLine.h"
 
 namespace Platform::Analytics {
@@ -12,7 +13,7 @@ void EngineServices::InitializeAsync(InitializationOptions options,
                        answer = std::move(answer)](std::error_code error) {
         if (!error && options.analyticsOnStart) {
             const Parameter environment{"environment", options.environmentName};
-            queue->Append(NamedEventLine(std::chrono::system_clock::now(), "appStart", {&environment, 1}));
+            queue->Append(NamedEventLine(EventTime(), "appStart", {&environment, 1}));
         }
         if (answer) answer(error);
     });
