@@ -5,6 +5,7 @@
 // the pipe's other end is opened so the code (and the test) can go on.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,10 +36,18 @@ public:
     bool RunsWithoutWaiting(const std::function<void()>& code) const {
         auto done = std::async(std::launch::async, code);
         if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return true;
-        // Both ends at once: whoever waits in open is let through.
+        // Both ends at once: whoever waits in open is let through. A writer
+        // then writes into the pipe, drained here; a reader waits for the end
+        // of the data, which comes when this end closes.
+        ::signal(SIGPIPE, SIG_IGN);
         const int fd = ::open(_path.c_str(), O_RDWR | O_NONBLOCK);
-        done.wait();
+        char drained[4096];
+        for (int i = 0; i < 20 && done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready;
+             ++i)
+            while (fd >= 0 && ::read(fd, drained, sizeof drained) > 0) {
+            }
         if (fd >= 0) ::close(fd);
+        done.wait();
         return false;
     }
 
