@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "analytics/DoAfterReady.h"
+#include "analytics/GameEventClock.h"
 #include "platform/analytics/AnalyticsServices.h"
 #include "platform/log/Log.h"
 
@@ -13,6 +14,7 @@ using Platform::Analytics::AnalyticsServices;
 using Platform::Analytics::DependencyStatus;
 
 void AppAnalyticsController::Initialize() {
+    AnalyticsHelper::UseGameClockForEvents();
     if (_initialized || _checking) return;
     _checking = true;
     AnalyticsServices::Current().App().CheckAndFixDependenciesAsync(

@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "analytics/DoAfterReady.h"
+#include "analytics/GameEventClock.h"
 #include "platform/analytics/AnalyticsServices.h"
 #include "platform/log/Log.h"
 
 namespace Game::Controllers {
 
 void EngineAnalyticsController::Start() {
+    Korvanta::AnalyticsHelper::UseGameClockForEvents();
     Platform::Analytics::InitializationOptions options;
     options.analyticsOnStart = true;
     options.environmentName = EnvironmentName;

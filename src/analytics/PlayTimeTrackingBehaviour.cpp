@@ -8,6 +8,10 @@ namespace Game::Behaviours {
 
 using Essentials::Controllers::AppData;
 
+std::chrono::system_clock::time_point PlayTimeTrackingBehaviour::Now() const {
+    return AppData::UtcNow();
+}
+
 void PlayTimeTrackingBehaviour::OnApplicationPause(bool paused) {
     // A phone may end an app in the background without a word: what was played is kept first.
     if (paused) UpdateTime();

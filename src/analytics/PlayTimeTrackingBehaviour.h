@@ -22,8 +22,8 @@ protected:
     void Awake() override { _lastSaveTime = Now(); }
     void OnDestroy() override { UpdateTime(); }
     void OnApplicationPause(bool paused) override;
-    // The UTC clock.
-    virtual std::chrono::system_clock::time_point Now() const { return std::chrono::system_clock::now(); }
+    // The game's UTC clock (the player record's), which runs with the game's frames.
+    virtual std::chrono::system_clock::time_point Now() const;
 
 private:
     std::chrono::system_clock::time_point _lastSaveTime{};

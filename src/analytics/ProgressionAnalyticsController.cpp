@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "analytics/DoAfterReady.h"
+#include "analytics/GameEventClock.h"
 #include "platform/analytics/AnalyticsServices.h"
 #include "platform/log/Log.h"
 
@@ -19,6 +20,7 @@ void ProgressionAnalyticsController::Initialize() {
 
 void ProgressionAnalyticsController::StartService() {
     if (_initialized) return;
+    Korvanta::AnalyticsHelper::UseGameClockForEvents();
     if (!Platform::Analytics::AnalyticsServices::Current().Game().Initialize()) {
         Platform::Log::Error(
             "<color=orange>Game analytics could not start: its events cannot be kept</color>");

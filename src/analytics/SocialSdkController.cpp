@@ -1,5 +1,6 @@
 #include "analytics/SocialSdkController.h"
 
+#include "analytics/GameEventClock.h"
 #include "platform/analytics/AnalyticsServices.h"
 #include "platform/engine/GameObject.h"
 
@@ -11,6 +12,7 @@ void SocialSdkController::Awake() {
 }
 
 void SocialSdkController::Initialize() {
+    Korvanta::AnalyticsHelper::UseGameClockForEvents();
     Platform::Analytics::SocialSdk& sdk = Platform::Analytics::AnalyticsServices::Current().Social();
     if (sdk.IsInitialized()) {
         sdk.ActivateApp();

@@ -1,8 +1,10 @@
 #include "app/UtcStart.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Clock.h"
+#include "record/DateText.h"
 
 namespace App {
 
@@ -53,15 +55,22 @@ std::optional<std::chrono::sys_seconds> UtcStart::Parse(std::string_view text) {
 
     const year_month_day date{year{*y}, month{static_cast<unsigned>(*mo)}, day{static_cast<unsigned>(*d)}};
     if (*y < 1 || !date.ok() || *h > 23 || *mi > 59 || *s > 59) return std::nullopt;
-    return sys_days{date} + hours{*h} + minutes{*mi} + seconds{*s};
+    const sys_seconds instant = sys_days{date} + hours{*h} + minutes{*mi} + seconds{*s};
+    using Essentials::Utilities::DateText;
+    if (instant < DateText::FirstWritableInstant() || instant > DateText::LastWritableInstant())
+        return std::nullopt;
+    return instant;
 }
 
 std::function<std::chrono::sys_seconds()> UtcStart::ClockFrom(std::chrono::sys_seconds start,
                                                               const Platform::IClock& clock) {
     const double origin = clock.Now();
-    return [start, origin, &clock] {
-        const double elapsed = clock.Now() - origin;
-        return start + std::chrono::seconds(static_cast<long long>(std::floor(elapsed)));
+    const auto last = Essentials::Utilities::DateText::LastWritableInstant();
+    return [start, origin, last, &clock] {
+        const double elapsed = std::floor(clock.Now() - origin);
+        // It stops at the record's last day rather than run into days it cannot write.
+        const double left = static_cast<double>((last - std::min(start, last)).count());
+        return std::min(start, last) + std::chrono::seconds(static_cast<long long>(std::min(elapsed, left)));
     };
 }
 

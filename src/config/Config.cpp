@@ -1,10 +1,12 @@
 #include "config/Config.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <mutex>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 
 #include "platform/log/Log.h"
@@ -17,13 +19,14 @@ using Behaviours::GameMode;
 using Platform::PlayerPrefs;
 
 std::vector<ConfigKey> BuildKeys() {
-#define NUMORA_CONFIG_ENTRY_INT(name, value, remote) ConfigKey{#name, ValueType::Integer, int{value}, remote},
-#define NUMORA_CONFIG_ENTRY_FLOAT(name, value, remote) \
-    ConfigKey{#name, ValueType::Float, float{value}, remote},
+#define NUMORA_CONFIG_ENTRY_INT(name, value, remote, lowest, highest) \
+    ConfigKey{#name, ValueType::Integer, int{value}, remote, ConfigRange{lowest, highest}},
+#define NUMORA_CONFIG_ENTRY_FLOAT(name, value, remote, lowest, highest) \
+    ConfigKey{#name, ValueType::Float, float{value}, remote, ConfigRange{lowest, highest}},
 #define NUMORA_CONFIG_ENTRY_BOOL(name, value, remote) \
-    ConfigKey{#name, ValueType::Boolean, bool{value}, remote},
-#define NUMORA_CONFIG_ENTRY_STRING(name, value, remote) \
-    ConfigKey{#name, ValueType::String, std::string(value), remote},
+    ConfigKey{#name, ValueType::Boolean, bool{value}, remote, ConfigRange{}},
+#define NUMORA_CONFIG_ENTRY_STRING(name, value, remote, longest) \
+    ConfigKey{#name, ValueType::String, std::string(value), remote, ConfigRange{.Longest = longest}},
     return {NUMORA_CONFIG_KEYS(NUMORA_CONFIG_ENTRY_INT, NUMORA_CONFIG_ENTRY_FLOAT, NUMORA_CONFIG_ENTRY_BOOL,
                                NUMORA_CONFIG_ENTRY_STRING, NUMORA_CONFIG_ENTRY_STRING)};
 #undef NUMORA_CONFIG_ENTRY_INT
@@ -42,6 +45,11 @@ struct Catalogue {
             definitions.emplace(k.Key, k.Type);
             index.emplace(k.Key, &k);
         }
+    }
+
+    const ConfigKey* Lookup(std::string_view key) const {
+        auto it = index.find(key);
+        return it == index.end() ? nullptr : it->second;
     }
 
     const ConfigKey& Find(std::string_view key) const {
@@ -80,6 +88,54 @@ const char* const kCostKeys[] = {ConfigKeys::HintOfferOneCost, ConfigKeys::HintO
 const char* const kQuantityKeys[] = {ConfigKeys::HintOfferOneQuantity, ConfigKeys::HintOfferTwoQuantity,
                                      ConfigKeys::SkipOfferOneQuantity, ConfigKeys::SkipOfferTwoQuantity,
                                      ConfigKeys::KeyOfferOneQuantity,  ConfigKeys::KeyOfferTwoQuantity};
+
+std::string Shown(int value) {
+    return std::to_string(value);
+}
+std::string Shown(float value) {
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    return ec == std::errc() ? std::string(text, end) : std::string("?");
+}
+std::string Shown(const std::string& value) {
+    return "a text of " + std::to_string(value.size()) + " bytes";
+}
+
+bool InRange(const ConfigRange& range, int value) {
+    return value >= range.Lowest && value <= range.Highest;
+}
+bool InRange(const ConfigRange& range, float value) {
+    return value >= range.Lowest && value <= range.Highest;  // false for NaN
+}
+bool InRange(const ConfigRange& range, const std::string& value) {
+    return value.size() <= range.Longest;
+}
+
+// Logs a refused value once, not on every read of it.
+void LogRefused(const std::string& key, const std::string& shown, const std::string& fallback) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::string> logged;
+    {
+        std::lock_guard lock(mutex);
+        auto [it, added] = logged.try_emplace(key, shown);
+        if (!added && it->second == shown) return;
+        it->second = shown;
+    }
+    Platform::Log::Error("<color=orange>Configuration value " + key + " = " + shown +
+                         " is out of its range; using " + fallback + "</color>");
+}
+
+// A catalogue key's value outside its range reads as the given default.
+template <typename T>
+T Bounded(const std::string& key, T value, const T& defaultValue) {
+    const ConfigKey* k = TheCatalogue().Lookup(key);
+    if (!k || InRange(k->Range, value)) return value;
+    if constexpr (std::is_same_v<T, std::string>)
+        LogRefused(key, Shown(value), "the default");
+    else
+        LogRefused(key, Shown(value), Shown(defaultValue));
+    return defaultValue;
+}
 
 template <size_t N>
 bool OneOf(const std::string& key, const char* const (&keys)[N]) {
@@ -127,14 +183,17 @@ ConfigValueSource Config::GetValueSource(const std::string& key) {
 }
 
 int Config::GetIntConfig(const std::string& key, int defaultValue) {
-    if (auto remote = RemoteSource())
-        return static_cast<int32_t>(remote->GetConfig(key).LongValue());  // wraps to 32 bits
-    return PlayerPrefs::GetInt(key, defaultValue);
+    const auto remote = RemoteSource();
+    const int value = remote ? static_cast<int32_t>(remote->GetConfig(key).LongValue())  // wraps to 32 bits
+                             : PlayerPrefs::GetInt(key, defaultValue);
+    return Bounded(key, value, defaultValue);
 }
 
 float Config::GetFloatConfig(const std::string& key, float defaultValue) {
-    if (auto remote = RemoteSource()) return NarrowToFloat(remote->GetConfig(key).DoubleValue());
-    return PlayerPrefs::GetFloat(key, defaultValue);
+    const auto remote = RemoteSource();
+    const float value = remote ? NarrowToFloat(remote->GetConfig(key).DoubleValue())
+                               : PlayerPrefs::GetFloat(key, defaultValue);
+    return Bounded(key, value, defaultValue);
 }
 
 bool Config::GetBoolConfig(const std::string& key, bool defaultValue) {
@@ -143,8 +202,10 @@ bool Config::GetBoolConfig(const std::string& key, bool defaultValue) {
 }
 
 std::string Config::GetStringConfig(const std::string& key, const std::string& defaultValue) {
-    if (auto remote = RemoteSource()) return remote->GetConfig(key).StringValue();
-    return PlayerPrefs::GetString(key, defaultValue);
+    const auto remote = RemoteSource();
+    std::string value =
+        remote ? remote->GetConfig(key).StringValue() : PlayerPrefs::GetString(key, defaultValue);
+    return Bounded(key, std::move(value), defaultValue);
 }
 
 ConfigValue Config::Read(const std::string& key) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,13 +22,22 @@ enum class ValueType { Integer = 0, Float = 1, Boolean = 2, String = 3 };
 // A configuration value of any of the four types.
 using ConfigValue = std::variant<int, float, bool, std::string>;
 
-// One key of the catalogue: its type, its code default, and whether the
-// remote configuration registers it as a default at start-up.
+// The values a key accepts: numbers from Lowest to Highest, texts up to
+// Longest bytes; a boolean accepts both of its values.
+struct ConfigRange {
+    double Lowest = -std::numeric_limits<double>::infinity();
+    double Highest = std::numeric_limits<double>::infinity();
+    std::size_t Longest = std::numeric_limits<std::size_t>::max();
+};
+
+// One key of the catalogue: its type, its code default, whether the remote
+// configuration registers it as a default at start-up, and its valid range.
 struct ConfigKey {
     std::string Key;
     ValueType Type;
     ConfigValue Default;
     bool RemoteDefault;
+    ConfigRange Range;
 };
 
 // The name of every catalogue key: ConfigKeys::MoveModeUnlockLevel is "MoveModeUnlockLevel".
@@ -45,6 +56,8 @@ NUMORA_CONFIG_KEYS(NUMORA_CONFIG_KEY_NAME, NUMORA_CONFIG_KEY_NAME, NUMORA_CONFIG
 // when the store holds nothing. Once the remote configuration has fetched and
 // activated values it installs its source with SetRemoteSource; from then on
 // every read asks that source and converts its value, without the code default.
+// Whatever the source, a catalogue key's value outside the key's range reads
+// as the default given to the read, with one log line per refused value.
 class Config {
 public:
     static constexpr int ChapterLevelCount = 6;  // levels per chapter
@@ -52,6 +65,17 @@ public:
     // The last chapter the game counts to: its star totals (4 stars x 6
     // levels a chapter) stay 32-bit ints. A stored frontier beyond it is repaired.
     static constexpr int LastChapter = 2147483647 / (LevelMaxStarCount * ChapterLevelCount);
+
+    // Bounds of the catalogue's ranges (ConfigKeyTable.h).
+    static constexpr int LowestInt = std::numeric_limits<int>::min();
+    static constexpr int HighestInt = std::numeric_limits<int>::max();
+    static constexpr int MostCoins = 1'000'000;               // one price or reward
+    static constexpr int MostBoosters = 1'000;                // one offer or starting count
+    static constexpr int HighestVersionCode = 2'100'000'000;  // the stores' own limit
+    static constexpr std::size_t LongestMessage = 1024;       // drawn on every frame of its popup
+    static constexpr std::size_t LongestLink = 2048;
+    static constexpr std::size_t LongestVersion = 64;
+    static constexpr std::size_t LongestSettings = 16 * 1024;
 
     static constexpr const char* DefaultAdSettingsJson =
         R"({"ShowAppOpenOnStart":false,"AppOpenStartSession":3,"OverridePurchaser":false,"AppOpenInterval":90,"Layers":[{"StartingDay":1,"LevelInterval":6,"TimeInterval":100}]})";

@@ -1,6 +1,7 @@
 #include "play/LevelController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <limits>
 #include <map>
@@ -11,6 +12,7 @@
 #include "analytics/AnalyticsLogger.h"
 #include "config/Config.h"
 #include "framework/extensions/NumberExtensions.h"
+#include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 #include "platform/render/Display.h"
 #include "platform/store/PlayerPrefs.h"
@@ -37,12 +39,10 @@ std::string Position(int chapter, int level) {
     return std::to_string(chapter) + "-" + std::to_string(level);
 }
 
-// Truncated, never below 0 (a clock set back).
-int WholeSecondsSince(std::chrono::system_clock::time_point start) {
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now() - start);
-    return static_cast<int>(
-        std::clamp<std::chrono::seconds::rep>(seconds.count(), 0, std::numeric_limits<int>::max()));
+// Whole seconds of the game's unscaled clock since `start`, so a headless run counts its frames' time.
+int WholeSecondsSince(double start) {
+    const double seconds = std::floor(Platform::Time::unscaledTimeAsDouble() - start);
+    return static_cast<int>(std::clamp(seconds, 0.0, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 bool IsPlayable(int chapter, int level) {
@@ -113,7 +113,7 @@ void LevelController::LoadLevel(int chapter, int level, GameMode mode, bool relo
         return;
     }
     if (!data) return;
-    _levelLoadTime = std::chrono::system_clock::now();
+    _levelLoadTime = Platform::Time::unscaledTimeAsDouble();
     _chapterNo = chapter;
     _levelNo = level;
     _mode = mode;

@@ -54,7 +54,7 @@ public:
     bool IsInitialized() const { return _initialized; }
     bool IsLastLevelOfAStage() const override;
     bool IsOnFrontier() const override { return IsFrontier(_chapterNo, _levelNo, _mode); }
-    std::chrono::system_clock::time_point LevelLoadTime() const { return _levelLoadTime; }
+    double LevelLoadTime() const { return _levelLoadTime; }  // the game's unscaled seconds
 
     // Builds and places a level. A position no builder can make (a chapter
     // below 1, a level outside 1..6, a mode without a builder) is logged and
@@ -84,7 +84,7 @@ private:
     int _chapterNo = 1;
     int _levelNo = 1;
     GameMode _mode = GameMode::Classic;
-    std::chrono::system_clock::time_point _levelLoadTime{};
+    double _levelLoadTime = 0.0;
 };
 
 }  // namespace Game::Controllers

@@ -1,6 +1,9 @@
 #include "record/DateText.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <optional>
 
 namespace Essentials::Utilities {
 
@@ -25,6 +28,49 @@ std::string DateText::Format(DateTime value) {
                   static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
                   static_cast<int>(time.seconds().count()));
     return buffer;
+}
+
+DateTime DateText::LocalDay(DateTime instant) {
+    const std::time_t time = instant.time_since_epoch().count();
+    std::tm local{};
+    ::tzset();  // so a changed TZ counts
+    if (!::localtime_r(&time, &local)) return floor<days>(Truncate(instant));
+    const year_month_day date{year{local.tm_year + 1900}, month{static_cast<unsigned>(local.tm_mon + 1)},
+                              day{static_cast<unsigned>(local.tm_mday)}};
+    const DateTime midnight = sys_days{date};
+    if (midnight < MinValue()) return MinValue();
+    return std::min<DateTime>(midnight, floor<days>(MaxValue()));
+}
+
+namespace {
+
+// The UTC instant of a local wall-clock time; nullopt when the zone has none for it.
+std::optional<DateTime> FromLocal(int yearNumber, int monthNumber, int dayNumber, int hour, int minute,
+                                  int second) {
+    std::tm local{};
+    local.tm_year = yearNumber - 1900;
+    local.tm_mon = monthNumber - 1;
+    local.tm_mday = dayNumber;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    ::tzset();
+    const std::time_t time = std::mktime(&local);
+    if (time == static_cast<std::time_t>(-1)) return std::nullopt;  // never a real answer for these years
+    return DateTime{seconds{time}};
+}
+
+}  // namespace
+
+DateTime DateText::FirstWritableInstant() {
+    const auto local = FromLocal(1, 1, 1, 0, 0, 0);
+    return local ? std::max(MinValue(), *local) : MinValue();
+}
+
+DateTime DateText::LastWritableInstant() {
+    const auto local = FromLocal(9999, 12, 31, 23, 59, 59);
+    return local ? std::min(MaxValue(), *local) : MaxValue();
 }
 
 namespace {

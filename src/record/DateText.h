@@ -20,6 +20,17 @@ public:
 
     static std::string Format(DateTime value);
 
+    // Midnight of the local calendar day (the process's time zone, TZ) on
+    // which the instant falls, kept the way dates are kept: that day's date
+    // at 00:00:00. Inside MinValue..MaxValue.
+    static DateTime LocalDay(DateTime instant);
+
+    // The first and the last instant whose day the record can write on both
+    // calendars: inside MinValue..MaxValue, and on a local day inside them
+    // too (a zone east of UTC reaches the next year earlier).
+    static DateTime FirstWritableInstant();
+    static DateTime LastWritableInstant();
+
     // Reads "M/d/yyyy H:mm:ss" with one- or two-digit fields (seconds, or the
     // whole time, may be left out) and surrounding blanks; nullopt for any
     // other text or a day that does not exist.

@@ -70,3 +70,19 @@ TEST_F(PlayTime, AClockSetBackAddsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayTimeClock, TheTrackerFollowsTheGamesClock) {
+    AnalyticsRig rig;
+    std::chrono::sys_seconds now = std::chrono::sys_days{std::chrono::year{2026} / 12 / 25};
+    AppData::SetUtcClock([&] { return now; });
+    auto* tracker =
+        Platform::GameObject::Create("PlayTime")->AddComponent<Game::Behaviours::PlayTimeTrackingBehaviour>();
+    now += 20s;  // a headless run's 20 seconds pass in far less on the host
+    tracker->UpdateTime();
+    EXPECT_EQ(Played(), 20s);
+    AppData::SetUtcClock(nullptr);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -149,6 +150,25 @@ TEST(SocialSdkController, RecordsNothingWhenItsEventsCannotBeKept) {
     AnalyticsRig rig(kCannotWrite);
     Platform::GameObject::Create("SocialSdk")->AddComponent<SocialSdkController>();
     EXPECT_TRUE(rig.Lines(rig.services->GetQueues().social).empty());
+}
+
+TEST(AnalyticsControllers, EveryServiceStampsItsEventsWithTheGamesClock) {
+    AnalyticsRig rig;
+    const std::chrono::sys_seconds christmas = std::chrono::sys_days{std::chrono::year{2026} / 12 / 25};
+    Essentials::Controllers::AppData::SetUtcClock([&] { return christmas; });
+    rig.AddControllers();
+    Platform::GameObject::Create("Engine")->AddComponent<EngineAnalyticsController>();
+    Platform::GameObject::Create("SocialSdk")->AddComponent<SocialSdkController>();
+    rig.harness.Frames(1);
+    rig.services->App().LogEvent("Tapped");
+    rig.services->Game().AddDesignEvent("Tapped");
+    const auto& queues = rig.services->GetQueues();
+    for (const auto& queue : {queues.app, queues.game, queues.engine, queues.social}) {
+        ASSERT_FALSE(rig.Queue(queue).Lines().empty());
+        for (const std::string& line : rig.Queue(queue).Lines())
+            EXPECT_EQ(nlohmann::json::parse(line)["time"], "2026-12-25T00:00:00.000Z") << line;
+    }
+    Essentials::Controllers::AppData::SetUtcClock(nullptr);
 }
 
 }  // namespace

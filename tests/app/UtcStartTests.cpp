@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/engine/Clock.h"
+#include "platform/store/PlayerPrefs.h"
+#include "record/AppData.h"
+#include "rewards/daily/DailyClaim.h"
 
 namespace {
 
@@ -38,6 +43,74 @@ TEST(UtcStart, TheClockStartsAtTheInstantAndRunsOnWithTheRun) {
     EXPECT_EQ(now(), start + seconds{1}) << "whole seconds";
     clock.Advance(1.0);
     EXPECT_EQ(now(), sys_days{year{2027} / January / 1}) << "and on into the next day";
+}
+
+// The process's time zone for one test (the suite runs on UTC).
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone) { ::setenv("TZ", zone, 1); }
+    ~ScopedTimeZone() { ::setenv("TZ", "UTC0", 1); }
+};
+
+sys_seconds At(int y, unsigned mo, unsigned d, int h, int mi, int s) {
+    return sys_days{year{y} / month{mo} / day{d}} + hours{h} + minutes{mi} + seconds{s};
+}
+
+TEST(UtcStart, RefusesAStartOnADayTheRecordCannotWrite) {
+    struct Case {
+        const char* zone;
+        const char* text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"UTC0", "9999-12-31T23:59:59Z", true},
+        {"UTC0", "0001-01-01T00:00:00Z", true},
+        // Nine hours east, year 10000 begins locally at 15:00 UTC.
+        {"JST-9", "9999-12-31T14:59:59Z", true},
+        {"JST-9", "9999-12-31T15:00:00Z", false},
+        {"JST-9", "9999-12-31T23:59:50Z", false},
+        // Five hours west, year 1 begins locally at 05:00 UTC.
+        {"EST5", "0001-01-01T04:59:59Z", false},
+        {"EST5", "0001-01-01T05:00:00Z", true},
+        {"EST5", "9999-12-31T23:59:59Z", true},
+    };
+    for (const Case& c : cases) {
+        ScopedTimeZone zone(c.zone);
+        EXPECT_EQ(UtcStart::Parse(c.text).has_value(), c.taken) << c.zone << " " << c.text;
+    }
+}
+
+TEST(UtcStart, TheClockStopsAtTheLastInstantTheRecordCanWrite) {
+    for (const auto& [zone, last] : {std::pair{"UTC0", At(9999, 12, 31, 23, 59, 59)},
+                                     std::pair{"JST-9", At(9999, 12, 31, 14, 59, 59)}}) {
+        SCOPED_TRACE(zone);
+        ScopedTimeZone scoped(zone);
+        Platform::ManualClock clock(0.0);
+        const auto now = UtcStart::ClockFrom(last - seconds{9}, clock);
+        clock.Advance(8.0);
+        EXPECT_EQ(now(), last - seconds{1});
+        clock.Advance(1.0);
+        EXPECT_EQ(now(), last);
+        clock.Advance(1e12);
+        EXPECT_EQ(now(), last);
+    }
+}
+
+TEST(UtcStart, TheDailyGiftOfTheLastDayIsTakenOnce) {
+    using Game::Behaviours::DailyClaim;
+    Platform::ScopedPlayerPrefs prefs;
+    Platform::ManualClock clock(0.0);
+    // Two runs on the last day, each playing on past midnight.
+    for (const auto& [start, first] :
+         {std::pair{"9999-12-31T23:59:50Z", true}, std::pair{"9999-12-31T23:59:59Z", false}}) {
+        SCOPED_TRACE(start);
+        Essentials::Controllers::AppData::SetUtcClock(UtcStart::ClockFrom(*UtcStart::Parse(start), clock));
+        clock.Advance(30.0);
+        EXPECT_EQ(DailyClaim::IsClaimable(DailyClaim::kGiftClaimDayKey), first);
+        if (first) DailyClaim::Claim(DailyClaim::kGiftClaimDayKey);
+        EXPECT_FALSE(DailyClaim::IsClaimable(DailyClaim::kGiftClaimDayKey));
+    }
+    Essentials::Controllers::AppData::SetUtcClock(nullptr);
 }
 
 }  // namespace

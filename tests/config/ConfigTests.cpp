@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -133,6 +135,118 @@ TEST_F(ConfigTest, EveryGetterReadsTheStoreUnderItsOwnKey) {
         EXPECT_EQ(c.read(), c.stored) << c.key;
         Platform::PlayerPrefs::DeleteAll();
     }
+}
+
+// The getter of a key, as the game reads it.
+std::function<ConfigValue()> GetterOf(const std::string& key) {
+    for (auto& c : Getters())
+        if (c.key == key) return c.read;
+    ADD_FAILURE() << "no getter for " << key;
+    return [] { return ConfigValue(); };
+}
+
+struct RangeCase {
+    const char* key;
+    ConfigValue value;
+    ConfigValue expected;  // the code default when refused
+    const char* shown;     // in the log line; nullptr when the value is accepted
+};
+
+std::vector<RangeCase> RangeCases() {
+    const std::string update = Config::DefaultUpdateMessage;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    return {
+        // prices and quantities at least 1
+        {"HintOfferOneCost", -1000, 100, "-1000"},
+        {"HintOfferTwoCost", 0, 250, "0"},
+        {"KeyOfferOneCost", 1'000'001, 100, "1000001"},
+        {"SkipOfferTwoQuantity", 0, 3, "0"},
+        {"KeyOfferOneQuantity", 1001, 1, "1001"},
+        {"HintOfferOneQuantity", 1, 1, nullptr},
+        {"KeyOfferTwoCost", 1'000'000, 1'000'000, nullptr},
+        // rewards and starting amounts at least 0
+        {"StreakRewardBase", -5, 5, "-5"},
+        {"StreakRewardMultiplier", -1, 1, "-1"},
+        {"StreakRewardCap", -50, 50, "-50"},
+        {"DailyGiftCoinTwo", -1, 25, "-1"},
+        {"FailCoin", -352, 1, "-352"},
+        {"DailyRewardCoin", -25, 25, "-25"},
+        {"InitialCoinCount", -1, 250, "-1"},
+        {"InitialHintBoosterCount", 1001, 3, "1001"},
+        {"FailCoin", 0, 0, nullptr},
+        {"DailyGiftRewardedMultiplier", 0, 2, "0"},
+        // chances 0..1
+        {"DailyGiftChanceOne", 1.5f, 0.1f, "1.5"},
+        {"DailyGiftChanceTwo", -0.1f, 0.4f, "-0.1"},
+        {"DailyGiftChanceThree", nan, 1.0f, "nan"},
+        {"DailyGiftChanceOne", 0.0f, 0.0f, nullptr},
+        // chapters and levels
+        {"MoveModeUnlockLevel", 0, 3, "0"},
+        {"CountdownModeUnlockLevel", -6, 6, "-6"},
+        {"RateUsLevel", 0, 5, "0"},
+        {"CountdownAllowingExitTime", -1, 15, "-1"},
+        {"AppVersionAndroid", -1, 7, "-1"},
+        {"AppVersionAndroid", 0, 0, nullptr},
+        // the builders clamp the difficulty themselves
+        {"MaxDifficulty", -5, -5, nullptr},
+        {"MaxDifficultyTime", 9, 9, nullptr},
+        // texts
+        {"NewAppMessage", std::string(900 * 1024, 'x'), update, "a text of 921600 bytes"},
+        {"UpdateMessage", std::string(1025, 'x'), update, "a text of 1025 bytes"},
+        {"UpdateMessage", std::string(1024, 'x'), std::string(1024, 'x'), nullptr},
+        {"NewAppUrlAndroid", "https://x/" + std::string(2048, 'a'),
+         std::string("https://play.google.com/store/search?q=numora&c=apps"), "a text of 2058 bytes"},
+        {"AppVersioniOS", std::string(65, '1'), std::string("1.0.4"), "a text of 65 bytes"},
+        {"AdSettings", std::string(17 * 1024, ' '), std::string(Config::DefaultAdSettingsJson),
+         "a text of 17408 bytes"},
+    };
+}
+
+// Equal, or both NaN.
+bool SameValue(const ConfigValue& a, const ConfigValue& b) {
+    if (const float* x = std::get_if<float>(&a); x && std::isnan(*x))
+        return std::holds_alternative<float>(b) && std::isnan(std::get<float>(b));
+    return a == b;
+}
+
+TEST_F(ConfigTest, StoredValuesOutsideTheirRangeReadAsTheDefaultWithOneLogLine) {
+    Platform::Log::SetConsoleEnabled(false);
+    for (const RangeCase& c : RangeCases()) {
+        SCOPED_TRACE(c.key);
+        Platform::LogCapture log;
+        Store(c.key, c.value);
+        const auto read = GetterOf(c.key);
+        EXPECT_TRUE(SameValue(read(), c.expected));
+        EXPECT_TRUE(SameValue(read(), c.expected)) << "the second read";
+        const std::string line =
+            std::string("Configuration value ") + c.key + " = " + (c.shown ? c.shown : "");
+        EXPECT_EQ(log.Count(line), c.shown ? 1u : 0u);
+        EXPECT_EQ(log.Count("out of its range"), c.shown ? 1u : 0u);
+        Platform::PlayerPrefs::DeleteAll();
+    }
+    Platform::Log::SetConsoleEnabled(true);
+}
+
+TEST_F(ConfigTest, FetchedValuesOutsideTheirRangeReadAsTheDefault) {
+    auto remote = std::make_shared<RemoteValues>();
+    remote->values["HintOfferOneCost"] = {"-1000", ConfigValueSource::RemoteValue};
+    remote->values["StreakRewardBase"] = {"-7", ConfigValueSource::RemoteValue};
+    remote->values["DailyGiftChanceOne"] = {"2", ConfigValueSource::RemoteValue};
+    remote->values["NewAppMessage"] = {std::string(900 * 1024, 'x'), ConfigValueSource::RemoteValue};
+    remote->values["SkipOfferOneCost"] = {"180", ConfigValueSource::RemoteValue};
+    remote->values["HintOfferOneQuantity"] = {"2", ConfigValueSource::RemoteValue};
+    Config::SetRemoteSource(remote);
+    Platform::Log::SetConsoleEnabled(false);
+    Platform::LogCapture log;
+    EXPECT_EQ(Config::GetBoosterOffer("HintOfferOneCost", "HintOfferOneQuantity"), std::make_pair(100, 2));
+    EXPECT_EQ(Config::StreakRewardBase(), 5);
+    EXPECT_EQ(Config::GetDailyGiftChance(0), 0.1f);
+    EXPECT_EQ(Config::NewAppMessage(), Config::DefaultUpdateMessage);
+    EXPECT_EQ(Config::SkipOfferOneCost(), 180);
+    EXPECT_EQ(std::get<int>(Config::Read("HintOfferOneCost")), 100);
+    Platform::Log::SetConsoleEnabled(true);
+    EXPECT_EQ(log.Count("Configuration value HintOfferOneCost = -1000 is out of its range; using 100"), 1u);
+    EXPECT_EQ(log.Count("out of its range"), 4u);
 }
 
 TEST_F(ConfigTest, DefinitionsListEveryKeyWithItsGetterType) {

@@ -117,6 +117,40 @@ TEST(AnalyticsRun, AClassicChapterLeavesEveryLevelsEventsInOrder) {
               (Lines{R"({"name":"activateApp","params":{}})"}));
 }
 
+TEST(AnalyticsRun, PlayTimesAndEventTimesFollowTheGamesClocks) {
+    E2e::TempDir dir;
+    // 20 seconds of play before the guided first level is solved; headless, they pass at once.
+    const auto script = E2e::WriteScript(dir.Path(), "slow-first-level.txt",
+                                         "wait-for LevelScreen\ntap-if PlayButton\nwait 20\n"
+                                         "tap Digit2\ntap OperatorAdd\ntap Digit0\nwait 0.5\n"
+                                         "tap OperatorSubtract\ntap Digit5\nwait 0.5\n"
+                                         "tap OperatorMultiply\ntap Digit3\nwait 0.5\n"
+                                         "tap OperatorDivide\ntap Digit1\nwait 0.5\n"
+                                         "tap OperatorAdd\ntap Digit4\nwait 1.5\n"
+                                         "tap NextPuzzleButton\nwait 0.8\nquit\n");
+    const auto r = E2e::Run(
+        "numora", {"--headless", "--data-dir", (dir.Path() / "data").string(), "--script", script.string()},
+        {.workingDir = dir.Path(), .env = {"NUMORA_NOW=2026-12-25T09:00:00Z"}});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const fs::path analytics = dir.Path() / "data" / "analytics";
+    int completed = 0;
+    for (const char* queue : {"app.jsonl", "game.jsonl", "engine.jsonl", "social.jsonl"})
+        for (const std::string& line : FileLines(analytics / queue)) {
+            const Json json = Json::parse(line);
+            EXPECT_EQ(json["time"].get<std::string>().substr(0, 15), "2026-12-25T09:0") << line;
+            int playTime = -1;
+            if (json.contains("params") && json["params"].contains("PlayTime"))
+                playTime = json["params"]["PlayTime"].get<int>();
+            if (json.contains("fields") && json["fields"].contains("playTime"))
+                playTime = json["fields"]["playTime"].get<int>();
+            if (playTime < 0) continue;
+            ++completed;
+            EXPECT_GE(playTime, 20) << line;
+            EXPECT_LT(playTime, 40) << line;
+        }
+    EXPECT_EQ(completed, 2) << "the level's completion, to each service";
+}
+
 TEST(AnalyticsRun, AKeyRetryLogsTheReplayThenTheReload) {
     E2e::TempDir dir;
     StoreMode(dir.Path(), 1);

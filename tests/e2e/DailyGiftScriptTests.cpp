@@ -19,10 +19,10 @@ protected:
         auto store = Platform::SqlitePreferenceStore::OpenInDirectory(_dir.Path());
         store->SetInt("Stage", 2);
     }
-    void Play(const std::string& script, const std::string& now) {
+    void Play(const std::string& script, const std::string& now, const std::string& zone = "UTC0") {
         E2e::RunOptions options;
         options.workingDir = _dir.Path();
-        options.env = {"NUMORA_NOW=" + now};
+        options.env = {"NUMORA_NOW=" + now, "TZ=" + zone};
         const std::string path = std::string(NUMORA_SOURCE_DIR) + "/tests/e2e/" + script;
         auto r =
             E2e::Run("numora", {"--headless", "--data-dir", _dir.Path().string(), "--script", path}, options);
@@ -69,6 +69,17 @@ TEST_F(DailyGiftScript, OpensOncePerUtcDayAndPaysWhatTheBoxShowed) {
     ASSERT_GT(second, 0);
     EXPECT_EQ(Coins(), 250 + first + second);
     EXPECT_EQ(ClaimDay(), "12/26/2026 00:00:00");
+}
+
+TEST_F(DailyGiftScript, TheNextGiftWaitsFromLocalMidnight) {
+    // Nine hours east of UTC: 16:00 UTC is already the next local day.
+    Play("daily-gift-claim.txt", "2026-12-25T09:00:00Z", "JST-9");
+    EXPECT_EQ(ClaimDay(), "12/25/2026 00:00:00");
+    const int first = OpenedAmount();
+    Play("daily-gift-claim.txt", "2026-12-25T16:00:00Z", "JST-9");
+    EXPECT_NE(E2e::FindInDump(Dump("gift-menu.json"), "Badge"), nullptr);
+    EXPECT_EQ(ClaimDay(), "12/26/2026 00:00:00");
+    EXPECT_EQ(Coins(), 250 + first + OpenedAmount());
 }
 
 }  // namespace

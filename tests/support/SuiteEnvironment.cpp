@@ -10,6 +10,8 @@ const bool kSet = [] {
     ::setenv("NUMORA_CHECK_LEVELS", "1", 1);
     // No test asks the machine's network; a test about going offline says so itself.
     ::setenv("NUMORA_OFFLINE", "0", 0);
+    // Local days are UTC days unless a test names its own time zone.
+    ::setenv("TZ", "UTC0", 1);
     return true;
 }();
 

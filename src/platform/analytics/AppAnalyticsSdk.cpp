@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/analytics/EventClock.h"
 #include "platform/analytics/EventLine.h"
 
 namespace Platform::Analytics {
@@ -44,7 +45,7 @@ void AppAnalyticsSdk::LogEvent(std::string_view name, std::string_view parameter
 
 void AppAnalyticsSdk::LogEvent(std::string_view name, std::span<const Parameter> parameters) {
     if (!_collectionEnabled) return;
-    _queue->Append(NamedEventLine(std::chrono::system_clock::now(), name, parameters));
+    _queue->Append(NamedEventLine(EventTime(), name, parameters));
 }
 
 }  // namespace Platform::Analytics

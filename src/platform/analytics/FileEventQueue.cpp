@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/analytics/QueueFiles.h"
+#include "platform/files/RegularFile.h"
 
 namespace Platform::Analytics {
 namespace fs = std::filesystem;
@@ -92,17 +93,18 @@ std::error_code FileEventQueue::OpenFiles() {
     if (ec) return ec;
     // Moving the live file aside and replacing it needs a directory that takes new files.
     const fs::path probe = _options.directory / (_options.name + ".probe");
-    const int probeFd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (probeFd < 0) return QueueFiles::LastError();
-    ::close(probeFd);
+    const Files::Opened probeFile = Files::OpenRegular(probe, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (probeFile.fd < 0) return probeFile.error;
+    ::close(probeFile.fd);
     ::unlink(probe.c_str());
 
     SetAsideHalfLine(OlderPath());
     SetAsideHalfLine(LivePath());
     LoadOlder();
 
-    const int fd = ::open(LivePath().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return QueueFiles::LastError();
+    const Files::Opened live = Files::OpenRegular(LivePath(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+    if (live.fd < 0) return live.error;
+    const int fd = live.fd;
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         const std::error_code error = QueueFiles::LastError();
@@ -296,7 +298,7 @@ bool FileEventQueue::Rotate() {
         _fileTrouble = true;
         return false;
     }
-    const int fd = ::open(LivePath().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = Files::OpenRegular(LivePath(), O_WRONLY | O_APPEND | O_CREAT, 0644).fd;
     if (fd < 0) {
         ::rename(OlderPath().c_str(), LivePath().c_str());
         return false;
@@ -353,7 +355,7 @@ std::chrono::milliseconds FileEventQueue::RetryPause(int failures, std::chrono::
 FileEventQueue::Batch FileEventQueue::ReadBatch() {
     Batch batch;
     batch.end = _olderSize;  // an older file that cannot be read holds nothing to send
-    const int fd = ::open(OlderPath().c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = Files::OpenRegular(OlderPath(), O_RDONLY).fd;
     if (fd < 0) return batch;
     // Whole lines from the first one not sent, at least one of them however long.
     std::string text;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/analytics/EventClock.h"
 #include "platform/analytics/EventLine.h"
 #include "platform/analytics/JsonText.h"
 
@@ -13,7 +14,7 @@ std::string Begin(const char* category) {
     std::string line;
     line.reserve(160);
     line += "{\"time\":\"";
-    line += UtcTimestamp(std::chrono::system_clock::now());
+    line += UtcTimestamp(EventTime());
     line += "\",\"category\":\"";
     line += category;
     line += '"';

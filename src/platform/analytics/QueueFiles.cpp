@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <charconv>
 
+#include "platform/files/RegularFile.h"
+
 namespace Platform::Analytics::QueueFiles {
 namespace fs = std::filesystem;
 
@@ -43,7 +45,7 @@ bool WriteAll(int fd, std::string_view text) {
 }
 
 std::uint64_t CountLines(const fs::path& file, std::uint64_t from, std::uint64_t to) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = Files::OpenRegular(file, O_RDONLY).fd;
     if (fd < 0) return 0;
     std::uint64_t lines = 0;
     for (std::uint64_t at = from; at < to; at += kChunk) {
@@ -57,7 +59,7 @@ std::uint64_t CountLines(const fs::path& file, std::uint64_t from, std::uint64_t
 }
 
 std::uint64_t SetAsideHalfLine(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = Files::OpenRegular(file, O_RDWR).fd;
     if (fd < 0) return 0;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || info.st_size == 0) {
@@ -83,7 +85,7 @@ std::uint64_t SetAsideHalfLine(const fs::path& file) {
     }
     const fs::path aside = file.string() + ".partial";
     const auto copied = static_cast<std::size_t>(std::min<std::uint64_t>(size - keep, 1u << 20));
-    const int asideFd = ::open(aside.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int asideFd = Files::OpenRegular(aside, O_WRONLY | O_APPEND | O_CREAT, 0644).fd;
     if (asideFd >= 0) {
         WriteAll(asideFd, ReadAt(fd, keep, copied) + "\n");
         ::close(asideFd);
@@ -94,14 +96,14 @@ std::uint64_t SetAsideHalfLine(const fs::path& file) {
 }
 
 std::uint64_t ReadSentCount(const fs::path& sentFile, const fs::path& file, std::uint64_t size) {
-    const int fd = ::open(sentFile.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = Files::OpenRegular(sentFile, O_RDONLY).fd;
     if (fd < 0) return 0;
     const std::string text = ReadAt(fd, 0, 32);
     ::close(fd);
     std::uint64_t sent = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), sent);
     if (error != std::errc{} || end == text.data() || sent == 0 || sent > size) return 0;
-    const int data = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int data = Files::OpenRegular(file, O_RDONLY).fd;
     if (data < 0) return 0;
     const bool endsALine = ReadAt(data, sent - 1, 1) == "\n";
     ::close(data);
@@ -110,7 +112,7 @@ std::uint64_t ReadSentCount(const fs::path& sentFile, const fs::path& file, std:
 
 bool WriteSentCount(const fs::path& sentFile, std::uint64_t count) {
     const fs::path temporary = sentFile.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = Files::OpenRegular(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0644).fd;
     if (fd < 0) return false;
     const bool written = WriteAll(fd, std::to_string(count) + "\n");
     ::close(fd);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/analytics/EventClock.h"
 #include "platform/analytics/EventLine.h"
 
 namespace Platform::Analytics {
@@ -16,7 +17,7 @@ void SocialSdk::Init(std::function<void()> onInitComplete) {
 }
 
 void SocialSdk::ActivateApp() {
-    _queue->Append(NamedEventLine(std::chrono::system_clock::now(), "activateApp", {}));
+    _queue->Append(NamedEventLine(EventTime(), "activateApp", {}));
 }
 
 }  // namespace Platform::Analytics

@@ -11,10 +11,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <random>
 #include <sstream>
 
+#include "platform/files/RegularFile.h"
 #include "platform/log/Log.h"
 
 namespace Platform {
@@ -27,13 +27,24 @@ std::string Trim(std::string_view text) {
     return std::string(text);
 }
 
-// Reads at most `limit` bytes; nullopt when the file cannot be opened.
+// Reads at most `limit` bytes; nullopt when the file cannot be opened or is no regular file.
 std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, size_t limit) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    const Files::Opened opened = Files::OpenRegular(path, O_RDONLY);
+    if (opened.fd < 0) {
+        if (opened.error == Files::NotRegular())
+            Log::Error("DeviceInformation: " + path.string() + " is not a regular file; not read");
+        return std::nullopt;
+    }
     std::string data(limit, '\0');
-    in.read(data.data(), static_cast<std::streamsize>(limit));
-    data.resize(static_cast<size_t>(in.gcount()));
+    size_t filled = 0;
+    while (filled < limit) {
+        const ssize_t n = ::read(opened.fd, data.data() + filled, limit - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        filled += static_cast<size_t>(n);
+    }
+    ::close(opened.fd);
+    data.resize(filled);
     return data;
 }
 
@@ -61,7 +72,7 @@ bool WriteIdFile(const std::filesystem::path& dir, const std::string& id) {
     const std::filesystem::path target = dir / DeviceInformation::kIdFileName;
     const std::filesystem::path temp =
         dir / (std::string(DeviceInformation::kIdFileName) + ".tmp" + std::to_string(getpid()));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd = Files::OpenRegular(temp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600).fd;
     if (fd < 0) return false;
     const std::string line = id + "\n";
     bool ok =

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/files/RegularFile.h"
 #include "platform/log/Log.h"
 
 extern char** environ;
@@ -120,10 +121,14 @@ std::string UrlOpener::EscapeQueryValue(std::string_view text) {
 
 // One write with O_APPEND: lines of concurrent writers never interleave.
 bool UrlOpener::AppendToLog(std::string_view line) const {
-    const int fd = ::open(_logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const Files::Opened opened = Files::OpenRegular(_logFile, O_WRONLY | O_CREAT | O_APPEND, 0600);
+    if (opened.fd < 0) {
+        Log::Error("UrlOpener: could not write " + _logFile.string() + " (" + opened.error.message() + ")");
+        return false;
+    }
     const std::string text = std::string(line) + "\n";
-    bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    bool ok = ::write(opened.fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ok = ::close(opened.fd) == 0 && ok;
     if (!ok) Log::Error("UrlOpener: could not write " + _logFile.string());
     return ok;
 }

@@ -1,10 +1,13 @@
 #include "platform/log/Log.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <map>
+
+#include "platform/files/RegularFile.h"
 
 namespace Platform {
 namespace {
@@ -12,7 +15,7 @@ namespace {
 struct LogState {
     std::map<int, Log::Listener> listeners;
     int nextId = 1;
-    std::ofstream file;
+    int file = -1;  // the run log, appended to
     LogLevel consoleLevel = LogLevel::Info;
     bool consoleEnabled = true;
     bool colour = isatty(STDERR_FILENO) != 0;
@@ -80,9 +83,16 @@ void Log::Write(LogLevel level, std::string_view line) {
         shown += '\n';
         std::fwrite(shown.data(), 1, shown.size(), stderr);
     }
-    if (s.file.is_open()) {
-        s.file << (level == LogLevel::Error ? "E " : level == LogLevel::Info ? "I " : "D ") << line << '\n';
-        s.file.flush();
+    if (s.file >= 0) {
+        std::string text = level == LogLevel::Error ? "E " : level == LogLevel::Info ? "I " : "D ";
+        text.append(line).push_back('\n');
+        std::string_view left = text;
+        while (!left.empty()) {
+            const ssize_t n = ::write(s.file, left.data(), left.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            left.remove_prefix(static_cast<size_t>(n));
+        }
     }
     if (!s.listeners.empty()) {
         // Copy so a listener may remove itself while being called.
@@ -104,8 +114,12 @@ void Log::RemoveListener(int id) {
 
 void Log::SetFile(const std::string& path) {
     LogState& s = State();
-    if (s.file.is_open()) s.file.close();
-    if (!path.empty()) s.file.open(path, std::ios::app);
+    if (s.file >= 0) ::close(s.file);
+    s.file = -1;
+    if (path.empty()) return;
+    const Files::Opened opened = Files::OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, 0644);
+    s.file = opened.fd;
+    if (opened.fd < 0) Error("The log file " + path + " cannot be opened (" + opened.error.message() + ")");
 }
 
 void Log::SetConsoleLevel(LogLevel level) {

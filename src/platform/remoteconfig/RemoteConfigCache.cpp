@@ -5,12 +5,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/files/RegularFile.h"
 #include "platform/log/Log.h"
 #include "platform/remoteconfig/RemoteConfigDocument.h"
 
@@ -43,14 +42,21 @@ void SyncDirectory(const fs::path& directory) {
 }
 
 std::optional<std::string> ReadSmallFile(const fs::path& file) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return std::nullopt;
-    const auto size = fs::file_size(file, ec);
-    if (ec || size > RemoteConfigCache::MaxFileBytes) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    const Files::Opened opened = Files::OpenRegular(file, O_RDONLY);
+    if (opened.fd < 0) return std::nullopt;
+    // Read up to one byte past the limit, which tells a file too large.
+    std::string text;
+    char chunk[64 * 1024];
+    bool failed = false;
+    while (text.size() <= RemoteConfigCache::MaxFileBytes) {
+        const ssize_t n = ::read(opened.fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        failed = n < 0;
+        if (n <= 0) break;
+        text.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(opened.fd);
+    if (failed || text.size() > RemoteConfigCache::MaxFileBytes) return std::nullopt;
     return text;
 }
 
@@ -104,8 +110,10 @@ bool RemoteConfigCache::Save(const fs::path& file, const CachedConfig& cached, s
         return false;
     };
     const fs::path temporary(file.string() + TemporarySuffix);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return fail(SystemError("cannot create " + temporary.filename().string()));
+    const Files::Opened opened = Files::OpenRegular(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (opened.fd < 0)
+        return fail("cannot create " + temporary.filename().string() + ": " + opened.error.message());
+    const int fd = opened.fd;
     const bool written = WriteAll(fd, Serialize(cached)) && ::fsync(fd) == 0;
     const std::string writeError =
         written ? std::string() : SystemError("cannot write " + temporary.filename().string());

@@ -128,7 +128,14 @@ ChapterStars StarController::Bounded(const std::string& key, ChapterStars stars)
 }
 
 std::map<int, ChapterStars> StarController::ChapterRecords(GameMode mode) const {
+    const AppData& data = AppData::Instance();
+    const int frontierChapter = data.GetChapter(mode);
+    // The frontier level itself is still to be played: only the levels before it were passed.
+    const auto passed =
+        static_cast<size_t>(std::clamp(data.GetLevel(mode) - 1, 0, Config::ChapterLevelCount));
     std::map<int, ChapterStars> records;
+    long long ignored = 0;
+    bool past = false;
     // One listing of the keys, so the work follows the records, not the frontier.
     for (const std::string& key : PlayerPrefs::KeysWithPrefix(kChapterKey)) {
         const std::string rest = key.substr(std::string_view(kChapterKey).size());
@@ -136,9 +143,20 @@ std::map<int, ChapterStars> StarController::ChapterRecords(GameMode mode) const 
         while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
         if (digits == 0 || digits > 9 || rest[0] == '0') continue;
         const int chapter = std::stoi(rest.substr(0, digits));
-        if (chapter > AppData::Instance().GetChapter(mode) || ChapterKey(chapter, mode) != key) continue;
-        records.emplace(chapter, GetChapterStarCounts(chapter, mode));
+        if (ChapterKey(chapter, mode) != key) continue;
+        ChapterStars stars = GetChapterStarCounts(chapter, mode);
+        const size_t kept = chapter < frontierChapter    ? stars.Counts.size()
+                            : chapter == frontierChapter ? std::min(passed, stars.Counts.size())
+                                                         : 0;
+        for (size_t i = kept; i < stars.Counts.size(); ++i) ignored += stars.Counts[i];
+        past = past || kept < stars.Counts.size();
+        stars.Counts.resize(kept);
+        if (chapter <= frontierChapter) records.emplace(chapter, std::move(stars));
     }
+    if (past && _reportedRecords.insert("past the frontier " + ToString(mode)).second)
+        Platform::Log::Error("<color=orange>" + ToString(mode) + " stars recorded past the frontier " +
+                             std::to_string(frontierChapter) + "-" + std::to_string(passed + 1) + " (" +
+                             std::to_string(ignored) + ") are left out of its total</color>");
     return records;
 }
 

@@ -53,8 +53,9 @@ public:
     void HealTotals();
     // Repairs, loads the three totals and announces them.
     void Initialize();
-    // The chapter records a mode has up to its frontier chapter, by chapter
-    // number (only those stored: play leaves none beyond the frontier).
+    // The chapter records a mode has before its frontier level, by chapter
+    // number (only those stored). Play leaves none past the frontier; what a
+    // tampered store holds there is left out, with one log line.
     std::map<int, ChapterStars> ChapterRecords(GameMode mode) const;
 
     // A migration writes the records of at most this many chapters: no

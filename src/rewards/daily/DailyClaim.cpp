@@ -13,7 +13,7 @@ using Essentials::Utilities::DateStat;
 using Essentials::Utilities::DateTime;
 
 DateTime DailyClaim::Today() {
-    return std::chrono::floor<std::chrono::days>(AppData::UtcNow());
+    return Essentials::Utilities::DateText::LocalDay(AppData::UtcNow());
 }
 
 DateStat* DailyClaim::Stat(const std::string& statKey) {

@@ -10,15 +10,16 @@ class DateStat;
 
 namespace Game::Behaviours {
 
-// The once-a-day claims of the player record: a claim stores the day it was
-// taken (midnight of the record's UTC clock), and a claim is open again once
-// today is later than that day. A clock set back therefore closes it until
-// the stored day has passed.
+// The once-a-day claims of the player record: a claim stores the local
+// calendar day it was taken (its date at midnight; the record's UTC clock in
+// the process's time zone), and a claim is open again once today is later
+// than that day. A clock set back therefore closes it until the stored day
+// has passed.
 struct DailyClaim {
     static constexpr const char* kGiftClaimDayKey = "DailyGiftClaimDay";
     static constexpr const char* kCoinClaimDayKey = "DailyCoinClaimDay";
 
-    // Midnight of the record's current UTC day.
+    // Midnight of the record clock's current local day.
     static Essentials::Utilities::DateTime Today();
     // Today is later than the day stored under `statKey` (a date stat of the record).
     static bool IsClaimable(const std::string& statKey);

@@ -8,6 +8,8 @@
 
 #include "platform/analytics/FileEventQueue.h"
 #include "platform/analytics/support/QueueTestSupport.h"
+#include "platform/files/RegularFile.h"
+#include "support/NamedPipe.h"
 
 namespace {
 
@@ -71,6 +73,27 @@ TEST_F(FileQueue, ADirectoryThatCannotBeWrittenNeverOpens) {
     Pump();
     EXPECT_EQ(log.Count("cannot be written"), 1u);
     EXPECT_EQ(ReadFile(Directory()), "a file where the directory should be");
+}
+
+TEST_F(FileQueue, ANamedPipeForAQueueFileIsRefusedWithoutWaiting) {
+    fs::create_directories(Directory());
+    for (const fs::path& pipePath : {Live(), Older(), Sent()}) {
+        SCOPED_TRACE(pipePath.filename().string());
+        TestSupport::NamedPipe pipe(pipePath);
+        FileEventQueue queue(Options());
+        log.Clear();
+        std::error_code opened;
+        EXPECT_TRUE(pipe.RunsWithoutWaiting([&] {
+            opened = queue.Open();
+            queue.Append(Event(1));
+            queue.Close();
+        }));
+        Pump();
+        // Only the live file is needed: a pipe in its place leaves the queue shut, with one line.
+        const bool live = pipePath == Live();
+        EXPECT_EQ(opened, live ? Platform::Files::NotRegular() : std::error_code());
+        EXPECT_EQ(log.Count("cannot be written: not a regular file"), live ? 1u : 0u);
+    }
 }
 
 TEST_F(FileQueue, AHalfWrittenLastLineIsSetAsideWithOneLogLine) {

@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/device/DeviceInformation.h"
 #include "platform/log/Log.h"
+#include "support/NamedPipe.h"
 
 using Platform::DeviceInformation;
 namespace fs = std::filesystem;
@@ -74,6 +76,19 @@ TEST_F(DeviceIdFile, UnwritableDataDirectoryStillGivesAStableIdForTheRun) {
     EXPECT_TRUE(DeviceInformation::IsUuidV4(id));
     EXPECT_EQ(info.DeviceUniqueIdentifier(), id);
     EXPECT_TRUE(log.Contains("could not write"));
+}
+
+TEST_F(DeviceIdFile, ANamedPipeInPlaceOfTheFileIsReplacedWithoutWaiting) {
+    fs::create_directories(dir);
+    TestSupport::NamedPipe pipe(dir / DeviceInformation::kIdFileName);
+    Platform::LogCapture log;
+    std::string id;
+    EXPECT_TRUE(
+        pipe.RunsWithoutWaiting([&] { id = DeviceInformation(dir, "1.0").DeviceUniqueIdentifier(); }));
+    EXPECT_TRUE(DeviceInformation::IsUuidV4(id));
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"DeviceInformation: " + pipe.Path().string() +
+                                                    " is not a regular file; not read"});
+    EXPECT_EQ(FileText(), id + "\n");
 }
 
 TEST(DeviceInformation, UuidsAreVersion4AndDiffer) {

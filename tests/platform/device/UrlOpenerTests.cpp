@@ -8,6 +8,7 @@
 
 #include "platform/device/UrlOpener.h"
 #include "platform/log/Log.h"
+#include "support/NamedPipe.h"
 
 using Platform::UrlOpener;
 
@@ -122,6 +123,20 @@ TEST(UrlOpener, WithALogFileWritesEachLinkAsALineInsteadOfOpeningIt) {
     unsetenv(UrlOpener::kLogVariable);
     EXPECT_FALSE(unwritable.Open("https://example.com"));
     EXPECT_TRUE(log.Contains("UrlOpener: could not write /nonexistent-dir/urls.txt"));
+}
+
+TEST(UrlOpener, ANamedPipeAsTheLogFileIsRefusedWithoutWaiting) {
+    const TestSupport::NamedPipe pipe(std::filesystem::temp_directory_path() /
+                                      ("numora-urls-" + std::to_string(::getpid()) + ".pipe"));
+    setenv(UrlOpener::kLogVariable, pipe.Path().c_str(), 1);
+    const UrlOpener opener;
+    unsetenv(UrlOpener::kLogVariable);
+    Platform::LogCapture log;
+    bool opened = true;
+    EXPECT_TRUE(pipe.RunsWithoutWaiting([&] { opened = opener.Open("https://example.com/a"); }));
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(log.Count("UrlOpener: could not write " + pipe.Path().string() + " (not a regular file)"), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST(UrlOpener, NetworkSettingsTakeTheFirstDesktopsProgramThatStarts) {

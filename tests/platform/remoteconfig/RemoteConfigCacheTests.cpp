@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/log/Log.h"
 #include "platform/remoteconfig/RemoteConfigCache.h"
+#include "support/NamedPipe.h"
 
 namespace {
 
@@ -73,6 +75,24 @@ TEST_F(RemoteConfigCacheTest, AFileThatDoesNotReadAsACacheIsSetAsideWithOneLineA
         EXPECT_FALSE(fs::exists(File()));
         EXPECT_EQ(Read(File().string() + RemoteConfigCache::DamagedSuffix), text);
     }
+}
+
+TEST_F(RemoteConfigCacheTest, NamedPipesInPlaceOfItsFilesNeverHoldItUp) {
+    {
+        TestSupport::NamedPipe pipe(File());
+        Platform::LogCapture log;
+        std::optional<CachedConfig> loaded = _cached;
+        EXPECT_TRUE(pipe.RunsWithoutWaiting([&] { loaded = RemoteConfigCache::Load(File()); }));
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains("set aside as remote-config.json.damaged"));
+    }
+    TestSupport::NamedPipe pipe(File().string() + RemoteConfigCache::TemporarySuffix);
+    std::string error;
+    bool saved = true;
+    EXPECT_TRUE(pipe.RunsWithoutWaiting([&] { saved = RemoteConfigCache::Save(File(), _cached, &error); }));
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error, "cannot create remote-config.json.tmp: not a regular file");
 }
 
 TEST_F(RemoteConfigCacheTest, AWriteThatNeverFinishedLeavesTheCacheAsItWas) {

@@ -144,10 +144,12 @@ TEST_F(StarControllerTest, RepairSumsEveryModesChaptersUpToItsFrontier) {
     LaterRun();
     Seed(StarController::kMigrationKey, 1);
     Seed("ChapterMoves", 2);
+    Seed("LevelMoves", 2);
     Seed("ChapterStars_1_Moves", R"({"Counts":[4,3,2,1,0,4]})");
     Seed("ChapterStars_2_Moves", R"({"Counts":[2]})");
     Seed("ChapterStars_3_Moves", R"({"Counts":[4]})");  // beyond the frontier
     Seed("TotalStarCountMoves", 99);
+    Seed("Stage", 3);
     Seed("ChapterStars_1", R"({"Counts":[1,1]})");
     StarController* stars = Start();
     EXPECT_EQ(stars->GetStarCount(GameMode::Moves), 16);
@@ -159,6 +161,7 @@ TEST_F(StarControllerTest, RepairSumsEveryModesChaptersUpToItsFrontier) {
 TEST_F(StarControllerTest, TheOneTimeRepairRunsOnceWhileADisagreeingTotalHealsAtEveryStart) {
     LaterRun();
     Seed(StarController::kMigrationKey, 1);
+    Seed("Stage", 3);
     Seed("ChapterStars_1", R"({"Counts":[4,2]})");
     EXPECT_EQ(Start()->GetStarCount(GameMode::Classic), 6);
     EXPECT_TRUE(_log.Contains("Classic stars fixed: 6"));
@@ -178,6 +181,64 @@ TEST_F(StarControllerTest, TheOneTimeRepairRunsOnceWhileADisagreeingTotalHealsAt
     Platform::LogCapture agreeing;
     Start();
     EXPECT_FALSE(agreeing.Contains("repaired")) << "a total that agrees is left alone, silently";
+}
+
+TEST_F(StarControllerTest, RecordsPastTheFrontierAreLeftOutOfTheTotalWithOneLine) {
+    LaterRun();
+    Seed(StarController::kMigrationKey, 1);
+    Seed(StarController::kFixedKey, 1);
+    struct Case {
+        const char* name;
+        int chapter, level;  // the Classic frontier
+        std::vector<std::pair<const char*, const char*>> records;
+        int total;
+        const char* line;  // nullptr: nothing is left out
+    };
+    const char* full = R"({"Counts":[4,4,4,4,4,4]})";
+    const std::vector<Case> cases = {
+        {"a whole chapter at its first level",
+         2,
+         1,
+         {{"ChapterStars_1", full}, {"ChapterStars_2", full}},
+         24,
+         "Classic stars recorded past the frontier 2-1 (24) are left out of its total"},
+        {"the frontier level and after",
+         2,
+         3,
+         {{"ChapterStars_1", full}, {"ChapterStars_2", full}},
+         32,
+         "Classic stars recorded past the frontier 2-3 (16) are left out of its total"},
+        {"a later chapter",
+         2,
+         1,
+         {{"ChapterStars_1", full}, {"ChapterStars_3", full}},
+         24,
+         "Classic stars recorded past the frontier 2-1 (24) are left out of its total"},
+        {"nothing past it",
+         2,
+         3,
+         {{"ChapterStars_1", full}, {"ChapterStars_2", R"({"Counts":[4,1]})"}},
+         29,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [key, text] : c.records) Seed(key, text);
+        Seed("Level", c.chapter);
+        Seed("Stage", c.level);
+        Seed("TotalStarCount", c.total);
+        Platform::LogCapture log;
+        StarController* stars = Start();
+        EXPECT_EQ(stars->GetStarCount(GameMode::Classic), c.total);
+        EXPECT_EQ(PlayerPrefs::GetInt("TotalStarCount", -1), c.total);
+        EXPECT_EQ(log.Count("past the frontier"), c.line ? 1u : 0u);
+        if (c.line) {
+            EXPECT_EQ(log.Count(c.line), 1u);
+        }
+        EXPECT_FALSE(log.Contains("repaired")) << "the stored total was right";
+        _env.reset();
+        for (const auto& [key, text] : c.records) PlayerPrefs::DeleteKey(key);
+    }
 }
 
 TEST_F(StarControllerTest, RecordsPlayCannotLeaveAreReadBoundedWithOneLine) {

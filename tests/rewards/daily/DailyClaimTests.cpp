@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -55,6 +57,48 @@ TEST(DailyClaim, AClaimStoresTodaysMidnightAndClosesTheDayUntilTheNextOne) {
     EXPECT_TRUE(DailyClaim::IsClaimable(DailyClaim::kCoinClaimDayKey)) << "each claim keeps its own day";
     clock.Add(std::chrono::minutes{1});
     EXPECT_TRUE(DailyClaim::IsClaimable(DailyClaim::kGiftClaimDayKey));
+}
+
+// The process's time zone for one test (the suite runs on UTC).
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone) { ::setenv("TZ", zone, 1); }
+    ~ScopedTimeZone() { ::setenv("TZ", "UTC0", 1); }
+};
+
+TEST(DailyClaim, TheDayTurnsAtLocalMidnight) {
+    TestSupport::EngineWithRecord run;
+    DailyClock clock(DailyClock::At(0));
+    struct Case {
+        const char* zone;
+        std::chrono::sys_seconds now;
+        const char* today;       // as a claim now stores it
+        bool afterTheStoredDay;  // open after a claim on 25 December
+    };
+    using std::chrono::seconds;
+    const Case cases[] = {
+        {"UTC0", DailyClock::At(23, 59), "12/25/2026 00:00:00", false},
+        {"UTC0", DailyClock::At(0, 0, 1), "12/26/2026 00:00:00", true},
+        // Nine hours east: local midnight is 15:00 UTC.
+        {"JST-9", DailyClock::At(15) - seconds{1}, "12/25/2026 00:00:00", false},
+        {"JST-9", DailyClock::At(15), "12/26/2026 00:00:00", true},
+        // Five hours west: local midnight is 05:00 UTC the next day.
+        {"EST5", DailyClock::At(5, 0, 1) - seconds{1}, "12/25/2026 00:00:00", false},
+        {"EST5", DailyClock::At(5, 0, 1), "12/26/2026 00:00:00", true},
+        {"EST5", DailyClock::At(3), "12/24/2026 00:00:00", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + DateText::Format(c.now));
+        ScopedTimeZone zone(c.zone);
+        clock.Set(c.now);
+        for (const char* key : {DailyClaim::kGiftClaimDayKey, DailyClaim::kCoinClaimDayKey}) {
+            Stored(key).SetText("12/25/2026 00:00:00");
+            EXPECT_EQ(DailyClaim::IsClaimable(key), c.afterTheStoredDay) << key;
+            Stored(key).SetText("12/24/2026 00:00:00");
+            DailyClaim::Claim(key);
+            EXPECT_EQ(Stored(key).Text(), c.today) << key;
+        }
+    }
 }
 
 // A badge that follows the gift's claim: shown while it is open.
