@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/assembly/MainSceneRig.h"
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Button.h"
 #include "play/DigitElement.h"
 #include "play/LevelController.h"
 #include "play/LevelEntity.h"
 #include "play/LevelExtension_Input.h"
+#include "play/OperatorElement.h"
 #include "progress/stars/StarController.h"
 #include "progress/streaks/StreakBreakPopup.h"
+#include "progress/streaks/StreakGiftPopup.h"
 #include "rewards/LevelEndFlow.h"
 
 using namespace Game::Behaviours;
@@ -190,6 +196,119 @@ TEST_F(PopupsAssemblyTest, EnterContinuesAResultAndSpendsNothingOnAFailure) {
     EXPECT_EQ(Data().KeyBooster(), 3);
     EXPECT_EQ(Data().Coin(), coins);
     EXPECT_EQ(Controller()->LevelNo(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every shown button under a popup.
+void ShownButtons(const Platform::GameObject& object, std::vector<const Platform::GameObject*>& out) {
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        const Platform::GameObject* child = object.GetChild(i);
+        if (!child->ActiveSelf()) continue;
+        if (child->GetComponent<Platform::Button>()) out.push_back(child);
+        ShownButtons(*child, out);
+    }
+}
+
+// The bottom edge of the card's lowest shown row.
+float LowestRow(const Platform::GameObject& card) {
+    float lowest = card.transform().WorldRect().y;
+    for (int i = 0; i < card.ChildCount(); ++i) {
+        const Platform::GameObject* child = card.GetChild(i);
+        if (child->ActiveSelf() && child->Name() != "Frame")
+            lowest = std::max(lowest, child->transform().WorldRect().Max().y);
+    }
+    return lowest;
+}
+
+TEST_F(PopupsAssemblyTest, EveryResultCardHoldsItsButtonsAndFitsWhatItShows) {
+    struct Case {
+        const char* label;
+        GameMode mode;
+        int level;
+        std::function<void()> open;
+        const char* id;
+    };
+    const auto near = [this] { Win(false); };
+    const auto perfect = [this] { Win(true); };
+    const auto fail = [this] { Board()->Complete(false); };
+    const auto streakOver = [this] {
+        Data().SetCurrentStreak(Board()->Data()->Mode, 4);
+        Board()->Complete(false);
+    };
+    const auto warning = [this](bool exit) {
+        return [this, exit] {
+            SelectFirstTile();
+            _rig->Main().StreakBreak.Popup->Show(exit);
+        };
+    };
+    const auto gift = [this] {
+        Data().SetCurrentStreak(GameMode::Classic, 3);
+        _rig->Main().StreakGift.Popup->gameObject().SetActive(true);
+    };
+    const Case cases[] = {
+        {"a Classic near miss", GameMode::Classic, 3, near, "LevelCompletePopup"},
+        {"a Moves near miss", GameMode::Moves, 1, near, "LevelCompletePopup"},
+        {"a perfect result", GameMode::Classic, 3, perfect, "LevelCompletePopup"},
+        {"the chapter's end", GameMode::Classic, 6, perfect, "ChapterEndPopup"},
+        {"a Classic failure", GameMode::Classic, 1, fail, "FailPopup"},
+        {"a Moves failure", GameMode::Moves, 1, fail, "FailPopup"},
+        {"a Countdown failure", GameMode::Countdown, 1, fail, "FailPopup"},
+        {"a lost streak", GameMode::Moves, 1, streakOver, "StreakOverPopup"},
+        {"the exit warning", GameMode::Moves, 1, warning(true), "StreakBreakPopup"},
+        {"the pass warning", GameMode::Moves, 1, warning(false), "StreakBreakPopup"},
+        {"a streak gift", GameMode::Classic, 1, gift, "StreakGiftPopup"},
+    };
+    for (const Case& c : cases) {
+        Build(c.mode, c.level);
+        c.open();
+        _rig->Advance(0.6);
+        const Platform::GameObject* root = Platform::GameObject::Find(c.id);
+        ASSERT_TRUE(root && root->ActiveInHierarchy()) << c.label;
+        const Platform::GameObject* card = root->FindChild("Card");
+        ASSERT_NE(card, nullptr) << c.label;
+        const Platform::Rect bounds = card->transform().WorldRect();
+        std::vector<const Platform::GameObject*> buttons;
+        ShownButtons(*root, buttons);
+        EXPECT_FALSE(buttons.empty()) << c.label;
+        for (const Platform::GameObject* button : buttons) {
+            const Platform::Rect r = button->transform().WorldRect();
+            EXPECT_TRUE(r.x >= bounds.x && r.y >= bounds.y && r.Max().x <= bounds.Max().x &&
+                        r.Max().y <= bounds.Max().y)
+                << c.label << ": " << button->Name() << " lies outside its card";
+        }
+        EXPECT_LT(bounds.Max().y - LowestRow(*card), 120.0f) << c.label << ": empty room at the card's foot";
+    }
+}
+
+TEST_F(PopupsAssemblyTest, TheResultCardGrowsWithTheMovesAndKeepsContinueUnderTheLast) {
+    float oneMove = 0.0f;
+    for (int moves : {1, 3}) {
+        Build(GameMode::Classic, 3);  // 3 1 25 7 50 75 to 103
+        LevelExtension_Input* input = _rig->Main().Level.Input.Get();
+        for (int m = 0; m < moves; ++m) {
+            input->OnDigitSelected(Board()->DigitEntities()[static_cast<size_t>(5 - m)].Get());
+            input->OnOperatorSelected(Board()->Operators()[0].Get());
+            input->OnDigitSelected(Board()->DigitEntities()[0].Get());
+            _rig->Advance(0.5);
+        }
+        Board()->Complete(true);
+        _rig->Advance(0.6);
+        const Platform::GameObject* list = Platform::GameObject::Find("MovesList");
+        ASSERT_EQ(list->ChildCount(), moves);
+        const float listEnd = list->GetChild(moves - 1)->transform().WorldRect().Max().y;
+        const float continueTop = Platform::GameObject::Find("NextPuzzleButton")->transform().WorldRect().y;
+        EXPECT_GT(continueTop, listEnd) << moves;
+        EXPECT_LT(continueTop - listEnd, 100.0f) << moves << " moves: no empty rows above Continue";
+        const float height =
+            Platform::GameObject::Find("LevelCompletePopup")->FindChild("Card")->transform().Size().y;
+        if (moves == 1)
+            oneMove = height;
+        else
+            EXPECT_NEAR(height - oneMove, 2 * 54.0f, 1.0f) << "a row more per move";
+    }
 }
 
 }  // namespace
