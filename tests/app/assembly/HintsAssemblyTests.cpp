@@ -189,6 +189,7 @@ TEST_F(HintsAssemblyTest, AFullyRevealedLevelOffersNoMoreSteps) {
     rig.Load();
     rig.Tap("HintButton");
     rig.Advance(0.5);
+    EXPECT_EQ(TextOf("HintStep4"), "13 \u00d7 5") << "the sign of the button, not the stored x";
     EXPECT_EQ(TextOf("HintStep5"), "65 - 2");
     EXPECT_EQ(GameObject::Find("UnlockNextHintButton"), nullptr);
     EXPECT_EQ(rig.Data().HintBooster(), 3) << "opened for free";
@@ -233,7 +234,10 @@ TEST_F(HintsAssemblyTest, ThePlayersMovesListEarliestFirstInThePanelAndTheResult
     ASSERT_TRUE(rig.IsOpen("YourMovesPanel"));
     EXPECT_FALSE(rig.IsOpen("NoMovesText"));
     EXPECT_EQ(TextOf("Move1"), "25 + 2 = 27");
-    EXPECT_EQ(TextOf("Move2"), "27 x 3 = 81");
+    EXPECT_EQ(TextOf("Move2"), "27 \u00d7 3 = 81");
+    const GameObject* multiply = Op(OperationMode::Multiply)->gameObject().FindChild("Sign");
+    ASSERT_NE(multiply, nullptr);
+    EXPECT_EQ(multiply->GetComponent<Platform::Text>()->GetText(), "\u00d7") << "the sign of the button";
     EXPECT_LT(GameObject::Find("Move1")->transform().WorldPosition().y,
               GameObject::Find("Move2")->transform().WorldPosition().y);
     rig.Tap("YourMovesCloseButton");
@@ -245,9 +249,20 @@ TEST_F(HintsAssemblyTest, ThePlayersMovesListEarliestFirstInThePanelAndTheResult
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->ChildCount(), 2);
     EXPECT_EQ(list->GetChild(0)->GetComponent<Platform::Text>()->GetText(), "25 + 2 = 27");
-    EXPECT_EQ(list->GetChild(1)->GetComponent<Platform::Text>()->GetText(), "27 x 3 = 81");
+    EXPECT_EQ(list->GetChild(1)->GetComponent<Platform::Text>()->GetText(), "27 \u00d7 3 = 81");
     EXPECT_LT(list->GetChild(0)->transform().WorldPosition().y,
               list->GetChild(1)->transform().WorldPosition().y);
+}
+
+TEST_F(HintsAssemblyTest, TheMoveBudgetSaysMoveForOne) {
+    rig.Data().SetMode(GameMode::Moves);  // a budget of 7
+    rig.Load();
+    EXPECT_EQ(TextOf("MovesLabel"), "MOVES");
+    for (int left = 6; left >= 0; --left) {
+        Move(0, OperationMode::Add, 1);
+        Level().Input->Rollback();
+        EXPECT_EQ(TextOf("MovesLabel"), left == 1 ? "MOVE" : "MOVES") << left;
+    }
 }
 
 TEST_F(HintsAssemblyTest, AKeyRetryWithoutKeysOpensTheShopOverTheFailPopup) {
