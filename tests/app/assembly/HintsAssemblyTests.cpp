@@ -275,9 +275,16 @@ TEST_F(HintsAssemblyTest, AKeyRetryWithoutKeysOpensTheShopOverTheFailPopup) {
     rig.Advance(0.5);
     ASSERT_TRUE(rig.IsOpen("ShopPanel"));
     EXPECT_EQ(ShopPanel::Instance()->CurrentIndex(), 1) << "on the packs";
+    EXPECT_TRUE(rig.IsOpen("KeyNeededNote")) << "the shop says why it opened";
     rig.Press(Platform::Key::Escape);
     rig.Advance(0.5);
     EXPECT_FALSE(rig.IsOpen("ShopPanel"));
+    EXPECT_FALSE(rig.IsOpen("KeyNeededNote"));
+    ShopPanel::Instance()->Show(1);
+    rig.Advance(0.5);
+    EXPECT_FALSE(rig.IsOpen("KeyNeededNote")) << "only after a Key retry";
+    rig.Press(Platform::Key::Escape);
+    rig.Advance(0.5);
     EXPECT_TRUE(rig.IsOpen("FailPopup"));
     EXPECT_EQ(rig.Data().KeyBooster(), 0);
 }

@@ -11,6 +11,7 @@
 #include "platform/automation/ScriptRunner.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "play/DigitElement.h"
 #include "play/LevelController.h"
 #include "play/LevelEntity.h"
@@ -136,6 +137,25 @@ TEST_F(PopupsAssemblyTest, AFailedLevelCanBeGivenUpOrRetried) {
         EXPECT_FALSE(Open("FailPopup"));
         EXPECT_EQ(Controller()->LevelNo(), c.levelAfter) << c.button;
         EXPECT_EQ(Data().KeyBooster(), c.keysAfter) << c.button;
+    }
+}
+
+TEST_F(PopupsAssemblyTest, TheKeyRetryShowsTheKeysHeldAndEscapeGivesUpForNothing) {
+    for (int keys : {0, 1, 3}) {
+        Build(GameMode::Countdown);
+        Data().SetKeyBooster(keys);
+        Board()->Complete(false);
+        _rig->Advance(0.5);
+        const Platform::GameObject* count = Platform::GameObject::Find("KeyCountText");
+        ASSERT_TRUE(count && count->ActiveInHierarchy()) << keys;
+        EXPECT_EQ(count->GetComponent<Platform::Text>()->GetText(), std::to_string(keys));
+        const int coins = Data().Coin();
+        _rig->Press(Platform::Key::Escape);
+        _rig->Advance(0.2);
+        EXPECT_FALSE(Open("FailPopup")) << keys;
+        EXPECT_EQ(Controller()->LevelNo(), 2) << "given up: the next level";
+        EXPECT_EQ(Data().KeyBooster(), keys);
+        EXPECT_EQ(Data().Coin(), coins);
     }
 }
 

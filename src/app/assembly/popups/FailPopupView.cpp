@@ -5,6 +5,7 @@
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
 #include "platform/ui/Button.h"
+#include "rewards/CurrencyElementBehaviour.h"
 #include "rewards/FailPopup.h"
 #include "rewards/NoThanksButtonBehaviour.h"
 #include "rewards/TryAgainButton.h"
@@ -22,6 +23,19 @@ using Game::Presentation::PaletteToken;
 using Platform::GameObject;
 using Platform::IconId;
 
+// The Keys held, on a badge at the Key retry's end.
+void KeyCount(GameObject& button) {
+    constexpr float kBadge = 84.0f;
+    GameObject* badge =
+        Kit::Placed(button, "KeyCount", {1.0f, 0.5f}, {-kBadge / 2.0f - 33.0f, 0.0f}, {kBadge, kBadge});
+    Kit::AddImage(*badge, Platform::Sprite::Circle(), PaletteToken::InkOnAccent);
+    Platform::Text* count = Kit::Label(*Kit::Filled(*badge, "KeyCountText", 8.0f, 8.0f, 8.0f, 8.0f), "0",
+                                       Kit::Strong(42.0f, PaletteToken::Ink));
+    auto* counter = count->gameObject().AddComponent<CurrencyElementBehaviour>();
+    counter->_text = count;
+    counter->_currencyStatKey = "KeyBooster";
+}
+
 template <class Retry>
 Platform::Button* RetryButton(GameObject& card, const std::string& name, float top, GameObject& popup,
                               bool key) {
@@ -29,9 +43,11 @@ Platform::Button* RetryButton(GameObject& card, const std::string& name, float t
         Kit::WideButton(card, name, top, key ? "" : "Try again", Kit::ButtonKind::Primary);
     GameObject* object = &button->gameObject();
     object->SetActive(false);
-    if (key)
-        Kit::IconCaption(*object, "Look", IconId::Key, PaletteToken::Gold, "Try again",
+    if (key) {
+        Kit::IconCaption(*object, "Look", IconId::Key, PaletteToken::InkOnAccent, "Try again",
                          PaletteToken::InkOnAccent);
+        KeyCount(*object);
+    }
     auto* retry = object->AddComponent<Retry>();
     retry->_button = button;
     retry->_failPopup = &popup;
@@ -93,6 +109,8 @@ FailPopupView FailPopupView::Build(GameObject& layer, const BuildContext&) {
     auto* giveUp = giveUpButton->gameObject().AddComponent<NoThanksButtonBehaviour>();
     giveUp->_button = giveUpButton;
     giveUp->_failPopup = p.Root;
+    // Backing out of the popup gives up, the one way out that costs nothing.
+    p.SetBackButton(giveUpButton);
 
     auto* popup = p.Root->AddComponent<FailPopup>();
     popup->_modeObjects[GameMode::Classic].Items = {classicTitle, &freeRetry->gameObject()};
