@@ -140,11 +140,19 @@ TEST_F(HintsAssemblyTest, AHintRevealsHalfTheStepsSellsTheNextAndReopensFreeOnTh
     EXPECT_TRUE(HasChild("HintStep3", "UnlockNextHintButton"));
     EXPECT_TRUE(HasChild("HintStep4", "Lock"));
     EXPECT_TRUE(HasChild("HintStep5", "Lock"));
+    EXPECT_EQ(TextOf("HintCountText"), "1") << "the bulb keeps counting once paid";
+    EXPECT_EQ(TextOf("RevealCostText"), "1") << "a step costs one Hint";
+    EXPECT_TRUE(rig.IsOpen("RevealHintIcon"));
+    EXPECT_FALSE(rig.IsOpen("RevealCoinIcon"));
 
     rig.Tap("UnlockNextHintButton");
     EXPECT_EQ(rig.Data().HintBooster(), 0);
     EXPECT_EQ(TextOf("HintStep3"), "10 - 5");
     EXPECT_TRUE(HasChild("HintStep4", "UnlockNextHintButton"));
+    EXPECT_EQ(TextOf("HintCountText"), "0");
+    EXPECT_EQ(TextOf("RevealCostText"), "100") << "no Hint left: the coins of one";
+    EXPECT_FALSE(rig.IsOpen("RevealHintIcon"));
+    EXPECT_TRUE(rig.IsOpen("RevealCoinIcon"));
     const Game::Models::LevelHintState paid{{1, 2}, 3};
     EXPECT_EQ(rig.Data().GetLevelHintState(GameMode::Classic), paid);
     rig.Tap("UnlockNextHintButton");
@@ -159,7 +167,9 @@ TEST_F(HintsAssemblyTest, AHintRevealsHalfTheStepsSellsTheNextAndReopensFreeOnTh
     rig.Tap("HintCloseButton");
     rig.Advance(0.6);
     EXPECT_FALSE(rig.IsOpen("HintPanel"));
-    EXPECT_FALSE(rig.IsOpen("HintCountText")) << "paid for this level";
+    EXPECT_TRUE(rig.IsOpen("HintCountText")) << "paid for this level, and none left";
+    EXPECT_EQ(TextOf("HintCountText"), "0");
+    EXPECT_FALSE(rig.IsOpen("HintPriceText")) << "reopening is free";
     rig.Tap("HintButton");
     rig.Advance(0.5);
     EXPECT_TRUE(rig.IsOpen("HintPanel"));
