@@ -29,6 +29,7 @@
 #include "rewards/HomeButtonBehaviour.h"
 #include "rewards/LevelCompletePopup.h"
 #include "rewards/LevelEndFlow.h"
+#include "rewards/LevelResultBehaviour.h"
 #include "rewards/NoThanksButtonBehaviour.h"
 #include "rewards/RewardedVideoButtonBehaviour.h"
 #include "rewards/TryAgainButton_Key.h"
@@ -122,10 +123,13 @@ void WireMainScene(const MainSceneReceipts& r) {
         flow->_failPopup = r.Fail.Popup;
         flow->_levelCompletePopup = r.LevelComplete.Popup;
         flow->_chapterEndController = r.ChapterEnd.Controller;
+        flow->_chapterEndResult = r.ChapterEnd.Result;
         flow->_streakGiftPopup = r.StreakGift.Popup;
     }
     r.LevelComplete.Popup->_level = board;
     r.LevelComplete.Stars->_level = board;
+    r.ChapterEnd.Result->_level = board;
+    r.ChapterEnd.Result->_starsElement->_level = board;
     r.StreakOver.Popup->_level = board;
     r.StreakBreak.Settle->_level = board;
     r.Fail.GiveUp->_levelInput = r.Level.Input;

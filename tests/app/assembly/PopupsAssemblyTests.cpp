@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "play/LevelEntity.h"
 #include "play/LevelExtension_Input.h"
 #include "play/OperatorElement.h"
+#include "presentation/themes/Palette.h"
 #include "progress/stars/StarController.h"
 #include "progress/streaks/StreakBreakPopup.h"
 #include "progress/streaks/StreakGiftPopup.h"
@@ -114,6 +116,29 @@ TEST_F(PopupsAssemblyTest, TheLastLevelOfAChapterEndsItWithTheChapterPopup) {
     EXPECT_EQ(Run("wait 0.5\ntap NextChapterButton\nwait 0.1\n"), "");
     EXPECT_FALSE(Open("ChapterEndPopup"));
     EXPECT_EQ(Data().GetChapter(GameMode::Classic), 2);
+}
+
+TEST_F(PopupsAssemblyTest, TheChapterCardShowsTheLastLevelsStarsAndDifference) {
+    for (bool perfect : {true, false}) {
+        Build(GameMode::Classic, 6);
+        Win(perfect);
+        const int target = Board()->Data()->TargetNumber;
+        const int result = Board()->SelectedNumber();
+        const int earned = Controller()->GetStarCount(result);
+        const Platform::GameObject* root = Platform::GameObject::Find("ChapterEndPopup");
+        ASSERT_NE(root, nullptr);
+        const Platform::GameObject* card = root->FindChild("Card");
+        const auto* difference = card->FindChild("Difference")->GetComponent<Platform::Text>();
+        EXPECT_EQ(difference->GetText(), "Difference: " + std::to_string(std::abs(target - result)));
+        const Platform::Color gold = Game::Presentation::Palette::Get(Game::Presentation::PaletteToken::Gold,
+                                                                      Game::Controllers::ThemeMode::Light);
+        int lit = 0;
+        const Platform::GameObject* stars = card->FindChild("Stars");
+        for (int i = 0; i < stars->ChildCount(); ++i)
+            lit += stars->GetChild(i)->GetComponent<Platform::Image>()->GetColor() == gold ? 1 : 0;
+        EXPECT_EQ(lit, earned) << (perfect ? "perfect" : "near");
+        EXPECT_EQ(perfect, earned == 4);
+    }
 }
 
 TEST_F(PopupsAssemblyTest, AFailedLevelCanBeGivenUpOrRetried) {
