@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/assembly/MainSceneRig.h"
 #include "hints/HandIndicatorElement.h"
@@ -92,6 +93,61 @@ TEST_F(HintsAssemblyTest, ANewPlayerIsGuidedThroughTheFirstLevelAndTouchesOnlyWh
     EXPECT_FALSE(rig.IsOpen("TutorialHand"));
     EXPECT_TRUE(Level().Home->_button->Interactable());
     EXPECT_TRUE(Level().Skip->gameObject().ActiveSelf()) << "the boosters come back";
+}
+
+TEST_F(HintsAssemblyTest, TheGuideSaysEachTapKeepsTheHandOffTheNextControlAndNudgesOnAWrongTap) {
+    rig.Load();
+    const GameObject& hand = Level().TutorialHand->gameObject();
+    rig.Tap("Digit0");
+    EXPECT_TRUE(Level().TutorialHand->IsNudging()) << "a tap elsewhere is answered";
+    EXPECT_EQ(Level().Tutorial->Pointed(), Tile(2));
+    rig.Advance(0.5);
+    EXPECT_FALSE(Level().TutorialHand->IsNudging());
+    EXPECT_TRUE(Level().TutorialHand->IsPulsing()) << "and the pulse goes on";
+
+    struct Pointing {
+        ButtonElement* element;
+        Platform::Rect at;  // where the element is when pointed at
+        Platform::Rect hand;
+        std::string line;
+    };
+    std::vector<Pointing> pointings;
+    for (int taps = 0; taps < 40 && Level().Tutorial->Running(); ++taps) {
+        ButtonElement* pointed = Level().Tutorial->Pointed();
+        if (!pointed) {
+            rig.Advance(0.1);
+            continue;
+        }
+        if (pointings.empty() || pointings.back().element != pointed)
+            pointings.push_back({pointed, pointed->transform().WorldRect(), hand.transform().WorldRect(),
+                                 TextOf("GuideLine")});
+        rig.Tap(pointed->gameObject());
+        rig.Advance(0.05);
+    }
+    const std::vector<std::string> lines = {"Tap 9",  "then +",     "then 6", "Tap -", "then 5", "Tap \u00d7",
+                                            "then 4", "Tap \u00f7", "then 2", "Tap +", "then 3"};
+    ASSERT_EQ(pointings.size(), lines.size());
+    const auto overlaps = [](const Platform::Rect& a, const Platform::Rect& b) {
+        return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+    };
+    for (size_t i = 0; i < pointings.size(); ++i) {
+        EXPECT_EQ(pointings[i].line, lines[i]) << i;
+        const Platform::Rect body = pointings[i].hand;
+        if (i + 1 < pointings.size()) {
+            EXPECT_FALSE(overlaps(body, pointings[i + 1].at))
+                << lines[i] << ": the hand covers the next, "
+                << pointings[i + 1].element->gameObject().Name();
+        }
+        // Nor the buttons under the board: an operator pointed at later, or Submit.
+        for (OperationMode mode :
+             {OperationMode::Add, OperationMode::Substract, OperationMode::Multiply, OperationMode::Divide})
+            if (Op(mode) != pointings[i].element) {
+                EXPECT_FALSE(overlaps(body, Op(mode)->transform().WorldRect()))
+                    << lines[i] << ": " << ToString(mode);
+            }
+        EXPECT_FALSE(overlaps(body, GameObject::Find("SubmitButton")->transform().WorldRect())) << lines[i];
+    }
+    EXPECT_FALSE(rig.IsOpen("GuideLine")) << "gone with the guide";
 }
 
 TEST_F(HintsAssemblyTest, AfterAnUndoTheHandPointsAgainFromWhereTheBoardIs) {
