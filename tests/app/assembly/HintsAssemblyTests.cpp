@@ -12,6 +12,7 @@
 #include "hints/SkipButtonBehaviour.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "play/BoosterTrackerBehaviour.h"
 #include "play/DigitElement.h"
@@ -148,6 +149,29 @@ TEST_F(HintsAssemblyTest, TheGuideSaysEachTapKeepsTheHandOffTheNextControlAndNud
         EXPECT_FALSE(overlaps(body, GameObject::Find("SubmitButton")->transform().WorldRect())) << lines[i];
     }
     EXPECT_FALSE(rig.IsOpen("GuideLine")) << "gone with the guide";
+}
+
+// Home and the map are locked while the guide runs: faded whole, never
+// darker as if pressed, in both looks; back in full once the guide is over.
+TEST(GuideLook, LockedButtonsReadAsUnavailableInBothLooks) {
+    for (int look : {0, 1}) {
+        AssemblyTest::MainSceneRig rig;
+        rig.Store().SetInt("ThemeMode", look);
+        rig.Load();
+        const App::LevelScreen& level = rig.Main().Level;
+        ASSERT_TRUE(level.Tutorial->Running());
+        for (Platform::Button* button : {level.Home->_button.Get(), level.ProgressButton->_button.Get()}) {
+            ASSERT_FALSE(button->IsInteractable());
+            EXPECT_EQ(button->TargetGraphic()->Tint(), Platform::Color::White())
+                << button->gameObject().Name() << " in look " << look << ": drawn darker, as if pressed";
+            const auto* group = button->gameObject().GetComponent<Platform::CanvasGroup>();
+            ASSERT_NE(group, nullptr) << button->gameObject().Name();
+            EXPECT_LT(group->Alpha(), 0.5f) << button->gameObject().Name() << " in look " << look;
+        }
+        level.Tutorial->SetEnabled(false);
+        rig.Frames(2);
+        EXPECT_EQ(level.Home->_button->gameObject().GetComponent<Platform::CanvasGroup>()->Alpha(), 1.0f);
+    }
 }
 
 TEST_F(HintsAssemblyTest, AfterAnUndoTheHandPointsAgainFromWhereTheBoardIs) {
