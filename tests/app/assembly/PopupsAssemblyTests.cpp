@@ -141,6 +141,36 @@ TEST_F(PopupsAssemblyTest, TheChapterCardShowsTheLastLevelsStarsAndDifference) {
     }
 }
 
+// A card carries the colours of the board it ends: its rim, badge and
+// primary button take the mode's accent.
+TEST_F(PopupsAssemblyTest, ResultCardsTakeTheAccentOfTheModePlayed) {
+    using Game::Presentation::Palette;
+    const auto colorOf = [](const char* name) {
+        const Platform::GameObject* object = Platform::GameObject::Find(name);
+        const auto* button = object ? object->GetComponent<Platform::Button>() : nullptr;
+        const Platform::Graphic* face = button ? button->TargetGraphic() : nullptr;
+        if (!face && object) face = object->GetComponent<Platform::Image>();
+        return face ? face->GetColor() : Platform::Color::Clear();
+    };
+    for (GameMode mode : {GameMode::Classic, GameMode::Moves, GameMode::Countdown}) {
+        // In whichever look the run has.
+        const auto isAccent = [mode](Platform::Color c) {
+            return c == Palette::Get(Palette::Accent(mode), Game::Controllers::ThemeMode::Light) ||
+                   c == Palette::Get(Palette::Accent(mode), Game::Controllers::ThemeMode::Dark);
+        };
+        Build(mode);
+        Win(false);
+        _rig->Advance(0.6);
+        for (const char* name : {"Frame", "Badge", "NextPuzzleButton"})
+            EXPECT_TRUE(isAccent(colorOf(name))) << ToString(mode) << ": " << name;
+        Build(mode);
+        Board()->Complete(false);
+        _rig->Advance(0.6);
+        const char* retry = mode == GameMode::Classic ? "TryAgainButton" : "KeyTryAgainButton";
+        EXPECT_TRUE(isAccent(colorOf(retry))) << ToString(mode) << ": " << retry;
+    }
+}
+
 TEST_F(PopupsAssemblyTest, AFailedLevelCanBeGivenUpOrRetried) {
     struct Case {
         GameMode mode;

@@ -2,6 +2,7 @@
 
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
+#include "app/assembly/popups/ModeAccents.h"
 #include "app/assembly/popups/ResultStars.h"
 #include "platform/ui/Button.h"
 #include "progress/stars/ChapterEndController.h"
@@ -32,6 +33,7 @@ ChapterEndPopupView ChapterEndPopupView::Build(GameObject& layer, const BuildCon
     Platform::Button* nextButton =
         Kit::WideButton(card, "NextChapterButton", 800.0f, "Next chapter", Kit::ButtonKind::Primary);
     p.SetPrimary(nextButton);
+    ModeAccents(card, {nextButton->TargetGraphic()});
 
     // The controller stays active between showings, so its button binding lasts.
     GameObject* host = Kit::Child(layer, "ChapterEnd");

@@ -4,7 +4,9 @@
 
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
+#include "app/assembly/popups/ModeAccents.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "rewards/CurrencyElementBehaviour.h"
 #include "rewards/FailPopup.h"
 #include "rewards/NoThanksButtonBehaviour.h"
@@ -56,18 +58,21 @@ Platform::Button* RetryButton(GameObject& card, const std::string& name, float t
 
 // The retry for a video: its caption is longer than the others, so the icon
 // sits further out.
-Platform::Button* RewardedRetryButton(GameObject& card, float top, GameObject& popup) {
+Platform::Button* RewardedRetryButton(GameObject& card, float top, GameObject& popup,
+                                      Platform::Image** iconOut) {
     Platform::Button* button =
         Kit::WideButton(card, "RewardedTryAgainButton", top, "", Kit::ButtonKind::Secondary);
     GameObject* object = &button->gameObject();
     object->SetActive(false);
     GameObject* look = Kit::Filled(*object, "Look");
-    Kit::Icon(*look, "Icon", IconId::Play, {0.5f, 0.5f}, {-236.0f, 0.0f}, 72.0f, PaletteToken::AccentClassic);
+    Platform::Image* icon = Kit::Icon(*look, "Icon", IconId::Play, {0.5f, 0.5f}, {-236.0f, 0.0f}, 72.0f,
+                                      PaletteToken::AccentClassic);
     Kit::Label(*Kit::Placed(*look, "Caption", {0.5f, 0.5f}, {36.0f, 0.0f}, {440.0f, 100.0f}), "Watch & retry",
                Kit::Strong(Layout::ButtonText));
     auto* retry = object->AddComponent<TryAgainButton_Rewarded>();
     retry->_button = button;
     retry->_failPopup = &popup;
+    *iconOut = icon;
     return button;
 }
 
@@ -98,7 +103,8 @@ FailPopupView FailPopupView::Build(GameObject& layer, const BuildContext&) {
     Platform::Text* message =
         Kit::TextRow(card, "Message", 420.0f, 130.0f, "Try this level again, or move on to the next one.",
                      {.size = 48.0f, .ink = PaletteToken::Muted, .wrap = true});
-    Platform::Button* rewardedRetry = RewardedRetryButton(card, 420.0f, *p.Root);
+    Platform::Image* videoIcon = nullptr;
+    Platform::Button* rewardedRetry = RewardedRetryButton(card, 420.0f, *p.Root, &videoIcon);
 
     Platform::Button* freeRetry = RetryButton<TryAgainButton>(card, "TryAgainButton", 610.0f, *p.Root, false);
     Platform::Button* keyRetry =
@@ -111,6 +117,7 @@ FailPopupView FailPopupView::Build(GameObject& layer, const BuildContext&) {
     giveUp->_failPopup = p.Root;
     // Backing out of the popup gives up, the one way out that costs nothing.
     p.SetBackButton(giveUpButton);
+    ModeAccents(card, {freeRetry->TargetGraphic(), keyRetry->TargetGraphic(), videoIcon});
 
     auto* popup = p.Root->AddComponent<FailPopup>();
     popup->_modeObjects[GameMode::Classic].Items = {classicTitle, &freeRetry->gameObject()};

@@ -1,8 +1,11 @@
 #include "app/assembly/popups/LevelCompletePopupView.h"
 
+#include <map>
+
 #include "app/assembly/BuildContext.h"
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
+#include "app/assembly/popups/ModeAccents.h"
 #include "app/assembly/popups/ResultStars.h"
 #include "hints/SolutionDisplayElementBehaviour.h"
 #include "platform/ui/Button.h"
@@ -60,16 +63,19 @@ void BuildModeFrame(GameObject& card) {
                                             84.0f, PaletteToken::InkOnAccent);
     Platform::Image* challengeIcon = Kit::Icon(*badge, "ChallengeIcon", IconId::Flame, {0.5f, 0.5f},
                                                {0.0f, 0.0f}, 84.0f, PaletteToken::InkOnAccent);
+    // Each mode's own accent, the board's, in the current look.
+    const std::map<GameMode, Game::Behaviours::ThemeColorData> modeColors = {
+        {GameMode::Classic, Palette::Colors(PaletteToken::AccentClassic)},
+        {GameMode::Moves, Palette::Colors(PaletteToken::AccentMoves)},
+        {GameMode::Countdown, Palette::Colors(PaletteToken::AccentCountdown)}};
     auto* frame = frameObject->AddComponent<ResultPopupFrameModeSwitch_Challenge>();
     frame->_frame = frameImage;
-    frame->_normalModeColor = Palette::Get(PaletteToken::AccentClassic, ThemeMode::Light);
-    frame->_challengeModeColor = Palette::Get(PaletteToken::AccentCountdown, ThemeMode::Light);
+    frame->_modeColors = modeColors;
     frame->_normalModeIcon = &normalIcon->gameObject();
     frame->_challengeModeIcon = &challengeIcon->gameObject();
     auto* badgeFill = badge->AddComponent<ResultPopupFrameModeSwitchBehaviour>();
     badgeFill->_frame = badgeImage;
-    badgeFill->_normalModeColor = frame->_normalModeColor;
-    badgeFill->_challengeModeColor = frame->_challengeModeColor;
+    badgeFill->_modeColors = modeColors;
 }
 
 // "Your moves": the moves of the level just played, earliest first.
@@ -114,6 +120,7 @@ LevelCompletePopupView LevelCompletePopupView::Build(GameObject& layer, const Bu
     next->_nextPuzzleButton = nextButton;
     next->_popup = p.Root;
     p.SetPrimary(nextButton);
+    ModeAccents(card, {nextButton->TargetGraphic()});
 
     // Only a near miss offers it, under Continue.
     Platform::Button* retryButton =
@@ -123,7 +130,7 @@ LevelCompletePopupView LevelCompletePopupView::Build(GameObject& layer, const Bu
     GameObject* classicLook = Kit::Filled(*retryObject, "ClassicLook");
     Kit::Label(*classicLook, "Try again", Kit::Strong(Layout::ButtonText));
     const Kit::IconCaptionParts challengeLook = Kit::IconCaption(
-        *retryObject, "ChallengeLook", IconId::Key, PaletteToken::Gold, "Try again", PaletteToken::Ink);
+        *retryObject, "ChallengeLook", IconId::Key, PaletteToken::Ink, "Try again", PaletteToken::Ink);
     auto* retry = retryObject->AddComponent<TryAgainButton_LevelComplete>();
     retry->_button = retryButton;
     retry->_failPopup = p.Root;
