@@ -26,7 +26,6 @@ namespace {
 
 namespace Layout = Game::Presentation::Layout;
 using namespace Game::Behaviours;
-using Game::Controllers::ThemeMode;
 using Game::Presentation::Palette;
 using Game::Presentation::PaletteToken;
 using Platform::GameObject;
@@ -49,7 +48,8 @@ constexpr float kBelowButtons = 70.0f;
 constexpr float kCardHeight = kMovesTop + kMovesCaption + kMoveRow * kMoveRows + kAboveButtons +
                               2.0f * Layout::WideButtonSize.y + kBetweenButtons + kBelowButtons;
 
-// The rim and the round badge at the card's top tell Classic from the challenge modes.
+// The rim and the round badge at the card's top carry the mode's accent; the
+// badge's sign tells Classic from the challenge modes.
 void BuildModeFrame(GameObject& card) {
     GameObject* frameObject = Kit::Filled(card, "Frame");
     auto* frameImage =
