@@ -377,6 +377,8 @@ TEST_F(PopupsAssemblyTest, TheResultCardGrowsWithTheMovesAndKeepsContinueUnderTh
         const float continueTop = Platform::GameObject::Find("NextPuzzleButton")->transform().WorldRect().y;
         EXPECT_GT(continueTop, listEnd) << moves;
         EXPECT_LT(continueTop - listEnd, 100.0f) << moves << " moves: no empty rows above Continue";
+        EXPECT_EQ(Platform::GameObject::Find("MovesCaption")->GetComponent<Platform::Text>()->GetText(),
+                  moves == 1 ? "Your move" : "Your moves");
         const float height =
             Platform::GameObject::Find("LevelCompletePopup")->FindChild("Card")->transform().Size().y;
         if (moves == 1)

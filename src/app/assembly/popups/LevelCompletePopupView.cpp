@@ -80,7 +80,8 @@ void BuildModeFrame(GameObject& card) {
 
 // "Your moves": the moves of the level just played, earliest first.
 SolutionDisplayElementBehaviour* BuildMoves(GameObject& card) {
-    Kit::TextRow(card, "MovesCaption", kMovesTop, kMovesCaption, "Your moves", Kit::Caption());
+    Platform::Text* caption =
+        Kit::TextRow(card, "MovesCaption", kMovesTop, kMovesCaption, "Your moves", Kit::Caption());
     GameObject* list = Kit::Row(card, "MovesList", kMovesTop + kMovesCaption,
                                 {Layout::CardContentWidth, kMoveRow * kMoveRows});
     GameObject* shelf = Kit::Child(card, "MoveTemplates");
@@ -91,6 +92,7 @@ SolutionDisplayElementBehaviour* BuildMoves(GameObject& card) {
     moves->_container = list;
     moves->_textTemplate = row;
     moves->_rowHeight = kMoveRow;
+    moves->_caption = caption;
     return moves;
 }
 
