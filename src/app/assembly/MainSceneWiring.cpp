@@ -33,6 +33,7 @@
 #include "rewards/NoThanksButtonBehaviour.h"
 #include "rewards/RewardedVideoButtonBehaviour.h"
 #include "rewards/TryAgainButton_Key.h"
+#include "rewards/TryAgainButton_LevelComplete.h"
 #include "rewards/daily/ClaimDailyCoinButton.h"
 #include "rewards/daily/DailyCoinShopElementBehaviour.h"
 #include "rewards/daily/DailyElementBehaviour.h"
@@ -62,6 +63,10 @@ void WireHints(const MainSceneReceipts& r) {
     r.LevelComplete.Moves->_levelInput = r.Level.Input;
     // Without Keys the retry offers them: the shop once there is one, else the popup.
     if (auto* retry = r.Fail.Root->GetComponentInChildren<Game::Behaviours::TryAgainButton_Key>(true))
+        retry->_shopPanel = r.NoKeys.Offer;
+    if (auto* retry =
+            r.LevelComplete.Root->GetComponentInChildren<Game::Behaviours::TryAgainButton_LevelComplete>(
+                true))
         retry->_shopPanel = r.NoKeys.Offer;
     r.Settings.Menu->TutorialController = r.Instructions.Controller;
     // The map's invitation points at the map's button, shown once it has a map to open.

@@ -108,6 +108,17 @@ TEST_F(PopupsAssemblyTest, ANearMissCanBeTriedAgain) {
     EXPECT_EQ(StarController::Instance()->GetChapterStarCounts(1, GameMode::Classic).Counts.size(), 0u);
 }
 
+TEST_F(PopupsAssemblyTest, ANearMissInAChallengeModeWithoutKeysOffersThem) {
+    Build(GameMode::Moves);
+    Data().SetKeyBooster(0);
+    Win(false);
+    EXPECT_EQ(Run("wait 0.5\ntap LevelCompleteTryAgainButton\nwait 0.5\n"), "");
+    EXPECT_TRUE(Open("ShopPanel")) << "not a tap without an answer";
+    EXPECT_TRUE(Open("KeyNeededNote"));
+    EXPECT_TRUE(Open("LevelCompletePopup")) << "the level stays done";
+    EXPECT_EQ(Data().KeyBooster(), 0);
+}
+
 TEST_F(PopupsAssemblyTest, TheLastLevelOfAChapterEndsItWithTheChapterPopup) {
     Build(GameMode::Classic, 6);
     Win(true);
