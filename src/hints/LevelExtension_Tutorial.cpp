@@ -147,36 +147,42 @@ void LevelExtension_Tutorial::PointAt(ButtonElement* element, Phase phase) {
     _pointed = element;
     element->SetInteractable(true, kLockReason);
     ShowHand(true);
-    if (Platform::Text* text = _stepText.Get()) {
-        const auto op = OperationFromSign(_step->Sign);
-        const std::string what = phase == Phase::Operator && op ? std::string(ShownSign(*op))
-                                 : phase == Phase::FirstOperand ? std::to_string(_step->First)
-                                                                : std::to_string(_step->Second);
-        text->SetText((startsStep ? "Tap " : "then ") + what);
-    }
-    if (HandIndicatorElement* hand = _handIndicatorElement.Get()) {
-        const Platform::Vector2 centre = Platform::UiTree::WorldCenter(element->transform());
-        std::vector<HandIndicatorElement::KeepClear> keepClear{
-            {{centre.x - kNumberHalf, centre.y - kNumberHalf, 2.0f * kNumberHalf, 2.0f * kNumberHalf},
-             kNumberWeight}};
-        const ButtonElement* next = NextControl(phase);
-        const void* selected = _inputController.Get() ? _inputController->SelectedDigit() : nullptr;
-        auto keep = [&](const Platform::RectTransform& t, const void* control, float weight) {
-            if (control == element) return;
-            if (control == next) weight = kNextWeight;
-            keepClear.push_back({t.WorldRect(), weight});
-        };
-        if (const LevelEntity* level = _level.Get())
-            for (const auto& tile : level->DigitEntities())
-                if (const DigitElement* t = tile.Get(); t && t->gameObject().ActiveInHierarchy())
-                    keep(t->transform(), t, t == selected ? kSelectedWeight : kTileWeight);
-        for (const auto& [sign, op] : _operatorElements)
-            if (const OperatorElement* o = op.Get()) keep(o->transform(), o, kButtonWeight);
-        if (const Platform::Button* submit = _submitButton.Get())
-            keep(submit->transform(), submit, kButtonWeight);
-        hand->Point(centre, keepClear);
-    }
+    if (Platform::Text* text = _stepText.Get()) text->SetText(StepLine(phase, startsStep));
+    if (HandIndicatorElement* hand = _handIndicatorElement.Get())
+        hand->Point(Platform::UiTree::WorldCenter(element->transform()), KeepClearFor(*element, phase));
     _tap = element->Selected.Subscribe(this, &LevelExtension_Tutorial::OnPointedTapped);
+}
+
+std::string LevelExtension_Tutorial::StepLine(Phase phase, bool startsStep) const {
+    const auto op = OperationFromSign(_step->Sign);
+    const std::string what = phase == Phase::Operator && op ? std::string(ShownSign(*op))
+                             : phase == Phase::FirstOperand ? std::to_string(_step->First)
+                                                            : std::to_string(_step->Second);
+    return (startsStep ? "Tap " : "then ") + what;
+}
+
+std::vector<HandIndicatorElement::KeepClear> LevelExtension_Tutorial::KeepClearFor(
+    const ButtonElement& element, Phase phase) const {
+    const Platform::Vector2 centre = Platform::UiTree::WorldCenter(element.transform());
+    std::vector<HandIndicatorElement::KeepClear> keepClear{
+        {{centre.x - kNumberHalf, centre.y - kNumberHalf, 2.0f * kNumberHalf, 2.0f * kNumberHalf},
+         kNumberWeight}};
+    const ButtonElement* next = NextControl(phase);
+    const LevelExtension_Input* input = _inputController.Get();
+    const void* selected = input ? input->SelectedDigit() : nullptr;
+    auto keep = [&](const Platform::RectTransform& t, const void* control, float weight) {
+        if (control == &element) return;
+        keepClear.push_back({t.WorldRect(), control == next ? kNextWeight : weight});
+    };
+    if (const LevelEntity* level = _level.Get())
+        for (const auto& tile : level->DigitEntities())
+            if (const DigitElement* t = tile.Get(); t && t->gameObject().ActiveInHierarchy())
+                keep(t->transform(), t, t == selected ? kSelectedWeight : kTileWeight);
+    for (const auto& [sign, op] : _operatorElements)
+        if (const OperatorElement* o = op.Get()) keep(o->transform(), o, kButtonWeight);
+    if (const Platform::Button* submit = _submitButton.Get())
+        keep(submit->transform(), submit, kButtonWeight);
+    return keepClear;
 }
 
 ButtonElement* LevelExtension_Tutorial::NextControl(Phase phase) const {

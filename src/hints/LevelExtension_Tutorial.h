@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/behaviours/Entity.h"
+#include "hints/HandIndicatorElement.h"
 #include "hints/StepParts.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ConnectionSet.h"
@@ -21,7 +22,6 @@ namespace Game::Behaviours {
 
 class ButtonElement;
 class DigitElement;
-class HandIndicatorElement;
 class LevelEntity;
 class LevelExtension_Input;
 
@@ -75,6 +75,11 @@ private:
     void PointAt(ButtonElement* element, Phase phase);
     // What the player taps after `phase`, or null.
     ButtonElement* NextControl(Phase phase) const;
+    // "Tap 9" at the first tap of a step, "then +" after it.
+    std::string StepLine(Phase phase, bool startsStep) const;
+    // Where the hand pointing at `element` should not rest, by how much.
+    std::vector<HandIndicatorElement::KeepClear> KeepClearFor(const ButtonElement& element,
+                                                              Phase phase) const;
     void OnRefused(ButtonElement* element);
     void PointAtOperator();
     void PointAtSecondOperand();
