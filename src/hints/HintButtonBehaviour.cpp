@@ -29,15 +29,9 @@ void HintButtonBehaviour::UpdateView() {
     BoosterButtonBehaviour::UpdateView();
     _levelHintState =
         Essentials::Controllers::AppData::Instance().GetLevelHintState(ILevelSession::CurrentMode());
-    const bool paid = UsedForThisLevel();
-    if (Platform::GameObject* count = _countContainer.Get()) count->SetActive(!paid);
-    if (!paid) return;
+    if (!UsedForThisLevel()) return;
     if (Platform::GameObject* price = _purchaseCostsContainer.Get()) price->SetActive(false);
     ShowLook(true);
-}
-
-void HintButtonBehaviour::OnStatValueChanged() {
-    if (!UsedForThisLevel()) UpdateView();
 }
 
 void HintButtonBehaviour::OnLevelUpdated(bool) {

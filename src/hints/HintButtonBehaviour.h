@@ -10,13 +10,13 @@ class LevelEntity;
 
 // Hint: opens the hint panel of the level in play. One payment opens it for
 // the level (the panel records the level in the mode's stored hint state),
-// so reopening it is free, without count or price, until another level.
+// so reopening it is free, without a price, until another level; the count
+// of Hints held stays on it, as the panel spends them on further steps.
 class HintButtonBehaviour : public BoosterButtonBehaviour {
 public:
     // ---- set in the scene ----
     Platform::Ref<LevelEntity> _level;
-    Platform::Ref<Platform::GameObject> _hintPopup;       // the hint panel
-    Platform::Ref<Platform::GameObject> _countContainer;  // hidden once paid for this level
+    Platform::Ref<Platform::GameObject> _hintPopup;  // the hint panel
     // ----
 
     // The stored hint state of the mode belongs to the level in play.
@@ -24,7 +24,6 @@ public:
 
     void OnClick() override;
     void UpdateView() override;
-    void OnStatValueChanged() override;
     void OnLevelUpdated(bool reload);
 
 protected:

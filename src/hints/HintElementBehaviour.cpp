@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hints/HintStepElementBehaviour.h"
+#include "hints/MoveText.h"
 #include "hints/NextHintStepElementBehaviour.h"
 #include "levels/SolutionReplay.h"
 #include "play/LevelEntity.h"
@@ -45,7 +46,7 @@ void HintElementBehaviour::PopulateSteps() {
             if (auto* offer = row->GetComponent<NextHintStepElementBehaviour>())
                 offer->Set(i + 1, [this] { OnNextHintUnlocked(); });
         } else if (auto* step = row->GetComponent<HintStepElementBehaviour>()) {
-            step->Set(i + 1, revealed ? steps[static_cast<size_t>(i)] : "");
+            step->Set(i + 1, revealed ? StepText(steps[static_cast<size_t>(i)]) : "");
         }
         if (i + 1 < count) AddSeparator();
     }

@@ -3,9 +3,11 @@
 #include "framework/extensions/ComponentExtensions.h"
 #include "hints/BoardTiles.h"
 #include "hints/HandIndicatorElement.h"
+#include "hints/MoveText.h"
 #include "levels/SolutionReplay.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/UiTree.h"
 #include "play/DigitElement.h"
 #include "play/LevelEntity.h"
@@ -23,6 +25,19 @@ namespace {
 bool IsFirstClassicLevel(int chapter, int level) {
     return chapter == 1 && level == 1;
 }
+
+// How much the hand's body may rest on what it keeps clear: never on the
+// next control if it can help it, then least on the operators and Submit
+// under the board, the pointed number and the selected one, then on other
+// tiles.
+constexpr float kNextWeight = 100.0f;
+constexpr float kNumberWeight = 2.0f;
+constexpr float kButtonWeight = 5.0f;
+constexpr float kSelectedWeight = 0.5f;
+constexpr float kTileWeight = 0.05f;
+// The pointed element's number shows round the fingertip: this much of it
+// from its centre each way stays clear.
+constexpr float kNumberHalf = 60.0f;
 
 }  // namespace
 
@@ -60,6 +75,12 @@ void LevelExtension_Tutorial::Run() {
     _steps = SolutionReplay::SplitSteps(level->Data()->Solution);
     if (LevelExtension_Input* input = _inputController.Get())
         _undo = input->ActiveDigitChanged.Subscribe(this, &LevelExtension_Tutorial::OnActiveDigitChanged);
+    for (const auto& tile : level->DigitEntities())
+        if (DigitElement* t = tile.Get())
+            _refusals += t->Refused.Subscribe(this, &LevelExtension_Tutorial::OnRefused);
+    for (const auto& [sign, op] : _operatorElements)
+        if (OperatorElement* o = op.Get())
+            _refusals += o->Refused.Subscribe(this, &LevelExtension_Tutorial::OnRefused);
     IterateMove();
 }
 
@@ -119,12 +140,78 @@ void LevelExtension_Tutorial::PointAt(ButtonElement* element, Phase phase) {
         SetEnabled(false);
         return;
     }
+    // The first tap of a step reads "Tap 9", the ones after "then +".
+    const bool startsStep =
+        phase == Phase::FirstOperand || (phase == Phase::Operator && _phase != Phase::FirstOperand);
     _phase = phase;
     _pointed = element;
     element->SetInteractable(true, kLockReason);
     ShowHand(true);
-    if (HandIndicatorElement* hand = _handIndicatorElement.Get()) hand->Point(element->gameObject());
+    if (Platform::Text* text = _stepText.Get()) text->SetText(StepLine(phase, startsStep));
+    if (HandIndicatorElement* hand = _handIndicatorElement.Get())
+        hand->Point(element->gameObject(), KeepClearFor(*element, phase));
     _tap = element->Selected.Subscribe(this, &LevelExtension_Tutorial::OnPointedTapped);
+}
+
+std::string LevelExtension_Tutorial::StepLine(Phase phase, bool startsStep) const {
+    const auto op = OperationFromSign(_step->Sign);
+    const std::string what = phase == Phase::Operator && op ? std::string(ShownSign(*op))
+                             : phase == Phase::FirstOperand ? std::to_string(_step->First)
+                                                            : std::to_string(_step->Second);
+    return (startsStep ? "Tap " : "then ") + what;
+}
+
+std::vector<HandIndicatorElement::KeepClear> LevelExtension_Tutorial::KeepClearFor(
+    const ButtonElement& element, Phase phase) const {
+    const Platform::Vector2 centre = Platform::UiTree::WorldCenter(element.transform());
+    std::vector<HandIndicatorElement::KeepClear> keepClear{
+        {{centre.x - kNumberHalf, centre.y - kNumberHalf, 2.0f * kNumberHalf, 2.0f * kNumberHalf},
+         kNumberWeight}};
+    const ButtonElement* next = NextControl(phase);
+    const LevelExtension_Input* input = _inputController.Get();
+    const void* selected = input ? input->SelectedDigit() : nullptr;
+    auto keep = [&](const Platform::RectTransform& t, const void* control, float weight) {
+        if (control == &element) return;
+        keepClear.push_back({t.WorldRect(), control == next ? kNextWeight : weight});
+    };
+    if (const LevelEntity* level = _level.Get())
+        for (const auto& tile : level->DigitEntities())
+            if (const DigitElement* t = tile.Get(); t && t->gameObject().ActiveInHierarchy())
+                keep(t->transform(), t, t == selected ? kSelectedWeight : kTileWeight);
+    for (const auto& [sign, op] : _operatorElements)
+        if (const OperatorElement* o = op.Get()) keep(o->transform(), o, kButtonWeight);
+    if (const Platform::Button* submit = _submitButton.Get())
+        keep(submit->transform(), submit, kButtonWeight);
+    return keepClear;
+}
+
+ButtonElement* LevelExtension_Tutorial::NextControl(Phase phase) const {
+    const LevelEntity* level = _level.Get();
+    const LevelExtension_Input* input = _inputController.Get();
+    if (!level || !input || !_step) return nullptr;
+    auto sign = [this](const std::string& s) -> ButtonElement* {
+        const auto op = _operatorElements.find(s);
+        return op == _operatorElements.end() ? nullptr : op->second.Get();
+    };
+    switch (phase) {
+        case Phase::FirstOperand:
+            return sign(_step->Sign);
+        case Phase::Operator:
+            return BoardTiles::FirstShown(*level, _step->Second, input->SelectedDigit());
+        case Phase::SecondOperand: {
+            const size_t next = static_cast<size_t>(_stepIndex) + 1;
+            const auto after = next < _steps.size() ? StepParts::Parse(_steps[next]) : std::nullopt;
+            return after ? sign(after->Sign) : nullptr;
+        }
+        case Phase::Moving:
+            break;
+    }
+    return nullptr;
+}
+
+void LevelExtension_Tutorial::OnRefused(ButtonElement*) {
+    if (!_pointed) return;
+    if (HandIndicatorElement* hand = _handIndicatorElement.Get()) hand->Nudge();
 }
 
 void LevelExtension_Tutorial::OnPointedTapped(ButtonElement*) {
@@ -177,6 +264,7 @@ void LevelExtension_Tutorial::NextStep() {
 void LevelExtension_Tutorial::Stop() {
     _tap.Disconnect();
     _undo.Disconnect();
+    _refusals.Clear();
     _pointed.Reset();
     StopRoutine(_delay);
     _running = false;
@@ -186,6 +274,7 @@ void LevelExtension_Tutorial::Stop() {
 
 void LevelExtension_Tutorial::ShowHand(bool shown) {
     if (HandIndicatorElement* hand = _handIndicatorElement.Get()) hand->gameObject().SetActive(shown);
+    if (Platform::Text* text = _stepText.Get()) text->gameObject().SetActive(shown);
 }
 
 }  // namespace Game::Behaviours

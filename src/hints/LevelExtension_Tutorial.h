@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/behaviours/Entity.h"
+#include "hints/HandIndicatorElement.h"
 #include "hints/StepParts.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ConnectionSet.h"
@@ -14,13 +15,13 @@
 
 namespace Platform {
 class Button;
-}
+class Text;
+}  // namespace Platform
 
 namespace Game::Behaviours {
 
 class ButtonElement;
 class DigitElement;
-class HandIndicatorElement;
 class LevelEntity;
 class LevelExtension_Input;
 
@@ -31,7 +32,9 @@ class LevelExtension_Input;
 // at is touchable (under the lock reason "Tutorial", on top of the board's
 // own). Undo stays free: the guide goes back with the board and points
 // again from there. A new level placed meanwhile ends the guide; a frontier
-// past the first level switches it off for the run.
+// past the first level switches it off for the run. A line says each tap
+// ("Tap 9", "then +"); the hand keeps its body off what comes next and
+// nudges when the player taps something else.
 class LevelExtension_Tutorial : public Platform::Component {
 public:
     static constexpr const char* kLockReason = "Tutorial";
@@ -47,7 +50,8 @@ public:
     Platform::Ref<Platform::Button> _backButton;
     // Submitting a near number would end the level off the solution.
     Platform::Ref<Platform::Button> _submitButton;
-    float _moveIterationDelay = 1.0f;  // unscaled seconds for a move's slide and merge
+    float _moveIterationDelay = 1.0f;         // unscaled seconds for a move's slide and merge
+    Platform::Ref<Platform::Text> _stepText;  // the line that says the tap; may be absent
     // ----
 
     bool Running() const { return _running; }
@@ -69,6 +73,14 @@ private:
     enum class Phase { FirstOperand, Operator, SecondOperand, Moving };
 
     void PointAt(ButtonElement* element, Phase phase);
+    // What the player taps after `phase`, or null.
+    ButtonElement* NextControl(Phase phase) const;
+    // "Tap 9" at the first tap of a step, "then +" after it.
+    std::string StepLine(Phase phase, bool startsStep) const;
+    // Where the hand pointing at `element` should not rest, by how much.
+    std::vector<HandIndicatorElement::KeepClear> KeepClearFor(const ButtonElement& element,
+                                                              Phase phase) const;
+    void OnRefused(ButtonElement* element);
     void PointAtOperator();
     void PointAtSecondOperand();
     void OnPointedTapped(ButtonElement* element);
@@ -85,7 +97,8 @@ private:
     bool _locked = false;
     Platform::Ref<ButtonElement> _pointed;
     Platform::ScopedConnection _tap;
-    Platform::ScopedConnection _undo;  // while guiding
+    Platform::ScopedConnection _undo;   // while guiding
+    Platform::ConnectionSet _refusals;  // taps on locked elements, while guiding
     Platform::RoutineHandle _delay;
     Platform::ConnectionSet _live;
 };

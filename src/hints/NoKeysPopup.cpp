@@ -12,6 +12,7 @@ namespace Game::Behaviours {
 void NoKeysPopup::Offer() {
     if (ShopPanel* shop = ShopPanel::Instance()) {
         shop->Show(kShopBoostersTab);
+        if (Platform::GameObject* note = _shopNote.Get()) note->SetActive(true);
         return;
     }
     gameObject().SetActive(true);

@@ -15,6 +15,8 @@ void SolutionDisplayElementBehaviour::OnEnable() {
     const Platform::GameObject* look = _textTemplate.Get();
     if (!input || !container || !look) return;
     const auto& moves = input->GetSolutionSteps();
+    if (Platform::Text* caption = _caption.Get())
+        caption->SetText(moves.size() == 1 ? "Your move" : "Your moves");
     for (size_t i = 0; i < moves.size(); ++i) {
         Platform::GameObject* row = Platform::Instantiate(*look, container);
         row->SetName("Move" + std::to_string(i + 1));

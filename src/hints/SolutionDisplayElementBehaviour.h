@@ -6,6 +6,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
+namespace Platform {
+class Text;
+}
+
 namespace Game::Behaviours {
 
 class LevelExtension_Input;
@@ -19,6 +23,7 @@ public:
     Platform::Ref<Platform::GameObject> _container;
     Platform::Ref<Platform::GameObject> _textTemplate;  // a row holding one text
     float _rowHeight = 60.0f;
+    Platform::Ref<Platform::Text> _caption;  // "Your moves", "Your move" for one; may be absent
     // ----
 
     int RowCount() const { return static_cast<int>(_solutionSteps.size()); }

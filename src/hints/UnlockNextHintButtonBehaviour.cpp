@@ -1,7 +1,11 @@
 #include "hints/UnlockNextHintButtonBehaviour.h"
 
+#include <string>
+
+#include "config/Config.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "record/AppData.h"
 #include "shop/ShopPanel.h"
 
@@ -28,8 +32,13 @@ int UnlockNextHintButtonBehaviour::Count() const {
 }
 
 void UnlockNextHintButtonBehaviour::UpdateView() {
+    const bool held = Count() > 0;
     if (Platform::Button* button = _button.Get())
-        button->SetInteractable(Count() > 0 || ShopPanel::Instance() != nullptr);
+        button->SetInteractable(held || ShopPanel::Instance() != nullptr);
+    if (Platform::Text* cost = _costText.Get())
+        cost->SetText(held ? "1" : std::to_string(Models::Config::HintOfferOneCost()));
+    if (Platform::GameObject* icon = _hintCostIcon.Get()) icon->SetActive(held);
+    if (Platform::GameObject* icon = _coinCostIcon.Get()) icon->SetActive(!held);
 }
 
 void UnlockNextHintButtonBehaviour::OnClick() {
@@ -44,6 +53,9 @@ void UnlockNextHintButtonBehaviour::OnClick() {
 
 void UnlockNextHintButtonBehaviour::RemapReferences(const Platform::CloneMap& map) {
     _button = map.Map(_button.Get());
+    _costText = map.Map(_costText.Get());
+    _hintCostIcon = map.Map(_hintCostIcon.Get());
+    _coinCostIcon = map.Map(_coinCostIcon.Get());
 }
 
 }  // namespace Game::Behaviours

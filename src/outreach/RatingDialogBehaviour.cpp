@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/extensions/ComponentExtensions.h"
 #include "outreach/ClosePopup.h"
 #include "outreach/InternetConnectionController.h"
 #include "platform/log/Log.h"
@@ -11,6 +12,15 @@
 namespace Game::Behaviours {
 
 using Platform::ReviewErrorCode;
+
+void RatingThanksBehaviour::Show(int stars) {
+    for (std::size_t i = 0; i < _litStars.size(); ++i)
+        if (Platform::GameObject* star = _litStars[i].Get()) star->SetActive(static_cast<int>(i) < stars);
+    gameObject().SetActive(true);
+    if (_hide.IsValid()) StopRoutine(_hide);
+    _hide = Essentials::Extensions::ComponentExtensions::DoAfterTime(
+        this, _seconds, [this] { gameObject().SetActive(false); });
+}
 
 void RatingDialogBehaviour::RequestReviewFlow(Done done) {
     const bool online = Essentials::Controllers::InternetConnectionController::HasConnection();
@@ -47,6 +57,7 @@ void RatingDialogBehaviour::Answer(int stars) {
     _live.Clear();
     Platform::Log::Info(stars > 0 ? "Review: " + std::to_string(stars) + " of 5 stars" : "Review: not now");
     EndFlow();
+    if (RatingThanksBehaviour* thanks = _thanks.Get(); thanks && stars > 0) thanks->Show(stars);
     ClosePopup(gameObject(), _animation.Get());
 }
 

@@ -24,7 +24,10 @@ void ButtonElement::PerformTap() {
 }
 
 void ButtonElement::Tap() {
-    if (!_interactable) return;
+    if (!_interactable) {
+        Refused.Raise(this);
+        return;
+    }
     Selected.Raise(this);
 }
 

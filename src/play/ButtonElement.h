@@ -31,6 +31,7 @@ public:
 
     Platform::Event<ButtonElement*> Selected;  // a tap while touchable
     Platform::Event<ButtonElement*> Exit;      // a press slid off the element
+    Platform::Event<ButtonElement*> Refused;   // a tap while locked (the guide answers it)
 
     // ---- set in the scene ----
     Platform::Ref<HighlightBehaviour> _highlight;                              // may be absent

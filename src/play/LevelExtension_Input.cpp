@@ -90,8 +90,12 @@ void LevelExtension_Input::OnOperatorSelected(ButtonElement* button) {
         }
     }
     if (!_selectedDigit) {
+        // Nothing to apply it to: the operator shakes and the wrong-move
+        // sound plays, so the tap is not lost without a sign.
         _operator.Reset();
         op->SetHighlight(false);
+        _wrongSound.Play();
+        if (auto* shake = op->WrongAnimation()) shake->Animate();
         return;
     }
     _operator = op;  // its highlight stays on from the press

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/Graphic.h"
 #include "play/MoveCounterBehaviour.h"
 #include "play/MultiDigitCalenderElementBehaviour.h"
 
@@ -19,6 +20,7 @@ void MoveCounterElementBehaviour::OnDisable() {
 }
 
 void MoveCounterElementBehaviour::OnMoveCountChanged(int count) {
+    if (Platform::Text* caption = _caption.Get()) caption->SetText(count == 1 ? "MOVE" : "MOVES");
     MultiDigitCalenderElementBehaviour* display = _calenderElement.Get();
     if (!display) return;
     display->SwitchNumber(count);

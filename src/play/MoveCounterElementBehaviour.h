@@ -5,6 +5,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
+namespace Platform {
+class Text;
+}  // namespace Platform
+
 namespace Game::Behaviours {
 
 class MoveCounterBehaviour;
@@ -20,8 +24,9 @@ public:
     // them; the group is moved half a digit right for each digit beyond the
     // first, so it stays centred whatever the count. May be absent.
     Platform::Ref<Platform::GameObject> _centeredGroup;
-    float _oneDigitX = 0.0f;    // the group's anchored x with one digit shown
-    float _digitPitch = 80.0f;  // from one digit to the next
+    float _oneDigitX = 0.0f;                 // the group's anchored x with one digit shown
+    float _digitPitch = 80.0f;               // from one digit to the next
+    Platform::Ref<Platform::Text> _caption;  // "MOVES", "MOVE" for one; may be absent
     // ----
 
     void OnMoveCountChanged(int count);

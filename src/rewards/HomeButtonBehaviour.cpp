@@ -5,14 +5,18 @@
 #include "play/LevelEntity.h"
 #include "play/LevelExtension_Input.h"
 #include "progress/streaks/StreakBreakPopup.h"
+#include "record/AppData.h"
 
 namespace Game::Behaviours {
 
+using Essentials::Controllers::AppData;
 using Models::Config;
 
 bool HomeButtonBehaviour::WarnsBeforeLeaving() const {
     const LevelEntity* level = _level.Get();
     if (level == nullptr || !level->Data()) return false;
+    // With no streak there is nothing to lose, and the warning would be false.
+    if (AppData::Instance().GetCurrentStreak(level->Data()->Mode) <= 0) return false;
     const LevelExtension_Input* input = level->Input();
     const bool moved = input && input->FirstMoveMade();
     switch (level->Data()->Mode) {

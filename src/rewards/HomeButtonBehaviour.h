@@ -10,9 +10,9 @@ class LevelEntity;
 class StreakBreakPopup;
 
 // Home on the level screen. In the challenge modes leaving a level the
-// player has started breaks the streak, so it warns first: in Moves after
-// the first move, in Countdown after the first move once the exit grace
-// time has passed.
+// player has started breaks the streak, so it warns first when there is a
+// streak to lose: in Moves after the first move, in Countdown after the
+// first move once the exit grace time has passed.
 class HomeButtonBehaviour : public PopupButtonBehaviour {
 public:
     // ---- set in the scene ----

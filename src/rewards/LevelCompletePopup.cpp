@@ -5,6 +5,7 @@
 #include "play/LevelEntity.h"
 #include "play/LevelSession.h"
 #include "progress/stars/StarDisplayBehaviour.h"
+#include "rewards/CardFitBehaviour.h"
 #include "rewards/NextPuzzleButton.h"
 #include "screens/PanelBehaviour.h"
 
@@ -35,6 +36,8 @@ void LevelCompletePopup::Show(int selectedNumber) {
     if (StarDisplayBehaviour* stars = _starsElement.Get()) stars->Set(selectedNumber);
     if (NextPuzzleButton* next = _continueButton.Get()) next->Set(selectedNumber);
     gameObject().SetActive(true);
+    // After activation: the moves list fills itself then.
+    if (CardFitBehaviour* fit = _cardFit.Get()) fit->Fit();
 }
 
 void LevelCompletePopup::OnTryAgain() {

@@ -14,6 +14,7 @@ class Text;
 
 namespace Game::Behaviours {
 
+class CardFitBehaviour;
 class LevelEntity;
 class NextPuzzleButton;
 class PanelBehaviour;
@@ -34,6 +35,7 @@ public:
     Platform::Ref<Platform::Button> _tryAgainButton;  // a free replay; may be absent
     Platform::Ref<NextPuzzleButton> _continueButton;
     Platform::Ref<PanelBehaviour> _popupBehaviour;
+    Platform::Ref<CardFitBehaviour> _cardFit;  // sizes the card to what it shows; may be absent
     // ----
 
     PanelBehaviour* PopupBehaviour() const { return _popupBehaviour.Get(); }

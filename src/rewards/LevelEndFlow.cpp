@@ -10,6 +10,7 @@
 #include "record/AppData.h"
 #include "rewards/FailPopup.h"
 #include "rewards/LevelCompletePopup.h"
+#include "rewards/LevelResultBehaviour.h"
 #include "screens/PopupQueueController.h"
 
 namespace Game::Behaviours {
@@ -70,6 +71,7 @@ void LevelEndFlow::OpenGameEndPopups() {
     if (session && session->IsLastLevelOfAStage()) {
         if (ChapterEndController* chapterEnd = _chapterEndController.Get()) {
             if (queue) queue->RegisterPopup(chapterEnd->PopupBehaviour());
+            if (LevelResultBehaviour* result = _chapterEndResult.Get()) result->Show(number);
             chapterEnd->Show(number);
         }
         return;

@@ -9,6 +9,7 @@ namespace Game::Behaviours {
 class ChapterEndController;
 class FailPopup;
 class LevelCompletePopup;
+class LevelResultBehaviour;
 class LevelEntity;
 class StreakGiftPopup;
 class StreakOverPopup;
@@ -25,6 +26,7 @@ public:
     Platform::Ref<FailPopup> _failPopup;
     Platform::Ref<LevelCompletePopup> _levelCompletePopup;
     Platform::Ref<ChapterEndController> _chapterEndController;
+    Platform::Ref<LevelResultBehaviour> _chapterEndResult;  // the last level's own result; may be absent
     Platform::Ref<StreakGiftPopup> _streakGiftPopup;
     // ----
 

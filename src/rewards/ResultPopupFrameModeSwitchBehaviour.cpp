@@ -3,6 +3,9 @@
 #include "config/GameMode.h"
 #include "platform/ui/Graphic.h"
 #include "play/LevelSession.h"
+#include "presentation/themes/Palette.h"
+#include "presentation/themes/ThemeController.h"
+#include "presentation/themes/ThemeExtension_ColorSwitcher.h"
 
 namespace Game::Behaviours {
 
@@ -11,8 +14,24 @@ bool ResultPopupFrameModeSwitchBehaviour::InChallengeMode() {
 }
 
 void ResultPopupFrameModeSwitchBehaviour::OnEnable() {
-    if (Platform::Image* frame = _frame.Get())
-        frame->SetColor(InChallengeMode() ? _challengeModeColor : _normalModeColor);
+    const GameMode mode = Controllers::ILevelSession::CurrentMode();
+    const Controllers::ThemeController* theme = Controllers::ThemeController::Instance();
+    const Controllers::ThemeMode look = theme ? theme->Mode() : Controllers::ThemeMode::Light;
+    const int palette = theme ? theme->Theme() : 0;
+    if (Platform::Image* frame = _frame.Get()) {
+        const auto colors = _modeColors.find(mode);
+        if (colors == _modeColors.end())
+            frame->SetColor(InChallengeMode() ? _challengeModeColor : _normalModeColor);
+        else
+            frame->SetColor(look == Controllers::ThemeMode::Dark ? colors->second.DarkColor
+                                                                 : colors->second.LightColor);
+    }
+    for (const auto& ref : _accentSwitchers) {
+        if (ThemeExtension_ColorSwitcher* switcher = ref.Get()) {
+            switcher->SetThemes(Presentation::Palette::Themes(Presentation::Palette::Accent(mode)));
+            switcher->SwitchTheme(palette, look);
+        }
+    }
 }
 
 void ResultPopupFrameModeSwitch_Challenge::OnEnable() {

@@ -34,7 +34,10 @@ void TryAgainButton_LevelComplete::OnClick() {
         return;
     }
     AppData& data = AppData::Instance();
-    if (data.KeyBooster() <= 0) return;
+    if (data.KeyBooster() <= 0) {
+        if (KeyOffer* offer = _shopPanel.Get()) offer->Offer();
+        return;
+    }
     data.SetKeyBooster(data.KeyBooster() - 1);
     TryAgain();
 }

@@ -13,13 +13,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // The real game, headless, playing one of the scripts beside this file from a
-// data directory whose store holds only "Mode".
+// data directory whose store holds only "Mode" (and a streak when given).
 class GameScript : public ::testing::Test {
 protected:
-    void Play(const std::string& script, int mode) {
+    void Play(const std::string& script, int mode, const char* streakKey = nullptr, int streak = 0) {
         {
             auto store = Platform::SqlitePreferenceStore::OpenInDirectory(_dir.Path());
             store->SetInt("Mode", mode);
+            if (streakKey) store->SetInt(streakKey, streak);
         }
         const std::string path = std::string(NUMORA_SOURCE_DIR) + "/tests/e2e/" + script;
         auto r = E2e::Run("numora", {"--headless", "--data-dir", _dir.Path().string(), "--script", path},
@@ -81,7 +82,7 @@ TEST_F(GameScript, ACountdownPlayerTimesOutAndRetriesWithAKey) {
 }
 
 TEST_F(GameScript, EscapeClosesTheSettingsAndTheStreakWarning) {
-    ASSERT_NO_FATAL_FAILURE(Play("escape-closes-panels.txt", 1));
+    ASSERT_NO_FATAL_FAILURE(Play("escape-closes-panels.txt", 1, "CurrentStreakMove", 2));
     EXPECT_FALSE(Shows("escape-settings-closed.json", "SettingsPanel"));
     EXPECT_TRUE(Shows("escape-warning-open.json", "StreakBreakPopup"));
     EXPECT_FALSE(Shows("escape-warning-closed.json", "StreakBreakPopup"));
@@ -89,7 +90,7 @@ TEST_F(GameScript, EscapeClosesTheSettingsAndTheStreakWarning) {
 }
 
 TEST_F(GameScript, TheLayoutFollowsTheWindowAndKeepsTheLevelTheTileAndThePopup) {
-    Play("window-resize.txt", 1);
+    ASSERT_NO_FATAL_FAILURE(Play("window-resize.txt", 1));
     const auto canvas = [&](const std::string& file) {
         const auto dump = Dump(file);
         return std::pair(dump["canvas"].value("width", 0.0), dump["canvas"].value("height", 0.0));

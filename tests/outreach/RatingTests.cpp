@@ -191,6 +191,11 @@ protected:
         }
         notNow = GameObject::Create("RatingNotNowButton", root)->AddComponent<Platform::Button>();
         dialog->_notNowButton = notNow;
+        GameObject* note = GameObject::Create("RatingThanks");
+        note->SetActive(false);
+        thanks = note->AddComponent<Game::Behaviours::RatingThanksBehaviour>();
+        for (int i = 1; i <= 5; ++i) thanks->_litStars.emplace_back(GameObject::Create("Lit", note));
+        dialog->_thanks = thanks;
         rig.StartScene();
     }
     // One step; its end, or none yet.
@@ -207,6 +212,12 @@ protected:
     RatingDialogBehaviour* dialog = nullptr;
     std::vector<Platform::Button*> stars;
     Platform::Button* notNow = nullptr;
+    Game::Behaviours::RatingThanksBehaviour* thanks = nullptr;
+    int LitStars() const {
+        int lit = 0;
+        for (const auto& star : thanks->_litStars) lit += star->ActiveSelf() ? 1 : 0;
+        return lit;
+    }
     Platform::IInAppReview::Done RecordLaunch() {
         return [this](ReviewErrorCode code) { launchEnds.push_back(code); };
     }
@@ -253,6 +264,22 @@ TEST_F(RatingDialogTest, AnAnswerIsLoggedEndsTheFlowAndClosesTheDialog) {
         EXPECT_TRUE(log.Contains(c.line));
         EXPECT_EQ(launchEnds, std::vector<ReviewErrorCode>{ReviewErrorCode::NoError});
         EXPECT_FALSE(Open());
+    }
+}
+
+TEST_F(RatingDialogTest, ARatingIsThankedWithTheStarsGivenForAMomentAndNotNowIsNot) {
+    for (int star : {3, 5, 0}) {
+        ASSERT_EQ(Request(), ReviewErrorCode::NoError);
+        dialog->LaunchReviewFlow(RecordLaunch());
+        (star > 0 ? stars[static_cast<size_t>(star - 1)] : notNow)->Press();
+        rig.h.Frames(1);
+        EXPECT_EQ(thanks->gameObject().ActiveSelf(), star > 0) << star;
+        if (star == 0) continue;
+        EXPECT_EQ(LitStars(), star);
+        rig.h.Advance(1.0);
+        EXPECT_TRUE(thanks->gameObject().ActiveSelf()) << "long enough to read";
+        rig.h.Advance(1.0);
+        EXPECT_FALSE(thanks->gameObject().ActiveSelf()) << "then it goes by itself";
     }
 }
 

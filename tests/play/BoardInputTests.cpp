@@ -82,6 +82,23 @@ TEST_F(BoardInput, AcceptedMoveSlidesMergesAndSelectsTheResultOnArrival) {
     EXPECT_EQ(step.Result, 27);
 }
 
+TEST_F(BoardInput, AnOperatorTappedWithNothingSelectedShakesAndChangesNothing) {
+    for (Op op : {Op::Add, Op::Substract, Op::Multiply, Op::Divide}) {
+        rig.Tap(rig.Op(op));
+        EXPECT_TRUE(rig.Op(op)->WrongAnimation()->IsAnimating())
+            << ToString(op) << ": a sign the tap was seen";
+        EXPECT_FALSE(rig.blocker->ActiveSelf()) << "the next tap may pick a number at once";
+        EXPECT_EQ(rig.input->ChosenOperator(), nullptr);
+        rig.h.Advance(1.0);
+        EXPECT_FALSE(rig.Op(op)->WrongAnimation()->IsAnimating());
+    }
+    rig.Tap(rig.Tile(0));
+    rig.Tap(rig.Op(Op::Add));
+    EXPECT_FALSE(rig.Op(Op::Add)->WrongAnimation()->IsAnimating())
+        << "with a number selected it arms quietly";
+    EXPECT_EQ(changed, std::vector<std::string>{"25"});
+}
+
 TEST_F(BoardInput, WrongAttemptShakesAndChangesNothing) {
     rig.Move(2, Op::Substract, 4, false);  // 3 - 5
     EXPECT_TRUE(rig.blocker->ActiveSelf()) << "blocked while shaking";

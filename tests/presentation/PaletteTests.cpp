@@ -53,6 +53,55 @@ TEST(Palette, TextStaysReadableInBothModes) {
     }
 }
 
+// What the screens draw, by kind: small text needs 4.5:1, large text (56
+// bold or 72 regular design units and up) and icons 3:1, in both looks.
+TEST(Palette, EveryTextAndIconReadsInBothLooks) {
+    constexpr double kText = 4.5;
+    constexpr double kLarge = 3.0;
+    constexpr double kIcon = 3.0;
+    using T = PaletteToken;
+    struct Pair {
+        PaletteToken ink;
+        PaletteToken behind;
+        double minimum;
+        const char* where;
+    };
+    const Pair pairs[] = {
+        {T::Ink, T::Background, kText, "titles, numbers"},
+        {T::Ink, T::Surface, kText, "card text"},
+        {T::Ink, T::SurfaceSunken, kText, "secondary buttons, rows"},
+        {T::Muted, T::Background, kText, "captions"},
+        {T::Muted, T::Surface, kText, "card captions"},
+        {T::Muted, T::SurfaceSunken, kText, "captions in rows, the idle Submit"},
+        {T::InkOnAccent, T::AccentClassic, kText, "prices, Reveal, badges on the accent"},
+        {T::InkOnAccent, T::AccentMoves, kText, "captions on the Moves accent"},
+        {T::InkOnAccent, T::AccentCountdown, kText, "captions on the Countdown accent"},
+        {T::InkOnAccent, T::Danger, kText, "Leave, Take it"},
+        {T::AccentClassic, T::Surface, kLarge, "accent numbers on a card"},
+        {T::AccentMoves, T::Background, kLarge, "the move budget"},
+        {T::AccentCountdown, T::Background, kLarge, "the countdown"},
+        {T::Danger, T::Background, kLarge, "the last moves and seconds"},
+        {T::AccentClassic, T::SurfaceSunken, kIcon, "the video's play sign"},
+        {T::AccentMoves, T::SurfaceSunken, kIcon, "the video's play sign in Moves"},
+        {T::AccentCountdown, T::SurfaceSunken, kIcon, "the video's play sign in Countdown"},
+        {T::Ink, T::SurfaceSunken, kIcon, "round buttons' glyphs"},
+        {T::Muted, T::SurfaceSunken, kIcon, "locks, unlit glyphs"},
+        {T::InkOnAccent, T::AccentClassic, kIcon, "icons on the accent"},
+    };
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark})
+        for (const Pair& p : pairs)
+            EXPECT_GE(Contrast(Palette::Get(p.ink, mode), Palette::Get(p.behind, mode)), p.minimum)
+                << p.where << ", look " << static_cast<int>(mode);
+    // A selected tile's numerals are the other look's ink on the mode's accent (large).
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        const ThemeMode other = mode == ThemeMode::Light ? ThemeMode::Dark : ThemeMode::Light;
+        for (PaletteToken accent : {T::AccentClassic, T::AccentMoves, T::AccentCountdown})
+            EXPECT_GE(Contrast(Palette::Get(T::Ink, other), Palette::Get(accent, mode)), kLarge)
+                << "a selected tile, look " << static_cast<int>(mode) << ", accent "
+                << static_cast<int>(accent);
+    }
+}
+
 TEST(Palette, AnUnlitStarStandsOutOfEveryBackgroundAndCard) {
     for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark})
         for (PaletteToken behind : {PaletteToken::Background, PaletteToken::Surface})

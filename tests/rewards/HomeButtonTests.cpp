@@ -72,6 +72,7 @@ TEST_F(HomeButtonTest, MovesWarnsOnceTheFirstMoveIsMade) {
 }
 
 TEST_F(HomeButtonTest, CountdownWarnsAfterAMoveOnceTheGraceTimeHasPassed) {
+    _scene.Data().SetCurrentStreak(GameMode::Countdown, 2);
     _scene.controller->LoadLevel(1, 1, GameMode::Countdown);
     Platform::GameObject* clock = Platform::GameObject::Create("Countdown");
     clock->SetActive(false);
@@ -85,6 +86,26 @@ TEST_F(HomeButtonTest, CountdownWarnsAfterAMoveOnceTheGraceTimeHasPassed) {
     EXPECT_FALSE(PressWarns());  // 10 s: below the 15 s grace
     _scene.Advance(10.0);
     EXPECT_TRUE(PressWarns());  // 20 s
+}
+
+TEST_F(HomeButtonTest, WithNoStreakToLoseNoModeWarns) {
+    for (GameMode mode : {GameMode::Moves, GameMode::Countdown}) {
+        _scene.Data().SetCurrentStreak(mode, 0);
+        _scene.controller->LoadLevel(1, 1, mode);
+        if (mode == GameMode::Countdown) {
+            Platform::GameObject* clock = Platform::GameObject::Create("Countdown");
+            clock->SetActive(false);
+            auto* countdown = clock->AddComponent<CountdownBehaviour>();
+            countdown->_level = _scene.board;
+            clock->SetActive(true);
+            _home->_countdownBehaviour = countdown;
+        }
+        _scene.Advance(1.0 + 20.0);
+        FirstMove();
+        EXPECT_FALSE(PressWarns()) << ToString(mode);
+        _scene.Data().SetCurrentStreak(mode, 1);
+        EXPECT_TRUE(PressWarns()) << ToString(mode) << ": a streak of one is worth a word";
+    }
 }
 
 }  // namespace

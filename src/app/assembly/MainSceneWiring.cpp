@@ -31,9 +31,11 @@
 #include "rewards/HomeButtonBehaviour.h"
 #include "rewards/LevelCompletePopup.h"
 #include "rewards/LevelEndFlow.h"
+#include "rewards/LevelResultBehaviour.h"
 #include "rewards/NoThanksButtonBehaviour.h"
 #include "rewards/RewardedVideoButtonBehaviour.h"
 #include "rewards/TryAgainButton_Key.h"
+#include "rewards/TryAgainButton_LevelComplete.h"
 #include "rewards/daily/ClaimDailyCoinButton.h"
 #include "rewards/daily/DailyCoinShopElementBehaviour.h"
 #include "rewards/daily/DailyElementBehaviour.h"
@@ -63,6 +65,10 @@ void WireHints(const MainSceneReceipts& r) {
     r.LevelComplete.Moves->_levelInput = r.Level.Input;
     // Without Keys the retry offers them: the shop once there is one, else the popup.
     if (auto* retry = r.Fail.Root->GetComponentInChildren<Game::Behaviours::TryAgainButton_Key>(true))
+        retry->_shopPanel = r.NoKeys.Offer;
+    if (auto* retry =
+            r.LevelComplete.Root->GetComponentInChildren<Game::Behaviours::TryAgainButton_LevelComplete>(
+                true))
         retry->_shopPanel = r.NoKeys.Offer;
     r.Settings.Menu->TutorialController = r.Instructions.Controller;
     // The map's invitation points at the map's button, shown once it has a map to open.
@@ -130,10 +136,13 @@ void WireMainScene(const MainSceneReceipts& r) {
         flow->_failPopup = r.Fail.Popup;
         flow->_levelCompletePopup = r.LevelComplete.Popup;
         flow->_chapterEndController = r.ChapterEnd.Controller;
+        flow->_chapterEndResult = r.ChapterEnd.Result;
         flow->_streakGiftPopup = r.StreakGift.Popup;
     }
     r.LevelComplete.Popup->_level = board;
     r.LevelComplete.Stars->_level = board;
+    r.ChapterEnd.Result->_level = board;
+    r.ChapterEnd.Result->_starsElement->_level = board;
     r.StreakOver.Popup->_level = board;
     r.StreakBreak.Settle->_level = board;
     r.Fail.GiveUp->_levelInput = r.Level.Input;

@@ -43,9 +43,10 @@ constexpr Platform::Color PaletteHex(const char* hex) {
 }
 
 // Index 0: warm paper by day, blue-grey slate by night. Light accents are
-// deep enough to carry white numerals (3:1 or better); dark ones brighten
-// to keep their weight against the slate and carry dark numerals. Muted
-// text keeps 4.5:1 on the cards of its mode.
+// deep enough to carry white captions (4.5:1 or better) and the light
+// numerals of a selected tile; dark ones brighten to keep their weight
+// against the slate and carry dark numerals. Muted text keeps 4.5:1 on
+// every surface of its look.
 inline constexpr std::array<PaletteSet, 1> kPalettes{{
     {
         // light
@@ -55,12 +56,12 @@ inline constexpr std::array<PaletteSet, 1> kPalettes{{
             PaletteHex("#EFEBE4"),    // SurfaceSunken
             PaletteHex("#E2DDD4"),    // Outline
             PaletteHex("#1F2430"),    // Ink
-            PaletteHex("#676C75"),    // Muted
+            PaletteHex("#62676F"),    // Muted
             PaletteHex("#FFFFFF"),    // InkOnAccent
-            PaletteHex("#3D7BFD"),    // AccentClassic
-            PaletteHex("#23A05C"),    // AccentMoves
-            PaletteHex("#DB7423"),    // AccentCountdown
-            PaletteHex("#E5484D"),    // Danger
+            PaletteHex("#2F6BEA"),    // AccentClassic
+            PaletteHex("#18834C"),    // AccentMoves
+            PaletteHex("#B85C14"),    // AccentCountdown
+            PaletteHex("#D13A3F"),    // Danger
             PaletteHex("#F5B700"),    // Gold
             PaletteHex("#1F243073"),  // Scrim
             PaletteHex("#D3CEC5"),    // ToggleTrackOff

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/assembly/MainSceneRig.h"
 #include "hints/HandIndicatorElement.h"
@@ -11,6 +12,7 @@
 #include "hints/SkipButtonBehaviour.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "play/BoosterTrackerBehaviour.h"
 #include "play/DigitElement.h"
@@ -94,6 +96,84 @@ TEST_F(HintsAssemblyTest, ANewPlayerIsGuidedThroughTheFirstLevelAndTouchesOnlyWh
     EXPECT_TRUE(Level().Skip->gameObject().ActiveSelf()) << "the boosters come back";
 }
 
+TEST_F(HintsAssemblyTest, TheGuideSaysEachTapKeepsTheHandOffTheNextControlAndNudgesOnAWrongTap) {
+    rig.Load();
+    const GameObject& hand = Level().TutorialHand->gameObject();
+    rig.Tap("Digit0");
+    EXPECT_TRUE(Level().TutorialHand->IsNudging()) << "a tap elsewhere is answered";
+    EXPECT_EQ(Level().Tutorial->Pointed(), Tile(2));
+    rig.Advance(0.5);
+    EXPECT_FALSE(Level().TutorialHand->IsNudging());
+    EXPECT_TRUE(Level().TutorialHand->IsPulsing()) << "and the pulse goes on";
+
+    struct Pointing {
+        ButtonElement* element;
+        Platform::Rect at;  // where the element is when pointed at
+        Platform::Rect hand;
+        std::string line;
+    };
+    std::vector<Pointing> pointings;
+    for (int taps = 0; taps < 40 && Level().Tutorial->Running(); ++taps) {
+        ButtonElement* pointed = Level().Tutorial->Pointed();
+        if (!pointed) {
+            rig.Advance(0.1);
+            continue;
+        }
+        if (pointings.empty() || pointings.back().element != pointed)
+            pointings.push_back({pointed, pointed->transform().WorldRect(), hand.transform().WorldRect(),
+                                 TextOf("GuideLine")});
+        rig.Tap(pointed->gameObject());
+        rig.Advance(0.05);
+    }
+    const std::vector<std::string> lines = {"Tap 9",  "then +",     "then 6", "Tap -", "then 5", "Tap \u00d7",
+                                            "then 4", "Tap \u00f7", "then 2", "Tap +", "then 3"};
+    ASSERT_EQ(pointings.size(), lines.size());
+    const auto overlaps = [](const Platform::Rect& a, const Platform::Rect& b) {
+        return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+    };
+    for (size_t i = 0; i < pointings.size(); ++i) {
+        EXPECT_EQ(pointings[i].line, lines[i]) << i;
+        const Platform::Rect body = pointings[i].hand;
+        if (i + 1 < pointings.size()) {
+            EXPECT_FALSE(overlaps(body, pointings[i + 1].at))
+                << lines[i] << ": the hand covers the next, "
+                << pointings[i + 1].element->gameObject().Name();
+        }
+        // Nor the buttons under the board: an operator pointed at later, or Submit.
+        for (OperationMode mode :
+             {OperationMode::Add, OperationMode::Substract, OperationMode::Multiply, OperationMode::Divide})
+            if (Op(mode) != pointings[i].element) {
+                EXPECT_FALSE(overlaps(body, Op(mode)->transform().WorldRect()))
+                    << lines[i] << ": " << ToString(mode);
+            }
+        EXPECT_FALSE(overlaps(body, GameObject::Find("SubmitButton")->transform().WorldRect())) << lines[i];
+    }
+    EXPECT_FALSE(rig.IsOpen("GuideLine")) << "gone with the guide";
+}
+
+// Home and the map are locked while the guide runs: faded whole, never
+// darker as if pressed, in both looks; back in full once the guide is over.
+TEST(GuideLook, LockedButtonsReadAsUnavailableInBothLooks) {
+    for (int look : {0, 1}) {
+        AssemblyTest::MainSceneRig rig;
+        rig.Store().SetInt("ThemeMode", look);
+        rig.Load();
+        const App::LevelScreen& level = rig.Main().Level;
+        ASSERT_TRUE(level.Tutorial->Running());
+        for (Platform::Button* button : {level.Home->_button.Get(), level.ProgressButton->_button.Get()}) {
+            ASSERT_FALSE(button->IsInteractable());
+            EXPECT_EQ(button->TargetGraphic()->Tint(), Platform::Color::White())
+                << button->gameObject().Name() << " in look " << look << ": drawn darker, as if pressed";
+            const auto* group = button->gameObject().GetComponent<Platform::CanvasGroup>();
+            ASSERT_NE(group, nullptr) << button->gameObject().Name();
+            EXPECT_LT(group->Alpha(), 0.5f) << button->gameObject().Name() << " in look " << look;
+        }
+        level.Tutorial->SetEnabled(false);
+        rig.Frames(2);
+        EXPECT_EQ(level.Home->_button->gameObject().GetComponent<Platform::CanvasGroup>()->Alpha(), 1.0f);
+    }
+}
+
 TEST_F(HintsAssemblyTest, AfterAnUndoTheHandPointsAgainFromWhereTheBoardIs) {
     rig.Load();
     for (int tap = 0; tap < 3; ++tap) rig.Tap(Level().Tutorial->Pointed()->gameObject());  // 9 + 6
@@ -140,11 +220,19 @@ TEST_F(HintsAssemblyTest, AHintRevealsHalfTheStepsSellsTheNextAndReopensFreeOnTh
     EXPECT_TRUE(HasChild("HintStep3", "UnlockNextHintButton"));
     EXPECT_TRUE(HasChild("HintStep4", "Lock"));
     EXPECT_TRUE(HasChild("HintStep5", "Lock"));
+    EXPECT_EQ(TextOf("HintCountText"), "1") << "the bulb keeps counting once paid";
+    EXPECT_EQ(TextOf("RevealCostText"), "1") << "a step costs one Hint";
+    EXPECT_TRUE(rig.IsOpen("RevealHintIcon"));
+    EXPECT_FALSE(rig.IsOpen("RevealCoinIcon"));
 
     rig.Tap("UnlockNextHintButton");
     EXPECT_EQ(rig.Data().HintBooster(), 0);
     EXPECT_EQ(TextOf("HintStep3"), "10 - 5");
     EXPECT_TRUE(HasChild("HintStep4", "UnlockNextHintButton"));
+    EXPECT_EQ(TextOf("HintCountText"), "0");
+    EXPECT_EQ(TextOf("RevealCostText"), "100") << "no Hint left: the coins of one";
+    EXPECT_FALSE(rig.IsOpen("RevealHintIcon"));
+    EXPECT_TRUE(rig.IsOpen("RevealCoinIcon"));
     const Game::Models::LevelHintState paid{{1, 2}, 3};
     EXPECT_EQ(rig.Data().GetLevelHintState(GameMode::Classic), paid);
     rig.Tap("UnlockNextHintButton");
@@ -159,7 +247,9 @@ TEST_F(HintsAssemblyTest, AHintRevealsHalfTheStepsSellsTheNextAndReopensFreeOnTh
     rig.Tap("HintCloseButton");
     rig.Advance(0.6);
     EXPECT_FALSE(rig.IsOpen("HintPanel"));
-    EXPECT_FALSE(rig.IsOpen("HintCountText")) << "paid for this level";
+    EXPECT_TRUE(rig.IsOpen("HintCountText")) << "paid for this level, and none left";
+    EXPECT_EQ(TextOf("HintCountText"), "0");
+    EXPECT_FALSE(rig.IsOpen("HintPriceText")) << "reopening is free";
     rig.Tap("HintButton");
     rig.Advance(0.5);
     EXPECT_TRUE(rig.IsOpen("HintPanel"));
@@ -211,6 +301,7 @@ TEST_F(HintsAssemblyTest, AFullyRevealedLevelOffersNoMoreSteps) {
     rig.Load();
     rig.Tap("HintButton");
     rig.Advance(0.5);
+    EXPECT_EQ(TextOf("HintStep4"), "13 \u00d7 5") << "the sign of the button, not the stored x";
     EXPECT_EQ(TextOf("HintStep5"), "65 - 2");
     EXPECT_EQ(GameObject::Find("UnlockNextHintButton"), nullptr);
     EXPECT_EQ(rig.Data().HintBooster(), 3) << "opened for free";
@@ -255,7 +346,10 @@ TEST_F(HintsAssemblyTest, ThePlayersMovesListEarliestFirstInThePanelAndTheResult
     ASSERT_TRUE(rig.IsOpen("YourMovesPanel"));
     EXPECT_FALSE(rig.IsOpen("NoMovesText"));
     EXPECT_EQ(TextOf("Move1"), "25 + 2 = 27");
-    EXPECT_EQ(TextOf("Move2"), "27 x 3 = 81");
+    EXPECT_EQ(TextOf("Move2"), "27 \u00d7 3 = 81");
+    const GameObject* multiply = Op(OperationMode::Multiply)->gameObject().FindChild("Sign");
+    ASSERT_NE(multiply, nullptr);
+    EXPECT_EQ(multiply->GetComponent<Platform::Text>()->GetText(), "\u00d7") << "the sign of the button";
     EXPECT_LT(GameObject::Find("Move1")->transform().WorldPosition().y,
               GameObject::Find("Move2")->transform().WorldPosition().y);
     rig.Tap("YourMovesCloseButton");
@@ -267,9 +361,20 @@ TEST_F(HintsAssemblyTest, ThePlayersMovesListEarliestFirstInThePanelAndTheResult
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->ChildCount(), 2);
     EXPECT_EQ(list->GetChild(0)->GetComponent<Platform::Text>()->GetText(), "25 + 2 = 27");
-    EXPECT_EQ(list->GetChild(1)->GetComponent<Platform::Text>()->GetText(), "27 x 3 = 81");
+    EXPECT_EQ(list->GetChild(1)->GetComponent<Platform::Text>()->GetText(), "27 \u00d7 3 = 81");
     EXPECT_LT(list->GetChild(0)->transform().WorldPosition().y,
               list->GetChild(1)->transform().WorldPosition().y);
+}
+
+TEST_F(HintsAssemblyTest, TheMoveBudgetSaysMoveForOne) {
+    rig.Data().SetMode(GameMode::Moves);  // a budget of 7
+    rig.Load();
+    EXPECT_EQ(TextOf("MovesLabel"), "MOVES");
+    for (int left = 6; left >= 0; --left) {
+        Move(0, OperationMode::Add, 1);
+        Level().Input->Rollback();
+        EXPECT_EQ(TextOf("MovesLabel"), left == 1 ? "MOVE" : "MOVES") << left;
+    }
 }
 
 TEST_F(HintsAssemblyTest, AKeyRetryWithoutKeysOpensTheShopOverTheFailPopup) {
@@ -282,9 +387,16 @@ TEST_F(HintsAssemblyTest, AKeyRetryWithoutKeysOpensTheShopOverTheFailPopup) {
     rig.Advance(0.5);
     ASSERT_TRUE(rig.IsOpen("ShopPanel"));
     EXPECT_EQ(ShopPanel::Instance()->CurrentIndex(), 1) << "on the packs";
+    EXPECT_TRUE(rig.IsOpen("KeyNeededNote")) << "the shop says why it opened";
     rig.Press(Platform::Key::Escape);
     rig.Advance(0.5);
     EXPECT_FALSE(rig.IsOpen("ShopPanel"));
+    EXPECT_FALSE(rig.IsOpen("KeyNeededNote"));
+    ShopPanel::Instance()->Show(1);
+    rig.Advance(0.5);
+    EXPECT_FALSE(rig.IsOpen("KeyNeededNote")) << "only after a Key retry";
+    rig.Press(Platform::Key::Escape);
+    rig.Advance(0.5);
     EXPECT_TRUE(rig.IsOpen("FailPopup"));
     EXPECT_EQ(rig.Data().KeyBooster(), 0);
 }

@@ -1,3 +1,7 @@
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "app/assembly/kit/ScreenKit.h"
 #include "app/assembly/level/LevelScreenParts.h"
 #include "framework/behaviours/Entity.h"
@@ -27,14 +31,23 @@ constexpr float kHandSize = 250.0f;
 constexpr float kHaloScale = 1.14f;
 // The fingertip's place in the hand's square, as the icon draws it.
 constexpr Vector2 kFingertip{0.36f, 0.05f};
-// From a tile's centre to the fingertip: below right of the number.
-constexpr Vector2 kTileOffset{58.0f, 66.0f};
+// From a tile's centre to the fingertip: below right of the number, upright;
+// turned over, from above right or above left; turned sideways, beside it.
+constexpr std::array kTilePoses{
+    HandIndicatorElement::Pose{0.0f, {58.0f, 66.0f}}, HandIndicatorElement::Pose{180.0f, {58.0f, -66.0f}},
+    HandIndicatorElement::Pose{180.0f, {-58.0f, -66.0f}}, HandIndicatorElement::Pose{90.0f, {-66.0f, 58.0f}},
+    HandIndicatorElement::Pose{270.0f, {66.0f, -58.0f}}};
 // From the map button's centre: below it, clear of the button's glyph.
 constexpr Vector2 kButtonOffset{0.0f, 34.0f};
+// The guide's line sits in the middle of the mode strip, free in Classic,
+// above the target and the board.
+constexpr Vector2 kLineCentre{0.0f, 210.0f};
+constexpr Vector2 kLineSize{540.0f, 84.0f};
 
 // A large hand in ink over a halo of the surface colour, so it reads on a
 // tile, on an accent and on the background alike. Its pivot is the fingertip.
-HandIndicatorElement* BuildHand(GameObject& parent, const std::string& name, Vector2 offset) {
+HandIndicatorElement* BuildHand(GameObject& parent, const std::string& name,
+                                std::vector<HandIndicatorElement::Pose> poses) {
     GameObject* hand =
         Kit::Placed(parent, name, {0.0f, 0.0f}, {0.0f, 0.0f}, {kHandSize, kHandSize}, kFingertip);
     GameObject* halo = Kit::Placed(*hand, "Halo", {0.5f, 0.5f}, {0.0f, 0.0f},
@@ -43,7 +56,7 @@ HandIndicatorElement* BuildHand(GameObject& parent, const std::string& name, Vec
     Kit::AddImage(*Kit::Filled(*hand, "Glyph"), Sprite::FromIcon(IconId::Hand), PaletteToken::Ink);
     hand->SetActive(false);
     auto* indicator = hand->AddComponent<HandIndicatorElement>();
-    indicator->_offset = offset;
+    indicator->_poses = std::move(poses);
     return indicator;
 }
 
@@ -52,7 +65,11 @@ HandIndicatorElement* BuildHand(GameObject& parent, const std::string& name, Vec
 Guide BuildGuide(GameObject& root, const Board& board, const TopBar& bar, const Shortcuts& shortcuts,
                  const ActionRow& actions) {
     Guide parts;
-    parts.Hand = BuildHand(root, "TutorialHand", kTileOffset);
+    // Whichever pose keeps the body off what comes next.
+    parts.Hand = BuildHand(root, "TutorialHand", {kTilePoses.begin(), kTilePoses.end()});
+    GameObject* line = Kit::Placed(root, "GuideLine", {0.5f, 0.0f}, kLineCentre, kLineSize);
+    line->SetActive(false);
+    Platform::Text* stepText = Kit::Label(*line, "", Kit::Strong(52.0f));
     auto* tutorial = Kit::Child(root, "Guide")->AddComponent<LevelExtension_Tutorial>();
     tutorial->_level = board.Entity;
     tutorial->_inputController = board.Input;
@@ -67,6 +84,7 @@ Guide BuildGuide(GameObject& root, const Board& board, const TopBar& bar, const 
     tutorial->_chaptersButton = shortcuts.Progress->_button;
     tutorial->_backButton = bar.Home->_button;
     tutorial->_submitButton = actions.SubmitButton;
+    tutorial->_stepText = stepText;
     parts.Tutorial = tutorial;
 
     // Hidden until the level that invites to the map; its hand shows only
@@ -74,7 +92,7 @@ Guide BuildGuide(GameObject& root, const Board& board, const TopBar& bar, const 
     GameObject* pointer = Kit::Filled(root, "ProgressPointer");
     pointer->SetActive(false);
     parts.ProgressHand = pointer->AddComponent<ProgressClickHandBehaviour>();
-    parts.ProgressHand->_handIndicator = BuildHand(*pointer, "ProgressPointerHand", kButtonOffset);
+    parts.ProgressHand->_handIndicator = BuildHand(*pointer, "ProgressPointerHand", {{0.0f, kButtonOffset}});
     parts.ProgressTutorial =
         Kit::Child(root, "ProgressInvitation")->AddComponent<ProgressClickTutorialBehaviour>();
     parts.ProgressTutorial->_level = board.Entity;

@@ -21,7 +21,7 @@ using Platform::IconId;
 
 constexpr float kBadge = 92.0f;
 constexpr float kBadgeX = kBadge / 2.0f + 8.0f;
-constexpr Platform::Vector2 kUnlockSize{330.0f, 108.0f};
+constexpr Platform::Vector2 kUnlockSize{390.0f, 108.0f};
 
 // The step's number in a round badge at the row's left.
 Platform::Text* IndexBadge(GameObject& row, PaletteToken fill, PaletteToken ink) {
@@ -55,14 +55,25 @@ GameObject* NextRow(const Kit::SlidingSheet& sheet) {
     Platform::Button* button =
         Kit::MakeButton(*buttonObject, Platform::Sprite::RoundedRect(kUnlockSize.y / 2.0f),
                         Kit::FillOf(Kit::ButtonKind::Primary));
-    Kit::Icon(*buttonObject, "Icon", IconId::Hint, {0.0f, 0.5f}, {70.0f, 0.0f}, 60.0f,
-              PaletteToken::InkOnAccent);
     Kit::Label(
-        *Kit::Placed(*buttonObject, "Caption", {0.0f, 0.5f}, {115.0f, 0.0f}, {190.0f, 80.0f}, {0.0f, 0.5f}),
+        *Kit::Placed(*buttonObject, "Caption", {0.0f, 0.5f}, {44.0f, 0.0f}, {170.0f, 80.0f}, {0.0f, 0.5f}),
         "Reveal",
-        {.size = 50.0f, .bold = true, .ink = PaletteToken::InkOnAccent, .align = Platform::TextAlign::Left});
+        {.size = 46.0f, .bold = true, .ink = PaletteToken::InkOnAccent, .align = Platform::TextAlign::Left});
+    // Its cost after the caption: a Hint, or the coins of one.
+    GameObject* cost =
+        Kit::Placed(*buttonObject, "Cost", {0.0f, 0.5f}, {214.0f, 0.0f}, {150.0f, 80.0f}, {0.0f, 0.5f});
+    Platform::Image* hintIcon = Kit::Icon(*cost, "RevealHintIcon", IconId::Hint, {0.0f, 0.5f}, {26.0f, 0.0f},
+                                          52.0f, PaletteToken::InkOnAccent);
+    Platform::Image* coinIcon = Kit::Icon(*cost, "RevealCoinIcon", IconId::Coin, {0.0f, 0.5f}, {26.0f, 0.0f},
+                                          52.0f, PaletteToken::InkOnAccent);
+    Platform::Text* costText = Kit::Label(
+        *Kit::Placed(*cost, "RevealCostText", {0.0f, 0.5f}, {60.0f, 0.0f}, {90.0f, 70.0f}, {0.0f, 0.5f}), "1",
+        {.size = 44.0f, .bold = true, .ink = PaletteToken::InkOnAccent, .align = Platform::TextAlign::Left});
     auto* unlock = buttonObject->AddComponent<UnlockNextHintButtonBehaviour>();
     unlock->_button = button;
+    unlock->_costText = costText;
+    unlock->_hintCostIcon = &hintIcon->gameObject();
+    unlock->_coinCostIcon = &coinIcon->gameObject();
     next->_hintButton = unlock;
     return row;
 }

@@ -4,9 +4,11 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiTree.h"
+#include "presentation/themes/DisabledLookBehaviour.h"
 #include "presentation/themes/ThemeExtension_ColorSwitcher.h"
 #include "presentation/themes/ToggleExtension_Theme.h"
 #include "services/toggles/ToggleExtension_Handle.h"
@@ -136,6 +138,15 @@ Platform::Button* MakeButton(GameObject& object, Sprite shape, PaletteToken fill
     Platform::Image* face = AddImage(object, shape, fill, true);
     auto* button = object.AddComponent<Platform::Button>();
     button->SetTargetGraphic(face);
+    // Unavailable reads as faded, never as darker (pressed).
+    Platform::ColorBlock colors = button->Colors();
+    colors.disabled = Platform::Color::White();
+    button->SetColors(colors);
+    auto* look = object.AddComponent<Game::Behaviours::DisabledLookBehaviour>();
+    look->_button = button;
+    look->_group = object.GetComponent<Platform::CanvasGroup>()
+                       ? object.GetComponent<Platform::CanvasGroup>()
+                       : object.AddComponent<Platform::CanvasGroup>();
     return button;
 }
 

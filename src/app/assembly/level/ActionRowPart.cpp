@@ -162,7 +162,6 @@ ActionRow BuildActionRow(GameObject& root, const Board& board, const BuildContex
                                            kHintX, "HintBooster", Keys::HintOfferOneCost},
                                           parts, &parts.HintEntity);
     parts.Hint->_level = board.Entity;
-    parts.Hint->_countContainer = parts.Hint->_countText->gameObject().Parent();
     parts.Skip =
         BuildBooster<SkipButtonBehaviour>(root,
                                           {"SkipButton", "SkipCountText", "SkipPriceText", IconId::Skip,

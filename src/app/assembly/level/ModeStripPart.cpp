@@ -123,6 +123,7 @@ GameObject* BuildMovesDisplay(GameObject& strip, MoveCounterBehaviour& moveCount
     element->_centeredGroup = display;
     element->_oneDigitX = -50.0f;
     element->_digitPitch = kFlipPitch;
+    element->_caption = label;
     colours->_movesCounterBehaviour = &moveCounter;
     colours->_colors =
         Stages({PaletteToken::AccentMoves, PaletteToken::AccentCountdown, PaletteToken::Danger});

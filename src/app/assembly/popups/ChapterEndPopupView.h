@@ -5,18 +5,21 @@
 
 namespace Game::Behaviours {
 class ChapterEndController;
-}
+class LevelResultBehaviour;
+}  // namespace Game::Behaviours
 
 namespace App {
 
 struct BuildContext;
 
-// "ChapterEndPopup": a trophy, a cheer and NextChapterButton (also Enter)
-// after the last level of a chapter. Its controller lives beside the popup
-// and stays active between showings.
+// "ChapterEndPopup": a trophy, a cheer, the last level's stars and
+// difference, and NextChapterButton (also Enter) after the last level of a
+// chapter. Its controller lives beside the popup and stays active between
+// showings.
 struct ChapterEndPopupView {
     Platform::Ref<Platform::GameObject> Root;
     Platform::Ref<Game::Behaviours::ChapterEndController> Controller;
+    Platform::Ref<Game::Behaviours::LevelResultBehaviour> Result;  // wired to the board
 
     static ChapterEndPopupView Build(Platform::GameObject& layer, const BuildContext& context);
 };

@@ -4,7 +4,10 @@
 
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
+#include "app/assembly/popups/ModeAccents.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "rewards/CurrencyElementBehaviour.h"
 #include "rewards/FailPopup.h"
 #include "rewards/NoThanksButtonBehaviour.h"
 #include "rewards/TryAgainButton.h"
@@ -22,6 +25,19 @@ using Game::Presentation::PaletteToken;
 using Platform::GameObject;
 using Platform::IconId;
 
+// The Keys held, on a badge at the Key retry's end.
+void KeyCount(GameObject& button) {
+    constexpr float kBadge = 84.0f;
+    GameObject* badge =
+        Kit::Placed(button, "KeyCount", {1.0f, 0.5f}, {-kBadge / 2.0f - 33.0f, 0.0f}, {kBadge, kBadge});
+    Kit::AddImage(*badge, Platform::Sprite::Circle(), PaletteToken::InkOnAccent);
+    Platform::Text* count = Kit::Label(*Kit::Filled(*badge, "KeyCountText", 8.0f, 8.0f, 8.0f, 8.0f), "0",
+                                       Kit::Strong(42.0f, PaletteToken::Ink));
+    auto* counter = count->gameObject().AddComponent<CurrencyElementBehaviour>();
+    counter->_text = count;
+    counter->_currencyStatKey = "KeyBooster";
+}
+
 template <class Retry>
 Platform::Button* RetryButton(GameObject& card, const std::string& name, float top, GameObject& popup,
                               bool key) {
@@ -29,9 +45,11 @@ Platform::Button* RetryButton(GameObject& card, const std::string& name, float t
         Kit::WideButton(card, name, top, key ? "" : "Try again", Kit::ButtonKind::Primary);
     GameObject* object = &button->gameObject();
     object->SetActive(false);
-    if (key)
-        Kit::IconCaption(*object, "Look", IconId::Key, PaletteToken::Gold, "Try again",
+    if (key) {
+        Kit::IconCaption(*object, "Look", IconId::Key, PaletteToken::InkOnAccent, "Try again",
                          PaletteToken::InkOnAccent);
+        KeyCount(*object);
+    }
     auto* retry = object->AddComponent<Retry>();
     retry->_button = button;
     retry->_failPopup = &popup;
@@ -40,18 +58,21 @@ Platform::Button* RetryButton(GameObject& card, const std::string& name, float t
 
 // The retry for a video: its caption is longer than the others, so the icon
 // sits further out.
-Platform::Button* RewardedRetryButton(GameObject& card, float top, GameObject& popup) {
+Platform::Button* RewardedRetryButton(GameObject& card, float top, GameObject& popup,
+                                      Platform::Image** iconOut) {
     Platform::Button* button =
         Kit::WideButton(card, "RewardedTryAgainButton", top, "", Kit::ButtonKind::Secondary);
     GameObject* object = &button->gameObject();
     object->SetActive(false);
     GameObject* look = Kit::Filled(*object, "Look");
-    Kit::Icon(*look, "Icon", IconId::Play, {0.5f, 0.5f}, {-236.0f, 0.0f}, 72.0f, PaletteToken::AccentClassic);
+    Platform::Image* icon = Kit::Icon(*look, "Icon", IconId::Play, {0.5f, 0.5f}, {-236.0f, 0.0f}, 72.0f,
+                                      PaletteToken::AccentClassic);
     Kit::Label(*Kit::Placed(*look, "Caption", {0.5f, 0.5f}, {36.0f, 0.0f}, {440.0f, 100.0f}), "Watch & retry",
                Kit::Strong(Layout::ButtonText));
     auto* retry = object->AddComponent<TryAgainButton_Rewarded>();
     retry->_button = button;
     retry->_failPopup = &popup;
+    *iconOut = icon;
     return button;
 }
 
@@ -82,7 +103,8 @@ FailPopupView FailPopupView::Build(GameObject& layer, const BuildContext&) {
     Platform::Text* message =
         Kit::TextRow(card, "Message", 420.0f, 130.0f, "Try this level again, or move on to the next one.",
                      {.size = 48.0f, .ink = PaletteToken::Muted, .wrap = true});
-    Platform::Button* rewardedRetry = RewardedRetryButton(card, 420.0f, *p.Root);
+    Platform::Image* videoIcon = nullptr;
+    Platform::Button* rewardedRetry = RewardedRetryButton(card, 420.0f, *p.Root, &videoIcon);
 
     Platform::Button* freeRetry = RetryButton<TryAgainButton>(card, "TryAgainButton", 610.0f, *p.Root, false);
     Platform::Button* keyRetry =
@@ -93,6 +115,9 @@ FailPopupView FailPopupView::Build(GameObject& layer, const BuildContext&) {
     auto* giveUp = giveUpButton->gameObject().AddComponent<NoThanksButtonBehaviour>();
     giveUp->_button = giveUpButton;
     giveUp->_failPopup = p.Root;
+    // Backing out of the popup gives up, the one way out that costs nothing.
+    p.SetBackButton(giveUpButton);
+    ModeAccents(card, {freeRetry->TargetGraphic(), keyRetry->TargetGraphic(), videoIcon});
 
     auto* popup = p.Root->AddComponent<FailPopup>();
     popup->_modeObjects[GameMode::Classic].Items = {classicTitle, &freeRetry->gameObject()};

@@ -1,8 +1,11 @@
 #include "app/assembly/popups/LevelCompletePopupView.h"
 
+#include <map>
+
 #include "app/assembly/BuildContext.h"
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
+#include "app/assembly/popups/ModeAccents.h"
 #include "app/assembly/popups/ResultStars.h"
 #include "hints/SolutionDisplayElementBehaviour.h"
 #include "platform/ui/Button.h"
@@ -10,6 +13,7 @@
 #include "platform/ui/UiTree.h"
 #include "presentation/animations/ActivationAnimationBehaviour.h"
 #include "progress/stars/StarDisplayBehaviour.h"
+#include "rewards/CardFitBehaviour.h"
 #include "rewards/LevelCompletePopup.h"
 #include "rewards/NextPuzzleButton.h"
 #include "rewards/ResultPopupFrameModeSwitchBehaviour.h"
@@ -22,7 +26,6 @@ namespace {
 
 namespace Layout = Game::Presentation::Layout;
 using namespace Game::Behaviours;
-using Game::Controllers::ThemeMode;
 using Game::Presentation::Palette;
 using Game::Presentation::PaletteToken;
 using Platform::GameObject;
@@ -32,18 +35,21 @@ using Platform::Sprite;
 // Everything below the badge, which sits inside the card: overhanging its
 // edge it would cover only part of the target card behind the dimming.
 constexpr float kBelowBadge = 90.0f;
-// The player's moves, under the difference: a caption and up to five rows.
+// The player's moves, under the difference: a caption and a row per move
+// (six numbers make at most five). The card fits them and the buttons under
+// them at every showing; it is built for the most.
 constexpr float kMovesTop = 770.0f + kBelowBadge;
+constexpr float kMovesCaption = 56.0f;
 constexpr float kMoveRow = 54.0f;
 constexpr int kMoveRows = 5;
-constexpr float kMovesHeight = 56.0f + kMoveRow * kMoveRows;
-constexpr float kBelowMoves = kMovesHeight + 20.0f;
-constexpr float kCardHeight = 1010.0f + kBelowBadge + kBelowMoves;
-// The card's top edge sits above the target's number, so no part of it shows
-// round the card, and higher by half the room the moves take.
-constexpr float kCardTop = 290.0f - kBelowMoves / 2.0f;
+constexpr float kAboveButtons = 70.0f;
+constexpr float kBetweenButtons = 30.0f;
+constexpr float kBelowButtons = 70.0f;
+constexpr float kCardHeight = kMovesTop + kMovesCaption + kMoveRow * kMoveRows + kAboveButtons +
+                              2.0f * Layout::WideButtonSize.y + kBetweenButtons + kBelowButtons;
 
-// The rim and the round badge at the card's top tell Classic from the challenge modes.
+// The rim and the round badge at the card's top carry the mode's accent; the
+// badge's sign tells Classic from the challenge modes.
 void BuildModeFrame(GameObject& card) {
     GameObject* frameObject = Kit::Filled(card, "Frame");
     auto* frameImage =
@@ -57,23 +63,27 @@ void BuildModeFrame(GameObject& card) {
                                             84.0f, PaletteToken::InkOnAccent);
     Platform::Image* challengeIcon = Kit::Icon(*badge, "ChallengeIcon", IconId::Flame, {0.5f, 0.5f},
                                                {0.0f, 0.0f}, 84.0f, PaletteToken::InkOnAccent);
+    // Each mode's own accent, the board's, in the current look.
+    const std::map<GameMode, Game::Behaviours::ThemeColorData> modeColors = {
+        {GameMode::Classic, Palette::Colors(PaletteToken::AccentClassic)},
+        {GameMode::Moves, Palette::Colors(PaletteToken::AccentMoves)},
+        {GameMode::Countdown, Palette::Colors(PaletteToken::AccentCountdown)}};
     auto* frame = frameObject->AddComponent<ResultPopupFrameModeSwitch_Challenge>();
     frame->_frame = frameImage;
-    frame->_normalModeColor = Palette::Get(PaletteToken::AccentClassic, ThemeMode::Light);
-    frame->_challengeModeColor = Palette::Get(PaletteToken::AccentCountdown, ThemeMode::Light);
+    frame->_modeColors = modeColors;
     frame->_normalModeIcon = &normalIcon->gameObject();
     frame->_challengeModeIcon = &challengeIcon->gameObject();
     auto* badgeFill = badge->AddComponent<ResultPopupFrameModeSwitchBehaviour>();
     badgeFill->_frame = badgeImage;
-    badgeFill->_normalModeColor = frame->_normalModeColor;
-    badgeFill->_challengeModeColor = frame->_challengeModeColor;
+    badgeFill->_modeColors = modeColors;
 }
 
 // "Your moves": the moves of the level just played, earliest first.
 SolutionDisplayElementBehaviour* BuildMoves(GameObject& card) {
-    Kit::TextRow(card, "MovesCaption", kMovesTop, 56.0f, "Your moves", Kit::Caption());
-    GameObject* list =
-        Kit::Row(card, "MovesList", kMovesTop + 56.0f, {Layout::CardContentWidth, kMoveRow * kMoveRows});
+    Platform::Text* caption =
+        Kit::TextRow(card, "MovesCaption", kMovesTop, kMovesCaption, "Your moves", Kit::Caption());
+    GameObject* list = Kit::Row(card, "MovesList", kMovesTop + kMovesCaption,
+                                {Layout::CardContentWidth, kMoveRow * kMoveRows});
     GameObject* shelf = Kit::Child(card, "MoveTemplates");
     shelf->SetActive(false);
     GameObject* row = Kit::Placed(*shelf, "MoveRow", {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, kMoveRow});
@@ -82,6 +92,7 @@ SolutionDisplayElementBehaviour* BuildMoves(GameObject& card) {
     moves->_container = list;
     moves->_textTemplate = row;
     moves->_rowHeight = kMoveRow;
+    moves->_caption = caption;
     return moves;
 }
 
@@ -89,9 +100,7 @@ SolutionDisplayElementBehaviour* BuildMoves(GameObject& card) {
 
 LevelCompletePopupView LevelCompletePopupView::Build(GameObject& layer, const BuildContext& context) {
     const Kit::PopupFrame p =
-        Kit::PopupFrame::Build(layer, {.id = "LevelCompletePopup",
-                                       .cardHeight = kCardHeight,
-                                       .cardOffsetY = kCardTop + kCardHeight / 2.0f - 960.0f});
+        Kit::PopupFrame::Build(layer, {.id = "LevelCompletePopup", .cardHeight = kCardHeight});
     GameObject& card = *p.Card;
     BuildModeFrame(card);
 
@@ -107,25 +116,23 @@ LevelCompletePopupView LevelCompletePopupView::Build(GameObject& layer, const Bu
 
     SolutionDisplayElementBehaviour* moves = BuildMoves(card);
 
-    Platform::Button* nextButton = Kit::WideButton(
-        card, "NextPuzzleButton", 820.0f + kBelowBadge + kBelowMoves, "Continue", Kit::ButtonKind::Primary);
+    Platform::Button* nextButton =
+        Kit::WideButton(card, "NextPuzzleButton", 0.0f, "Continue", Kit::ButtonKind::Primary);
     auto* next = nextButton->gameObject().AddComponent<NextPuzzleButton>();
     next->_nextPuzzleButton = nextButton;
     next->_popup = p.Root;
     p.SetPrimary(nextButton);
+    ModeAccents(card, {nextButton->TargetGraphic()});
 
-    // Only a near miss offers it: it hangs under the card, so the card keeps
-    // its shape either way.
+    // Only a near miss offers it, under Continue.
     Platform::Button* retryButton =
         Kit::WideButton(card, "LevelCompleteTryAgainButton", 0.0f, "", Kit::ButtonKind::Plain);
-    Platform::UiLayout::Place(retryButton->transform(), {0.5f, 1.0f}, {0.0f, 40.0f}, Layout::WideButtonSize,
-                              {0.5f, 0.0f});
     GameObject* retryObject = &retryButton->gameObject();
     retryObject->SetActive(false);
     GameObject* classicLook = Kit::Filled(*retryObject, "ClassicLook");
     Kit::Label(*classicLook, "Try again", Kit::Strong(Layout::ButtonText));
     const Kit::IconCaptionParts challengeLook = Kit::IconCaption(
-        *retryObject, "ChallengeLook", IconId::Key, PaletteToken::Gold, "Try again", PaletteToken::Ink);
+        *retryObject, "ChallengeLook", IconId::Key, PaletteToken::Ink, "Try again", PaletteToken::Ink);
     auto* retry = retryObject->AddComponent<TryAgainButton_LevelComplete>();
     retry->_button = retryButton;
     retry->_failPopup = p.Root;
@@ -133,7 +140,19 @@ LevelCompletePopupView LevelCompletePopupView::Build(GameObject& layer, const Bu
     retry->_challengeModeTryAgainContainer = challengeLook.Root;
     retry->_keyElement = &challengeLook.Icon->gameObject();
 
+    auto* fit = card.AddComponent<CardFitBehaviour>();
+    fit->_card = &card;
+    fit->_top = kMovesTop;
+    fit->_bottomMargin = kBelowButtons;
+    fit->_rows = {
+        {.object = card.FindChild("MovesCaption"), .height = kMovesCaption},
+        {.object = &moves->gameObject(), .childHeight = kMoveRow},
+        {.object = &nextButton->gameObject(), .gapAbove = kAboveButtons, .height = Layout::WideButtonSize.y},
+        {.object = retryObject, .gapAbove = kBetweenButtons, .height = Layout::WideButtonSize.y}};
+    fit->Fit();
+
     auto* popup = p.Root->AddComponent<LevelCompletePopup>();
+    popup->_cardFit = fit;
     popup->_keepTryButton = retryObject;
     popup->_keyElement = &challengeLook.Icon->gameObject();
     popup->_targetText = target;

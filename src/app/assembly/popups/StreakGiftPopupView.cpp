@@ -3,6 +3,7 @@
 #include "app/assembly/BuildContext.h"
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
+#include "app/assembly/popups/ModeAccents.h"
 #include "platform/audio/SynthClips.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -42,6 +43,7 @@ StreakGiftPopupView StreakGiftPopupView::Build(GameObject& layer, const BuildCon
     Platform::Button* button =
         Kit::WideButton(card, "StreakGiftContinueButton", 790.0f, "Collect", Kit::ButtonKind::Primary);
     p.SetPrimary(button);
+    ModeAccents(card, {button->TargetGraphic()});
 
     // The coins fly from the coin row, from outside the popup so they keep
     // flying after it closes.

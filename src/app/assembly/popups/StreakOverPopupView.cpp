@@ -2,6 +2,7 @@
 
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
+#include "app/assembly/popups/ModeAccents.h"
 #include "platform/ui/Button.h"
 #include "progress/streaks/StreakOverPopup.h"
 #include "screens/PanelBehaviour.h"
@@ -24,6 +25,7 @@ StreakOverPopupView StreakOverPopupView::Build(GameObject& layer, const BuildCon
     Platform::Button* button =
         Kit::WideButton(card, "StreakOverContinueButton", 590.0f, "Continue", Kit::ButtonKind::Primary);
     p.SetPrimary(button);
+    ModeAccents(card, {button->TargetGraphic()});
     auto* popup = p.Root->AddComponent<StreakOverPopup>();
     popup->_continueButton = button;
 

@@ -2,6 +2,7 @@
 
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
+#include "config/Config.h"
 #include "outreach/DoYouLikePopupBehaviour.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr float kCardHeight = 1000.0f;
 constexpr float kYesTop = 600.0f;
+// As many as a perfect level gives.
+constexpr int kGameStars = Game::Models::Config::LevelMaxStarCount;
 
 }  // namespace
 
@@ -26,7 +29,7 @@ DoYouLikePopupView DoYouLikePopupView::Build(GameObject& layer, const BuildConte
         Kit::PopupFrame::Build(layer, {.id = "DoYouLikePopup", .cardHeight = kCardHeight});
     GameObject& card = *p.Card;
     for (Platform::Image* star :
-         Kit::StarRow(*Kit::Row(card, "Stars", 130.0f, {600.0f, 150.0f}), 3, 130.0f, 170.0f))
+         Kit::StarRow(*Kit::Row(card, "Stars", 130.0f, {600.0f, 150.0f}), kGameStars, 120.0f, 145.0f))
         Kit::Paint(*star, PaletteToken::Gold);
     Kit::TextRow(card, "Title", 310.0f, Layout::CardTitleHeight, "Enjoying Numora?", Kit::Title());
     Kit::TextRow(card, "Message", 430.0f, 130.0f, "A rating in the store helps others find it.",

@@ -22,6 +22,30 @@ constexpr float kStarSize = 136.0f;
 constexpr float kStarPitch = 152.0f;
 constexpr float kStarGlyphSize = 96.0f;
 
+// "Thank you!" with the stars given, for a moment after a rating.
+Game::Behaviours::RatingThanksBehaviour* BuildThanks(GameObject& layer) {
+    constexpr float kThanksStar = 72.0f;
+    constexpr float kThanksPitch = 84.0f;
+    GameObject* note = Kit::Placed(layer, "RatingThanks", {0.5f, 0.5f}, {0.0f, 0.0f}, {880.0f, 300.0f});
+    note->SetActive(false);
+    // A rim keeps the card apart from the white tiles behind it.
+    Kit::Surface(*note, PaletteToken::Outline, 64.0f)->SetRaycastTarget(false);
+    Kit::Surface(*Kit::Filled(*note, "Face", 6.0f, 6.0f, 6.0f, 6.0f), PaletteToken::Surface, 58.0f)
+        ->SetRaycastTarget(false);
+    Kit::TextRow(*note, "ThanksText", 40.0f, 100.0f, "Thank you for rating Numora!", Kit::Strong(52.0f));
+    GameObject* row = Kit::Row(*note, "ThanksStars", 170.0f, {kThanksPitch * kStarCount, kThanksStar});
+    auto* thanks = note->AddComponent<Game::Behaviours::RatingThanksBehaviour>();
+    for (int i = 0; i < kStarCount; ++i) {
+        const Platform::Vector2 at{kThanksPitch * (static_cast<float>(i) - (kStarCount - 1) / 2.0f), 0.0f};
+        Kit::Icon(*row, "Unlit" + std::to_string(i + 1), Platform::IconId::Star, {0.5f, 0.5f}, at,
+                  kThanksStar, PaletteToken::Muted);
+        thanks->_litStars.emplace_back(&Kit::Icon(*row, "Lit" + std::to_string(i + 1), Platform::IconId::Star,
+                                                  {0.5f, 0.5f}, at, kThanksStar, PaletteToken::Gold)
+                                            ->gameObject());
+    }
+    return thanks;
+}
+
 }  // namespace
 
 RatingDialogView RatingDialogView::Build(GameObject& layer, const BuildContext&) {
@@ -38,14 +62,16 @@ RatingDialogView RatingDialogView::Build(GameObject& layer, const BuildContext&)
                                        {kStarSize, kStarSize});
         dialog->_starButtons.emplace_back(
             Kit::MakeButton(*star, Platform::Sprite::Circle(), PaletteToken::SurfaceSunken));
+        // Unlit: the player gives the stars, none is given for them.
         Kit::Icon(*star, "Icon", Platform::IconId::Star, {0.5f, 0.5f}, {0.0f, 0.0f}, kStarGlyphSize,
-                  PaletteToken::Gold);
+                  PaletteToken::Muted);
     }
     Platform::Button* notNow =
         Kit::WideButton(card, "RatingNotNowButton", 640.0f, "Not now", Kit::ButtonKind::Secondary);
     p.SetBackButton(notNow);
     dialog->_notNowButton = notNow;
     dialog->_animation = p.Animation;
+    dialog->_thanks = BuildThanks(layer);
 
     RatingDialogView view;
     view.Root = p.Root;

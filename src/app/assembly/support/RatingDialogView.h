@@ -11,9 +11,10 @@ namespace App {
 
 struct BuildContext;
 
-// "RatingDialog": the in-app review on the desktop. Five stars,
+// "RatingDialog": the in-app review on the desktop. Five unlit stars,
 // RatingStar1..RatingStar5, and RatingNotNowButton (also Escape); any of
-// them ends the review, which logs the answer, and shrinks the dialog away.
+// them ends the review, which logs the answer, and shrinks the dialog away;
+// a star brings "RatingThanks" with the stars given for a moment.
 // Opened only by the review flow (the wiring gives it to the rating state).
 struct RatingDialogView {
     Platform::Ref<Platform::GameObject> Root;  // "RatingDialog"
