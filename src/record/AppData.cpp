@@ -76,8 +76,15 @@ StatTable& AppData::Stats() {
 void AppData::SaveDirtyStats(bool saveAll) {
     // One unit: a crash leaves the record as it was before the save or after it.
     Platform::PlayerPrefs::Transaction unit;
-    for (const auto& stat : Stats())
-        if (saveAll || stat->IsDirty()) stat->Save(saveAll);
+    for (const auto& stat : Stats()) {
+        // Only what this run changed is written: a value read at the start
+        // may have been changed in the store since. A full save also gives
+        // the store the entries it lacks.
+        if (stat->IsDirty() || (saveAll && !Platform::PlayerPrefs::HasKey(stat->Key())))
+            stat->Save(saveAll);
+        else if (saveAll)
+            stat->SwitchToImmediateSaveMode();
+    }
 }
 
 AppData::AppData()

@@ -50,8 +50,9 @@ public:
 
     // Key -> stat, in the table's order; built on first use.
     static Utilities::StatTable& Stats();
-    // Writes the dirty stats (every stat with `saveAll`, which also switches
-    // each to immediate mode), in table order.
+    // Writes the dirty stats in table order; `saveAll` also writes the stats
+    // whose key the store lacks and switches every stat to immediate mode.
+    // A value this run did not change is never written over the store's.
     static void SaveDirtyStats(bool saveAll = false);
 
     int SessionCount() const { return _sessionCount.Value(); }
