@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "record/AppData.h"
+#include "record/Wallet.h"
 #include "shop/ShopPanel.h"
 
 namespace Game::Behaviours {
@@ -38,7 +39,7 @@ void UnlockNextHintButtonBehaviour::OnClick() {
         if (ShopPanel* shop = ShopPanel::Instance()) shop->Show(kShopBoostersTab);
         return;
     }
-    AppData::Stats().Get<IntStat>(_hintStatKey).SetValue(count - 1);
+    if (!Essentials::Controllers::Wallet::Debit(_hintStatKey, 1)) return;
     Consumed.Raise();
 }
 

@@ -1,5 +1,7 @@
 #include "record/AppData.h"
 
+#include "record/Wallet.h"
+
 #include <memory>
 #include <stdexcept>
 
@@ -208,7 +210,7 @@ int AppData::AwardCoins(int amount) {
 bool AppData::LandCoins(int credit) {
     const auto it = _coinsInFlight.find(credit);
     if (it == _coinsInFlight.end()) return false;
-    SetCoin(Extensions::NumberExtensions::SaturatingAdd(Coin(), it->second));
+    Wallet::Credit(Wallet::Coin, it->second);
     _coinsInFlight.erase(it);
     return true;
 }

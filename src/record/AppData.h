@@ -78,6 +78,7 @@ public:
     void SetChapterMoves(int v) { SetChapter(GameMode::Moves, v); }
     GameMode Mode() const { return static_cast<GameMode>(_mode.Value()); }
     void SetMode(GameMode v) { _mode.SetValue(static_cast<int>(v)); }
+    // Balances change through Wallet; these setters are for it and for tests.
     int Coin() const { return _coin.Value(); }
     void SetCoin(int v) { _coin.SetValue(v); }
     int HintBooster() const { return _hintBooster.Value(); }

@@ -2,11 +2,9 @@
 
 #include "config/GameMode.h"
 #include "play/LevelSession.h"
-#include "record/AppData.h"
+#include "record/Wallet.h"
 
 namespace Game::Behaviours {
-
-using Essentials::Controllers::AppData;
 
 namespace {
 
@@ -33,9 +31,7 @@ void TryAgainButton_LevelComplete::OnClick() {
         TryAgain();
         return;
     }
-    AppData& data = AppData::Instance();
-    if (data.KeyBooster() <= 0) return;
-    data.SetKeyBooster(data.KeyBooster() - 1);
+    if (!Essentials::Controllers::Wallet::Debit(Essentials::Controllers::Wallet::KeyBooster, 1)) return;
     TryAgain();
 }
 
