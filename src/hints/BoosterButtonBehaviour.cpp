@@ -5,6 +5,7 @@
 #include "config/Config.h"
 #include "platform/engine/Ref.h"
 #include "platform/log/Log.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "record/AppData.h"
@@ -89,6 +90,8 @@ void BoosterButtonBehaviour::OnStatValueChanged() {
 }
 
 void BoosterButtonBehaviour::OnClick() {
+    // The payment and what the use records are one unit.
+    Platform::PlayerPrefs::Transaction unit;
     const bool paid = Count() > 0 ? Essentials::Controllers::Wallet::Debit(_boosterStatKey, 1)
                                   : Essentials::Controllers::Wallet::Debit(
                                         Essentials::Controllers::Wallet::Coin, _coinCost);

@@ -101,6 +101,9 @@ public:
     // Coins awarded whose flight to the coin counter has not landed yet: a
     // credit is paid when it lands (LandCoins, true the first time), or when
     // the app pauses or quits first, so an award is never lost on the way.
+    // Their sum waits in the store under CoinsInFlightKey, so what a run
+    // ended by a kill did not pay is paid when the next one starts.
+    static constexpr const char* CoinsInFlightKey = "CoinsInFlight";
     int AwardCoins(int amount);
     bool LandCoins(int credit);
     void SettleCoinsInFlight();
@@ -175,6 +178,9 @@ private:
     Utilities::DateStat& _totalPlayTime;
     Utilities::IntStat& _totalMovesCount;
     std::array<ModeStats, Game::Behaviours::kGameModes.size()> _modeStats;
+
+    void WriteCoinsInFlight() const;
+    void PayCoinsLeftInFlight();
 
     std::map<int, int> _coinsInFlight;  // credit -> amount
     int _nextCredit = 1;

@@ -339,6 +339,21 @@ TEST_F(AppDataTest, SavesWriteOnlyWhatTheRunChanged) {
     EXPECT_EQ(Store().GetInt("KeyBooster"), 9);
 }
 
+// Coins awarded but not landed when the process dies are paid by the next
+// run, once; landed ones are not paid again.
+TEST_F(AppDataTest, CoinsStillInFlightWhenTheRunDiesArePaidByTheNextRun) {
+    AppData& data = StartRun();
+    data.SetCoin(100);
+    data.AwardCoins(7);
+    const int landed = data.AwardCoins(5);
+    ASSERT_TRUE(data.LandCoins(landed));
+    EXPECT_EQ(Store().GetInt("Coin"), 105) << "a landing is written with what is left in flight";
+    EndRun(false);  // killed: no quit notification
+    EXPECT_EQ(StartRun().Coin(), 112);
+    EndRun();
+    EXPECT_EQ(StartRun().Coin(), 112);
+}
+
 TEST_F(AppDataTest, AnEndedRecordNoLongerListens) {
     StartRun();
     AppData::ResetForTests();
