@@ -1,6 +1,7 @@
 #include "numora-soak/RandomPlayer.h"
 
 #include <algorithm>
+#include <csignal>
 #include <iterator>
 #include <ostream>
 
@@ -10,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/UiSystem.h"
 #include "play/LevelEntity.h"
+#include "progress/streaks/StreakGiftPopup.h"
 
 namespace Soak {
 namespace {
@@ -138,6 +140,14 @@ void RandomPlayer::Act(Platform::InputQueue& queue) {
                        : button.name == name;
         });
     });
+    if (_stopAt != Moment::None && AtMoment(live)) {
+        Trace("stop", _stopAt == Moment::SkipResult ? "skip-result" : "streak-gift");
+        if (_stopOut)
+            *_stopOut << "numora-soak: stopped at the "
+                      << (_stopAt == Moment::SkipResult ? "result of a Skip" : "streak gift") << std::endl;
+        _stopAt = Moment::None;
+        std::raise(SIGSTOP);
+    }
     Game::Behaviours::LevelEntity* level = Level();
     const std::optional<LiveBoard> board = level ? LiveBoard::Read(*level) : std::nullopt;
     // The board is on top when a tap on one of its tiles would reach it.
@@ -157,8 +167,25 @@ void RandomPlayer::Act(Platform::InputQueue& queue) {
     }
 }
 
+bool RandomPlayer::AtMoment(const std::vector<LiveButton>& live) const {
+    if (_stopAt == Moment::SkipResult)
+        return _skipTapped && (Named(live, "NextPuzzleButton") || Named(live, "NextChapterButton"));
+    if (!Named(live, "StreakGiftContinueButton")) return false;
+    const auto* gift = Platform::FindObjectOfType<Game::Behaviours::StreakGiftPopup>();
+    return gift && !gift->IsInitializePending();
+}
+
+bool RandomPlayer::TapSkipForMoment(const std::vector<LiveButton>& live, Platform::InputQueue& queue) {
+    const LiveButton* skip = _stopAt == Moment::SkipResult ? Named(live, "SkipButton") : nullptr;
+    if (!skip) return false;
+    Tap(*skip, queue);
+    _skipTapped = true;
+    return true;
+}
+
 void RandomPlayer::PlayBoard(const LiveBoard& board, const std::vector<LiveButton>& live,
                              Platform::InputQueue& queue) {
+    if (TapSkipForMoment(live, queue)) return;
     if (board.mode != _heading) {
         if (const LiveButton* home = Named(live, "HomeButton"); home && _random.Chance(0.3)) {
             Tap(*home, queue);
@@ -171,7 +198,8 @@ void RandomPlayer::PlayBoard(const LiveBoard& board, const std::vector<LiveButto
     for (const LiveButton& button : live)
         (OnBoard(board, button.object) ? boardButtons : offBoard).push_back(&button);
 
-    const double roll = _random.Unit();
+    // Heading for a streak gift, most actions go straight for the target.
+    const double roll = _stopAt == Moment::StreakGift && _random.Chance(0.9) ? 1.0 : _random.Unit();
     double edge = kStrayTap;
     if (roll < edge && !boardButtons.empty()) {
         Tap(*AnyOf(_random, boardButtons), queue);
