@@ -1,7 +1,5 @@
 #include "record/AppData.h"
 
-#include "record/Wallet.h"
-
 #include <memory>
 #include <stdexcept>
 
@@ -11,6 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 #include "platform/store/PlayerPrefs.h"
+#include "record/Wallet.h"
 #include "screens/GameController.h"
 
 namespace Essentials::Controllers {

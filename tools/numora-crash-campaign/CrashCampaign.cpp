@@ -123,7 +123,8 @@ struct Totals {
     int misshapen = 0;    // misshapen or retyped rows
     int endedEarly = 0;   // crashes, sanitizer reports, early exits
     int unreachable = 0;  // records no play can reach
-    int moments = 0;      // kills at a Skip's result or a streak gift
+    int skipMoments = 0;  // kills at a Skip's result
+    int giftMoments = 0;  // kills at a streak gift
     int momentsMissed = 0;
     int paidForLost = 0;  // a Skip not given back or a gift not paid after such a kill
     int pairs = 0;        // runs with a second copy that was refused
@@ -246,7 +247,7 @@ int CrashCampaign::Run(std::ostream& out) {
             }
         } else if (moment != Moment::None) {
             atMoment = game.StoppedItselfWithin(_options.momentWaitMs, ended, end);
-            if (atMoment) ++totals.moments;
+            if (atMoment) ++(moment == Moment::SkipResult ? totals.skipMoments : totals.giftMoments);
             if (!atMoment && !ended) ++totals.momentsMissed;
             ended = ended || (!atMoment && !game.Stop(end));
             if (!ended) {
@@ -329,8 +330,8 @@ int CrashCampaign::Run(std::ostream& out) {
                 << " unreachable, " << totals.paidForLost << " paid for and lost, " << totals.bothRan
                 << " second copies not refused, " << totals.endedEarly << " early ends; " << totals.keysKept
                 << " committed rows found again, " << totals.inFlight << " kills inside a commit, "
-                << totals.moments << " at a moment, " << totals.pairs << " pairs, " << totals.levels
-                << " levels passed; " << static_cast<long>(seconds) << " s" << std::endl;
+                << totals.skipMoments + totals.giftMoments << " at a moment, " << totals.pairs << " pairs, "
+                << totals.levels << " levels passed; " << static_cast<long>(seconds) << " s" << std::endl;
         }
     }
     out << (totals.Clean() ? "clean" : "FAULTS FOUND") << ": " << totals.kills << " kills, " << totals.lost
@@ -340,8 +341,9 @@ int CrashCampaign::Run(std::ostream& out) {
         << "fault; " << totals.keysKept << " committed rows compared and kept (" << totals.keys
         << " keys at the end), " << totals.inFlight << " kills inside a commit, " << totals.unreadable
         << " while the store was being opened, " << totals.levels << " levels passed; " << totals.unreachable
-        << " unreachable records; " << totals.moments << " kills at a moment (" << totals.momentsMissed
-        << " moments not reached), " << totals.paidForLost << " paid for and lost; " << totals.pairs
+        << " unreachable records; " << totals.skipMoments << " kills at a Skip's result and "
+        << totals.giftMoments << " at a streak gift (" << totals.momentsMissed << " moments not reached), "
+        << totals.paidForLost << " paid for and lost; " << totals.pairs
         << " pairs with the second copy refused, " << totals.bothRan << " not\n";
     if (totals.Clean() && scratch) fs::remove_all(dir, ec);
     if (!totals.Clean()) out << "the campaign's files are in " << dir.string() << "\n";
