@@ -252,6 +252,9 @@ TEST(CrashCampaign, AShortCampaignKeepsEveryCommittedRecord) {
         << result.output;
     EXPECT_NE(result.output.find(" 0 unreachable records; "), std::string::npos) << result.output;
     EXPECT_NE(result.output.find(" 0 paid for and lost; "), std::string::npos) << result.output;
+    // Killed at each moment at least once.
+    EXPECT_EQ(result.output.find(" 0 kills at a Skip's result"), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find(" and 0 at a streak gift"), std::string::npos) << result.output;
 }
 
 TEST(CrashCampaign, ASecondCopyOnTheDataDirectoryIsAlwaysRefused) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -85,11 +86,19 @@ std::string Joined(const std::vector<std::string>& items) {
     return text;
 }
 
-// Every tenth run heads for a moment, from the third a Skip's result, from
-// the seventh a streak gift.
-Moment MomentOfRun(int run, int waitMs) {
+long long IntRow(const StoreRows& rows, const std::string& key, long long absent) {
+    const auto it = rows.find(key);
+    return it == rows.end() ? absent : std::strtoll(it->second.value.c_str(), nullptr, 10);
+}
+
+// Every tenth run heads for a moment, from the first a Skip's result (when
+// the record as the last kill left it holds a Skip or the coins for one),
+// from the seventh a streak gift.
+Moment MomentOfRun(int run, int waitMs, const StoreRows& last) {
     if (waitMs <= 0) return Moment::None;
-    if (run % 10 == 3) return Moment::SkipResult;
+    const bool skipAtHand = IntRow(last, "SkipBooster", 3) > 0 ||
+                            IntRow(last, "Coin", 250) >= IntRow(last, "SkipOfferOneCost", 150);
+    if (run % 10 == 1 && skipAtHand) return Moment::SkipResult;
     if (run % 10 == 7) return Moment::StreakGift;
     return Moment::None;
 }
@@ -182,6 +191,7 @@ int CrashCampaign::Run(std::ostream& out) {
     std::uniform_int_distribution<int> delays(_options.shortestMs, _options.longestMs);
     std::map<std::string, std::string> known;  // every key seen, with its first type
     std::vector<std::string> seenDamaged;
+    StoreRows lastRows;  // the store as the last kill left it
     Totals totals;
     const auto started = std::chrono::steady_clock::now();
 
@@ -193,7 +203,8 @@ int CrashCampaign::Run(std::ostream& out) {
                                   ", NUMORA_NOW=" + now + ", killed after " + std::to_string(delay) + " ms)";
         std::ostringstream step;
         step << _options.fixedStep;
-        const Moment moment = _options.secondCopy ? Moment::None : MomentOfRun(run, _options.momentWaitMs);
+        const Moment moment =
+            _options.secondCopy ? Moment::None : MomentOfRun(run, _options.momentWaitMs, lastRows);
         auto argsWith = [&](const std::string& seed) {
             std::vector<std::string> args{
                 player,       "--data-dir",   dataDir.string(), "--levels", "0",
@@ -299,6 +310,7 @@ int CrashCampaign::Run(std::ostream& out) {
             out << where << ": rows of the wrong shape: " << Joined(findings.misshapen)
                 << (findings.retyped.empty() ? "" : "; retyped: " + Joined(findings.retyped)) << "\n";
         }
+        lastRows = recovered.rows;
         if (const std::vector<std::string> problems = UnreachableRecord(recovered.rows); !problems.empty()) {
             totals.unreachable += static_cast<int>(problems.size());
             out << where << ": a record no play can reach: " << Joined(problems) << "\n";

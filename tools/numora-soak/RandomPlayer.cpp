@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <iterator>
+#include <limits>
 #include <ostream>
 
 #include "levels/LevelData.h"
@@ -12,6 +13,8 @@
 #include "platform/ui/UiSystem.h"
 #include "play/LevelEntity.h"
 #include "progress/streaks/StreakGiftPopup.h"
+#include "progress/streaks/StreakRules.h"
+#include "record/AppData.h"
 
 namespace Soak {
 namespace {
@@ -88,7 +91,9 @@ RandomPlayer::~RandomPlayer() {
 void RandomPlayer::LevelPassed(GameMode) {
     if (--_levelsToNextHeading > 0) return;
     _levelsToNextHeading = _random.Between(3, 10);
-    _heading = Game::Behaviours::kGameModes[static_cast<size_t>(_random.Below(3))];
+    _heading = _stopAt == Moment::StreakGift
+                   ? ModeNearestAGift()
+                   : Game::Behaviours::kGameModes[static_cast<size_t>(_random.Below(3))];
     _menuVisitsForHeading = 0;
 }
 
@@ -149,6 +154,10 @@ void RandomPlayer::Act(Platform::InputQueue& queue) {
         std::raise(SIGSTOP);
     }
     Game::Behaviours::LevelEntity* level = Level();
+    if (_stopAt == Moment::StreakGift && !_giftHeadingChosen && level && level->Data()) {
+        _heading = ModeNearestAGift();
+        _giftHeadingChosen = true;
+    }
     const std::optional<LiveBoard> board = level ? LiveBoard::Read(*level) : std::nullopt;
     // The board is on top when a tap on one of its tiles would reach it.
     bool boardOnTop = false;
@@ -165,6 +174,21 @@ void RandomPlayer::Act(Platform::InputQueue& queue) {
     } else {
         Settle(2);  // splash, fades: nothing to tap yet
     }
+}
+
+RandomPlayer::GameMode RandomPlayer::ModeNearestAGift() const {
+    GameMode nearest = _heading;
+    int fewest = std::numeric_limits<int>::max();
+    for (const GameMode mode : Game::Behaviours::kGameModes) {
+        const int streak = Essentials::Controllers::AppData::Instance().GetCurrentStreak(mode);
+        int levels = 1;
+        while (levels < 10 && !Game::Behaviours::StreakRules::PaysGift(streak + levels)) ++levels;
+        if (levels < fewest) {
+            fewest = levels;
+            nearest = mode;
+        }
+    }
+    return nearest;
 }
 
 bool RandomPlayer::AtMoment(const std::vector<LiveButton>& live) const {

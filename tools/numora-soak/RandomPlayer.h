@@ -79,11 +79,14 @@ private:
     Moment _stopAt = Moment::None;
     std::ostream* _stopOut = nullptr;
     bool _skipTapped = false;
+    bool _giftHeadingChosen = false;
 
     enum class Phase { Ready, Releasing, KeyReleasing, Settling, Paused, Unfocused };
 
     void Act(Platform::InputQueue& queue);
     bool AtMoment(const std::vector<LiveButton>& live) const;
+    // The mode whose streak is the fewest perfect levels from its next gift.
+    GameMode ModeNearestAGift() const;
     // Heading for a Skip's result: taps the Skip whenever it is live.
     bool TapSkipForMoment(const std::vector<LiveButton>& live, Platform::InputQueue& queue);
     void PlayBoard(const LiveBoard& board, const std::vector<LiveButton>& live, Platform::InputQueue& queue);
