@@ -10,7 +10,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UiSystem.h"
+#include "play/LevelController.h"
 #include "play/LevelEntity.h"
 #include "progress/streaks/StreakGiftPopup.h"
 #include "progress/streaks/StreakRules.h"
@@ -193,7 +195,10 @@ RandomPlayer::GameMode RandomPlayer::ModeNearestAGift() const {
 
 bool RandomPlayer::AtMoment(const std::vector<LiveButton>& live) const {
     if (_stopAt == Moment::SkipResult)
-        return _skipTapped && (Named(live, "NextPuzzleButton") || Named(live, "NextChapterButton"));
+        // A Skip spent (not a tap that only offered coins) and the result it finished on screen.
+        return _skipTapped &&
+               Platform::PlayerPrefs::GetInt(Game::Controllers::LevelController::kSkipRefundKey) == 1 &&
+               (Named(live, "NextPuzzleButton") || Named(live, "NextChapterButton"));
     if (!Named(live, "StreakGiftContinueButton")) return false;
     const auto* gift = Platform::FindObjectOfType<Game::Behaviours::StreakGiftPopup>();
     return gift && !gift->IsInitializePending();
