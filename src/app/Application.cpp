@@ -30,6 +30,7 @@
 #include "platform/render/Offscreen.h"
 #include "platform/render/Window.h"
 #include "platform/store/DataDirectory.h"
+#include "platform/store/DataDirectoryLock.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #include "platform/tween/TweenManager.h"
@@ -85,6 +86,7 @@ std::string RemoteConfigUrl(const Options& options) {
 
 struct Application::Parts {
     std::filesystem::path dataDir;
+    std::unique_ptr<Platform::DataDirectoryLock> dataDirLock;  // released after the store closes
     std::unique_ptr<Platform::IClock> clock;
     Platform::ManualClock* manualClock = nullptr;
     double runStart = 0.0;  // the clock's reading when the engine started
@@ -303,6 +305,7 @@ int Application::Run() {
     try {
         p.dataDir = Platform::DataDirectory::Open(_options.dataDir.empty() ? std::nullopt
                                                                            : std::optional(_options.dataDir));
+        p.dataDirLock = std::make_unique<Platform::DataDirectoryLock>(p.dataDir);
         OpenLogFile(p.dataDir / "numora.log");
         // A busy or unwritable store is an error to report; a damaged one was already replaced.
         Platform::PlayerPrefs::SetStore(Platform::SqlitePreferenceStore::OpenInDirectory(p.dataDir));
@@ -311,6 +314,8 @@ int Application::Run() {
         Platform::ConnectivityMonitor::SetCurrent(Platform::ConnectivityMonitor::ForThisMachine());
     } catch (const std::exception& e) {
         std::cerr << "numora: " << e.what() << "\n";
+        if (!_options.headless && dynamic_cast<const Platform::DataDirectoryInUse*>(&e))
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Numora", e.what(), nullptr);
         return 1;
     }
 

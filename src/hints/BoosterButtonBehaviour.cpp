@@ -5,9 +5,11 @@
 #include "config/Config.h"
 #include "platform/engine/Ref.h"
 #include "platform/log/Log.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "record/AppData.h"
+#include "record/Wallet.h"
 #include "remote/RemoteConfigController.h"
 
 namespace Game::Behaviours {
@@ -67,10 +69,6 @@ int BoosterButtonBehaviour::Count() const {
     return stat ? stat->Value() : 0;
 }
 
-void BoosterButtonBehaviour::SetCount(int count) {
-    if (IntStat* stat = CountStat(_boosterStatKey)) stat->SetValue(count);
-}
-
 void BoosterButtonBehaviour::ShowLook(bool held) {
     SetShown(_disabledIcon, !held);
     SetShown(_enabledIcon, held);
@@ -92,16 +90,14 @@ void BoosterButtonBehaviour::OnStatValueChanged() {
 }
 
 void BoosterButtonBehaviour::OnClick() {
-    const int count = Count();
-    if (count > 0) {
-        SetCount(count - 1);
-    } else {
-        AppData& data = AppData::Instance();
-        if (data.Coin() < _coinCost) {
-            SetShown(_notEnoughCoinsPopup, true);
-            return;
-        }
-        data.SetCoin(data.Coin() - _coinCost);
+    // The payment and what the use records are one unit.
+    Platform::PlayerPrefs::Transaction unit;
+    const bool paid = Count() > 0 ? Essentials::Controllers::Wallet::Debit(_boosterStatKey, 1)
+                                  : Essentials::Controllers::Wallet::Debit(
+                                        Essentials::Controllers::Wallet::Coin, _coinCost);
+    if (!paid) {
+        SetShown(_notEnoughCoinsPopup, true);
+        return;
     }
     UseBooster();
 }

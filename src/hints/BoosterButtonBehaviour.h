@@ -47,7 +47,6 @@ protected:
     void OnDisable() override;
     virtual void UseBooster() = 0;
 
-    void SetCount(int count);
     // Shows one look and hides the other.
     void ShowLook(bool held);
 

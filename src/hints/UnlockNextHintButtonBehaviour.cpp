@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "record/AppData.h"
+#include "record/Wallet.h"
 #include "shop/ShopPanel.h"
 
 namespace Game::Behaviours {
@@ -47,7 +48,7 @@ void UnlockNextHintButtonBehaviour::OnClick() {
         if (ShopPanel* shop = ShopPanel::Instance()) shop->Show(kShopBoostersTab);
         return;
     }
-    AppData::Stats().Get<IntStat>(_hintStatKey).SetValue(count - 1);
+    if (!Essentials::Controllers::Wallet::Debit(_hintStatKey, 1)) return;
     Consumed.Raise();
 }
 

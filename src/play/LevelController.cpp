@@ -17,10 +17,12 @@
 #include "platform/render/Display.h"
 #include "platform/store/PlayerPrefs.h"
 #include "play/BoosterTrackerBehaviour.h"
+#include "play/BoosterUseSource.h"
 #include "play/LevelEntity.h"
 #include "play/LevelExtension_Input.h"
 #include "play/TileArithmetic.h"
 #include "record/AppData.h"
+#include "record/Wallet.h"
 
 namespace Game::Controllers {
 
@@ -88,12 +90,45 @@ void LevelController::Start() {
         mode = GameMode::Classic;
     }
     for (const GameMode each : Behaviours::kGameModes) RepairFrontier(data, each);
+    SettleSkip(true);
     LoadLevel(data.GetChapter(mode), data.GetLevel(mode), mode, false);
     _initialized = true;
     Initialized.Raise();
 }
 
+void LevelController::OnEnable() {
+    if (const Behaviours::LevelEntity* board = _level.Get())
+        if (auto* skip = dynamic_cast<Behaviours::BoosterUseSource*>(board->SkipButton()))
+            _skipSpent = skip->Consumed.Subscribe(this, &LevelController::OnSkipSpent);
+}
+
+void LevelController::OnDisable() {
+    _skipSpent.Disconnect();
+}
+
+void LevelController::OnSkipSpent() {
+    // One unit with the payment (the booster button spends inside a unit).
+    Platform::PlayerPrefs::Transaction unit;
+    Platform::PlayerPrefs::SetInt(kSkipRefundKey, 1);
+    AppData::SaveDirtyStats(false);
+}
+
+void LevelController::SettleSkip(bool refund) {
+    if (Platform::PlayerPrefs::GetInt(kSkipRefundKey, 0) == 0) return;
+    Platform::PlayerPrefs::Transaction unit;
+    if (refund) {
+        Essentials::Controllers::Wallet::Credit(Essentials::Controllers::Wallet::SkipBooster, 1);
+        Platform::Log::Info("A Skip spent on a level that was not passed is given back");
+    }
+    Platform::PlayerPrefs::SetInt(kSkipRefundKey, 0);
+    AppData::SaveDirtyStats(false);
+}
+
 void LevelController::LoadLevel(int chapter, int level, GameMode mode, bool reload) {
+    // Leaving a level a Skip was spent on: its finished result was declined;
+    // a solve cut short is given back.
+    const Behaviours::LevelEntity* leaving = _level.Get();
+    SettleSkip(!leaving || !leaving->CurrentSuccessState());
     if (!IsPlayable(chapter, level)) {
         Platform::Log::Error("No level " + Position(chapter, level) + " to load");
         return;
@@ -138,6 +173,7 @@ void LevelController::Pass(bool winState, int number) {
     // of the record) commits as one unit: a crash leaves the state before the
     // pass or after it, never between.
     Platform::PlayerPrefs::Transaction unit;
+    SettleSkip(false);  // the level the Skip finished is recorded now
     Completed.Raise();
     const bool frontier = IsFrontier(_chapterNo, _levelNo, _mode);
     const int stars = winState ? GetStarCount(number) : 0;

@@ -76,10 +76,22 @@ public:
     // Whether chapter/level is the stored frontier of mode.
     static bool IsFrontier(int chapter, int level, GameMode mode);
 
+    // Store entry: 1 while a Skip is spent on a level not passed yet. Written
+    // with the Skip's payment; a run that ends before the pass gets the Skip
+    // back at the next start.
+    static constexpr const char* kSkipRefundKey = "SkipRefund";
+
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void OnSkipSpent();
+    // Gives the spent Skip back (`refund`) or lets it go, once.
+    static void SettleSkip(bool refund);
+
+    Platform::ScopedConnection _skipSpent;
     bool _initialized = false;
     int _chapterNo = 1;
     int _levelNo = 1;

@@ -9,6 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 #include "platform/store/PlayerPrefs.h"
+#include "record/Wallet.h"
 #include "screens/GameController.h"
 
 namespace Essentials::Controllers {
@@ -76,8 +77,15 @@ StatTable& AppData::Stats() {
 void AppData::SaveDirtyStats(bool saveAll) {
     // One unit: a crash leaves the record as it was before the save or after it.
     Platform::PlayerPrefs::Transaction unit;
-    for (const auto& stat : Stats())
-        if (saveAll || stat->IsDirty()) stat->Save(saveAll);
+    for (const auto& stat : Stats()) {
+        // Only what this run changed is written: a value read at the start
+        // may have been changed in the store since. A full save also gives
+        // the store the entries it lacks.
+        if (stat->IsDirty() || (saveAll && !Platform::PlayerPrefs::HasKey(stat->Key())))
+            stat->Save(saveAll);
+        else if (saveAll)
+            stat->SwitchToImmediateSaveMode();
+    }
 }
 
 AppData::AppData()
@@ -109,6 +117,7 @@ AppData::AppData()
                                      "; read as 0");
                 streak->SetValue(0);
             }
+    PayCoinsLeftInFlight();
     // Run bookkeeping, once per run.
     SetSessionCount(Extensions::NumberExtensions::SaturatingAdd(SessionCount(), 1));
     const int day = DayOfYear(UtcNow());
@@ -195,15 +204,39 @@ const AppData::ModeStats& AppData::StreakStatsOf(GameMode mode) const {
 int AppData::AwardCoins(int amount) {
     const int credit = _nextCredit++;
     _coinsInFlight.emplace(credit, amount);
+    WriteCoinsInFlight();
     return credit;
 }
 
 bool AppData::LandCoins(int credit) {
     const auto it = _coinsInFlight.find(credit);
     if (it == _coinsInFlight.end()) return false;
-    SetCoin(Extensions::NumberExtensions::SaturatingAdd(Coin(), it->second));
+    // The balance and what is left in flight are one unit.
+    Platform::PlayerPrefs::Transaction unit;
+    Wallet::Credit(Wallet::Coin, it->second);
+    _coin.Save(_coin.ImmediateSaveMode());
     _coinsInFlight.erase(it);
+    WriteCoinsInFlight();
     return true;
+}
+
+void AppData::WriteCoinsInFlight() const {
+    long long sum = 0;
+    for (const auto& [credit, amount] : _coinsInFlight) sum += amount;
+    const int total = Extensions::NumberExtensions::SaturatingAdd(0, sum);
+    if (Platform::PlayerPrefs::GetInt(CoinsInFlightKey, 0) != total)
+        Platform::PlayerPrefs::SetInt(CoinsInFlightKey, total);
+}
+
+void AppData::PayCoinsLeftInFlight() {
+    const int owed = Platform::PlayerPrefs::GetInt(CoinsInFlightKey, 0);
+    if (owed == 0) return;
+    Platform::PlayerPrefs::Transaction unit;
+    if (Wallet::Credit(Wallet::Coin, owed)) {
+        Platform::Log::Info("Paid " + std::to_string(owed) + " coins awarded in an earlier run");
+        _coin.Save(false);
+    }
+    Platform::PlayerPrefs::SetInt(CoinsInFlightKey, 0);
 }
 
 void AppData::SettleCoinsInFlight() {

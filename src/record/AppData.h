@@ -50,8 +50,9 @@ public:
 
     // Key -> stat, in the table's order; built on first use.
     static Utilities::StatTable& Stats();
-    // Writes the dirty stats (every stat with `saveAll`, which also switches
-    // each to immediate mode), in table order.
+    // Writes the dirty stats in table order; `saveAll` also writes the stats
+    // whose key the store lacks and switches every stat to immediate mode.
+    // A value this run did not change is never written over the store's.
     static void SaveDirtyStats(bool saveAll = false);
 
     int SessionCount() const { return _sessionCount.Value(); }
@@ -77,6 +78,7 @@ public:
     void SetChapterMoves(int v) { SetChapter(GameMode::Moves, v); }
     GameMode Mode() const { return static_cast<GameMode>(_mode.Value()); }
     void SetMode(GameMode v) { _mode.SetValue(static_cast<int>(v)); }
+    // Balances change through Wallet; these setters are for it and for tests.
     int Coin() const { return _coin.Value(); }
     void SetCoin(int v) { _coin.SetValue(v); }
     int HintBooster() const { return _hintBooster.Value(); }
@@ -99,6 +101,9 @@ public:
     // Coins awarded whose flight to the coin counter has not landed yet: a
     // credit is paid when it lands (LandCoins, true the first time), or when
     // the app pauses or quits first, so an award is never lost on the way.
+    // Their sum waits in the store under CoinsInFlightKey, so what a run
+    // ended by a kill did not pay is paid when the next one starts.
+    static constexpr const char* CoinsInFlightKey = "CoinsInFlight";
     int AwardCoins(int amount);
     bool LandCoins(int credit);
     void SettleCoinsInFlight();
@@ -173,6 +178,9 @@ private:
     Utilities::DateStat& _totalPlayTime;
     Utilities::IntStat& _totalMovesCount;
     std::array<ModeStats, Game::Behaviours::kGameModes.size()> _modeStats;
+
+    void WriteCoinsInFlight() const;
+    void PayCoinsLeftInFlight();
 
     std::map<int, int> _coinsInFlight;  // credit -> amount
     int _nextCredit = 1;

@@ -26,6 +26,8 @@ public:
     // Records the mode; the typed stats then write their value and clear the
     // dirty mark.
     virtual void Save(bool immediateSaveMode);
+    // Every later assignment is written at once; nothing is written now.
+    void SwitchToImmediateSaveMode() { _immediateSaveMode = true; }
     void InvokeChanged();
 
 protected:

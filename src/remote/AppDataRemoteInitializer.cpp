@@ -8,17 +8,35 @@
 #include "platform/engine/Ref.h"
 #include "platform/log/Log.h"
 #include "record/AppData.h"
+#include "record/Wallet.h"
 #include "remote/RemoteConfigController.h"
 
 namespace Game::Behaviours {
 
 using Essentials::Controllers::AppData;
+using Essentials::Controllers::Wallet;
 using Models::Config;
 
 int AppDataRemoteInitializer::Adjusted(int current, int given, int configured) {
     const std::int64_t value = static_cast<std::int64_t>(current) + configured - given;
     return static_cast<int>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max()));
 }
+
+namespace {
+
+// Moves a starting balance from what the record was given to what the
+// configuration now grants, keeping what was earned or spent meanwhile.
+void Regrant(const char* key, int given, int configured) {
+    const int held = Wallet::Balance(key);
+    const long long change =
+        static_cast<long long>(AppDataRemoteInitializer::Adjusted(held, given, configured)) - held;
+    if (change >= 0)
+        Wallet::Credit(key, change);
+    else
+        Wallet::Debit(key, -change);
+}
+
+}  // namespace
 
 void AppDataRemoteInitializer::Awake() {
     if (AppData::Instance().AssetsInitialized()) return;
@@ -36,9 +54,9 @@ void AppDataRemoteInitializer::InitializeAssets() {
     AppData& data = AppData::Instance();
     if (data.AssetsInitialized()) return;
     data.SetAssetsInitialized(true);
-    data.SetHintBooster(Adjusted(data.HintBooster(), _givenHints, Config::InitialHintBoosterCount()));
-    data.SetSkipBooster(Adjusted(data.SkipBooster(), _givenSkips, Config::InitialSkipBoosterCount()));
-    data.SetCoin(Adjusted(data.Coin(), _givenCoins, Config::InitialCoinCount()));
+    Regrant(Wallet::HintBooster, _givenHints, Config::InitialHintBoosterCount());
+    Regrant(Wallet::SkipBooster, _givenSkips, Config::InitialSkipBoosterCount());
+    Regrant(Wallet::Coin, _givenCoins, Config::InitialCoinCount());
     Platform::Log::Info("Assets Initialized");
 }
 

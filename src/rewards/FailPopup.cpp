@@ -3,14 +3,12 @@
 #include <string>
 
 #include "config/Config.h"
-#include "framework/extensions/NumberExtensions.h"
 #include "platform/ui/Graphic.h"
 #include "play/LevelSession.h"
-#include "record/AppData.h"
+#include "record/Wallet.h"
 
 namespace Game::Behaviours {
 
-using Essentials::Controllers::AppData;
 using Models::Config;
 
 void FailPopup::ClearModes() {
@@ -23,8 +21,7 @@ void FailPopup::OnEnable() {
     ClearModes();
     const int coin = Config::FailCoin();
     if (coin > 0) {
-        AppData& data = AppData::Instance();
-        data.SetCoin(Essentials::Extensions::NumberExtensions::SaturatingAdd(data.Coin(), coin));
+        Essentials::Controllers::Wallet::Credit(Essentials::Controllers::Wallet::Coin, coin);
         if (Platform::Text* text = _coinText.Get()) text->SetText("+" + std::to_string(coin));
         if (Platform::GameObject* row = _coinContainer.Get()) row->SetActive(true);
     } else if (Platform::GameObject* row = _coinContainer.Get()) {

@@ -2,19 +2,15 @@
 
 #include "analytics/AnalyticsLogger.h"
 #include "play/LevelSession.h"
-#include "record/AppData.h"
+#include "record/Wallet.h"
 
 namespace Game::Behaviours {
 
-using Essentials::Controllers::AppData;
-
 void TryAgainButton_Key::OnClick() {
-    AppData& data = AppData::Instance();
-    if (data.KeyBooster() <= 0) {
+    if (!Essentials::Controllers::Wallet::Debit(Essentials::Controllers::Wallet::KeyBooster, 1)) {
         if (KeyOffer* offer = _shopPanel.Get()) offer->Offer();
         return;
     }
-    data.SetKeyBooster(data.KeyBooster() - 1);
     if (const auto* level = Controllers::ILevelSession::Current())
         Korvanta::AnalyticsHelper::AnalyticsLogger::LogLevelReplay(level->ChapterNo(), level->LevelNo(),
                                                                    level->Mode(), _replayReason);

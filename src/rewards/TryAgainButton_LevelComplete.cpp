@@ -2,11 +2,9 @@
 
 #include "config/GameMode.h"
 #include "play/LevelSession.h"
-#include "record/AppData.h"
+#include "record/Wallet.h"
 
 namespace Game::Behaviours {
-
-using Essentials::Controllers::AppData;
 
 namespace {
 
@@ -33,12 +31,10 @@ void TryAgainButton_LevelComplete::OnClick() {
         TryAgain();
         return;
     }
-    AppData& data = AppData::Instance();
-    if (data.KeyBooster() <= 0) {
+    if (!Essentials::Controllers::Wallet::Debit(Essentials::Controllers::Wallet::KeyBooster, 1)) {
         if (KeyOffer* offer = _shopPanel.Get()) offer->Offer();
         return;
     }
-    data.SetKeyBooster(data.KeyBooster() - 1);
     TryAgain();
 }
 

@@ -2,10 +2,6 @@
 
 #include "analytics/AnalyticsLogger.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "config/Config.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/Tween.h"
@@ -14,7 +10,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiTree.h"
 #include "presentation/animations/TransformTweens.h"
-#include "record/AppData.h"
+#include "record/Wallet.h"
 #include "remote/RemoteConfigController.h"
 #include "services/haptics/VibrationController.h"
 #include "shop/CountTemplate.h"
@@ -22,16 +18,22 @@
 
 namespace Game::Behaviours {
 
-using Essentials::Controllers::AppData;
+using Essentials::Controllers::Wallet;
 using Models::Config;
 using Presentation::TransformTweens;
 
 namespace {
 
-// A held count plus a pack, kept inside int (a remote size may be anything).
-int Added(int held, int count) {
-    const std::int64_t sum = static_cast<std::int64_t>(held) + count;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+const char* BalanceKey(BoosterType type) {
+    switch (type) {
+        case BoosterType::Key:
+            return Wallet::KeyBooster;
+        case BoosterType::Hint:
+            return Wallet::HintBooster;
+        case BoosterType::Skip:
+            break;
+    }
+    return Wallet::SkipBooster;
 }
 
 }  // namespace
@@ -62,23 +64,10 @@ void BoosterOfferElementBehaviour::Refresh() {
 
 void BoosterOfferElementBehaviour::OnClick() {
     const auto [cost, count] = _data;
-    AppData& data = AppData::Instance();
-    if (data.Coin() < cost) {
+    if (!Wallet::Buy(BalanceKey(_boosterType), count, cost)) {
         ShopPanel* shop = _shopPanel ? _shopPanel.Get() : ShopPanel::Instance();
         if (shop) shop->Show(0);
         return;
-    }
-    data.SetCoin(data.Coin() - cost);
-    switch (_boosterType) {
-        case BoosterType::Key:
-            data.SetKeyBooster(Added(data.KeyBooster(), count));
-            break;
-        case BoosterType::Hint:
-            data.SetHintBooster(Added(data.HintBooster(), count));
-            break;
-        case BoosterType::Skip:
-            data.SetSkipBooster(Added(data.SkipBooster(), count));
-            break;
     }
     if (count <= 0) return;  // a pack of nothing has no purchase to show
     Korvanta::AnalyticsHelper::AnalyticsLogger::LogBoosterPurchase(_boosterType, count);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "config/Config.h"
@@ -92,6 +93,22 @@ TEST_F(BoosterButtonTest, SpendsAHeldBoosterElseBuysOneUseWithCoinsElseSaysTheCo
         EXPECT_EQ(Data().Coin(), c.coinsAfter);
         EXPECT_EQ(booster->uses, c.used ? 1 : 0);
         EXPECT_EQ(popup->ActiveSelf(), !c.used);
+    }
+}
+
+// Whatever price is stored, a use never raises the coins nor takes more than there are.
+TEST_F(BoosterButtonTest, AHostilePriceNeverRaisesNorOverdrawsTheCoins) {
+    for (const int price : {INT_MIN, -150, INT_MAX}) {
+        SCOPED_TRACE(price);
+        Platform::PlayerPrefs::SetInt(Game::Models::ConfigKeys::SkipOfferOneCost, price);
+        Data().SetSkipBooster(0);
+        Data().SetCoin(250);
+        booster->gameObject().SetActive(false);
+        Start();
+        button->Press();
+        EXPECT_GE(Data().Coin(), 0);
+        EXPECT_LE(Data().Coin(), 250);
+        EXPECT_EQ(Data().SkipBooster(), 0);
     }
 }
 

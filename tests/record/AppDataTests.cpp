@@ -314,6 +314,46 @@ TEST_F(AppDataTest, EveryApplicationEventSavesEverythingAndSwitchesToImmediateWr
     }
 }
 
+// Entries changed in the store after the run read them (by another hand)
+// are never put back by a save; what the run itself changed is written.
+TEST_F(AppDataTest, SavesWriteOnlyWhatTheRunChanged) {
+    AppData& data = StartRun();
+    data.SetHintBooster(5);
+    Store().SetInt("Level", 2);
+    Store().SetInt("Coin", 255);
+    Store().SetInt("CurrentStreak", 6);
+    _harness->Advance(15.5);
+    EXPECT_EQ(Store().GetInt("HintBooster"), 5);
+    auto expectKept = [&](const char* after) {
+        EXPECT_EQ(Store().GetInt("Level"), 2) << after;
+        EXPECT_EQ(Store().GetInt("Coin"), 255) << after;
+        EXPECT_EQ(Store().GetInt("CurrentStreak"), 6) << after;
+        EXPECT_EQ(Store().GetInt("HintBooster"), 5) << after;
+    };
+    expectKept("the batch");
+    _harness->engine.NotifyPause(true);
+    expectKept("a full save");
+    _harness->engine.NotifyQuit();
+    expectKept("the full save at quit");
+    data.SetKeyBooster(9);
+    EXPECT_EQ(Store().GetInt("KeyBooster"), 9);
+}
+
+// Coins awarded but not landed when the process dies are paid by the next
+// run, once; landed ones are not paid again.
+TEST_F(AppDataTest, CoinsStillInFlightWhenTheRunDiesArePaidByTheNextRun) {
+    AppData& data = StartRun();
+    data.SetCoin(100);
+    data.AwardCoins(7);
+    const int landed = data.AwardCoins(5);
+    ASSERT_TRUE(data.LandCoins(landed));
+    EXPECT_EQ(Store().GetInt("Coin"), 105) << "a landing is written with what is left in flight";
+    EndRun(false);  // killed: no quit notification
+    EXPECT_EQ(StartRun().Coin(), 112);
+    EndRun();
+    EXPECT_EQ(StartRun().Coin(), 112);
+}
+
 TEST_F(AppDataTest, AnEndedRecordNoLongerListens) {
     StartRun();
     AppData::ResetForTests();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -146,6 +147,28 @@ TEST_F(BoosterOfferTest, KeysOutsideTheTableMakeAPackOfNothingForNothing) {
     offer->_button->Press();
     EXPECT_EQ(data.Coin(), 40);
     EXPECT_EQ(data.SkipBooster(), 2);
+}
+
+// Whatever price and size are stored, a purchase never raises the coins,
+// takes more than there are, or takes boosters away.
+TEST_F(BoosterOfferTest, AHostilePriceOrSizeNeverRaisesNorOverdrawsABalance) {
+    auto* offer = Offer(BoosterType::Skip, "SkipOfferOneCost", "SkipOfferOneQuantity");
+    for (const auto& [price, size] :
+         {std::pair{INT_MIN, 1}, {-1000, 1}, {INT_MAX, 1}, {100, -5}, {100, INT_MAX}}) {
+        SCOPED_TRACE(std::to_string(price) + " for " + std::to_string(size));
+        Platform::PlayerPrefs::SetInt("SkipOfferOneCost", price);
+        Platform::PlayerPrefs::SetInt("SkipOfferOneQuantity", size);
+        shop->gameObject().SetActive(false);
+        Open();
+        AppData& data = AppData::Instance();
+        data.SetCoin(250);
+        data.SetSkipBooster(2);
+        offer->_button->Press();
+        EXPECT_GE(data.Coin(), 0);
+        EXPECT_LE(data.Coin(), 250);
+        EXPECT_GE(data.SkipBooster(), 2);
+        EXPECT_EQ(data.Coin() == 250, data.SkipBooster() == 2) << "paid for nothing or given for nothing";
+    }
 }
 
 TEST_F(BoosterOfferTest, ThePriceAndSizeAreReadAgainEachTimeTheListShows) {

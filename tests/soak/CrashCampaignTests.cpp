@@ -6,6 +6,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <string>
@@ -95,6 +96,82 @@ struct Raw {
     int Exec(const char* sql) const { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 };
 
+StoredRow Int(long long value) {
+    return {"int", "integer", std::to_string(value)};
+}
+StoredRow Record(const std::string& counts) {
+    return {"string", "text", R"({"Counts":[)" + counts + "]}"};
+}
+
+// Classic at 2-2 after six perfect levels and one of two stars, every row consistent.
+StoreRows Reachable() {
+    return {{"Level", Int(2)},
+            {"Stage", Int(2)},
+            {"ChapterStars_1", Record("4,4,4,4,4,4")},
+            {"ChapterStars_2", Record("2")},
+            {"TotalStarCount", Int(26)},
+            {"CurrentStreak", Int(0)},
+            {"LongestStreak", Int(6)},
+            {"Coin", Int(255)},
+            {"ChapterStars_1_Moves", Record("4,4")},
+            {"LevelMoves", Int(3)},
+            {"TotalStarCountMoves", Int(8)},
+            {"CurrentStreakMove", Int(2)},
+            {"LongestStreakMove", Int(2)}};
+}
+
+TEST(CrashCampaignCheck, TellsARecordNoPlayCanReach) {
+    EXPECT_EQ(Campaign::UnreachableRecord(Reachable()), std::vector<std::string>{});
+    const struct {
+        const char* what;
+        StoreRows changes;
+        std::string problem;
+    } cases[] = {
+        {"a stale frontier under the chapter's results",
+         {{"Level", Int(1)}, {"Stage", Int(1)}},
+         "ChapterStars_1 records 6 levels with Classic at 1-1"},
+        {"a stale total", {{"TotalStarCount", Int(0)}}, "TotalStarCount 0 while the records add up to 26"},
+        {"a streak longer than its perfect levels",
+         {{"CurrentStreakMove", Int(3)}, {"LongestStreakMove", Int(3)}},
+         "CurrentStreakMove 3 after 2 perfect levels"},
+        {"a streak above the longest",
+         {{"LongestStreakMove", Int(1)}},
+         "CurrentStreakMove 2 above LongestStreakMove"},
+        {"a negative balance", {{"SkipBooster", Int(-1)}}, "SkipBooster -1"},
+        {"a record that is none",
+         {{"ChapterStars_2", {"string", "text", "[2]"}}},
+         "ChapterStars_2 is not a chapter record"},
+    };
+    for (const auto& c : cases) {
+        StoreRows rows = Reachable();
+        for (const auto& [key, row] : c.changes) rows[key] = row;
+        const std::vector<std::string> problems = Campaign::UnreachableRecord(rows);
+        EXPECT_NE(std::find(problems.begin(), problems.end(), c.problem), problems.end())
+            << c.what << ": " << testing::PrintToString(problems);
+    }
+}
+
+TEST(CrashCampaignCheck, TellsASkipOrAGiftPaidForAndLost) {
+    using Campaign::Moment;
+    const StoreRows atSkip{{"SkipBooster", Int(2)}, {"SkipRefund", Int(1)}};
+    const StoreRows atGift{{"Coin", Int(250)}, {"CoinsInFlight", Int(5)}};
+    const struct {
+        Moment moment;
+        StoreRows atKill, after;
+        bool lost;
+    } cases[] = {
+        {Moment::SkipResult, atSkip, {{"SkipBooster", Int(3)}, {"SkipRefund", Int(0)}}, false},
+        {Moment::SkipResult, atSkip, {{"SkipBooster", Int(2)}, {"SkipRefund", Int(0)}}, true},
+        {Moment::SkipResult, {{"SkipBooster", Int(2)}}, {{"SkipBooster", Int(2)}}, true},
+        {Moment::StreakGift, atGift, {{"Coin", Int(255)}, {"CoinsInFlight", Int(0)}}, false},
+        {Moment::StreakGift, atGift, {{"Coin", Int(260)}, {"CoinsInFlight", Int(0)}}, true},
+        {Moment::StreakGift, {{"Coin", Int(250)}}, {{"Coin", Int(250)}}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Campaign::PaidForLost(c.moment, c.atKill, c.after).empty(), !c.lost)
+            << Campaign::PaidForLost(c.moment, c.atKill, c.after);
+}
+
 TEST(CrashCampaignStore, ReadsOnlyWhatTheWriterCommittedAndSeesAUnitInFlight) {
     TempDirectory dir;
     auto store = Platform::SqlitePreferenceStore::OpenInDirectory(dir.Path());
@@ -158,17 +235,38 @@ TEST(CrashCampaignOptions, RefusesWhatItCannotDo) {
     EXPECT_EQ(Campaign::ParseCampaignOptions({"--avoid", ""}).error, "--avoid needs a name");
     EXPECT_EQ(Campaign::ParseCampaignOptions({"--avoid", "A*", "--avoid", "B"}).options.avoided,
               (std::vector<std::string>{"A*", "B"}));
+    EXPECT_TRUE(Campaign::ParseCampaignOptions({"--second-copy", "--kills", "5"}).options.secondCopy);
+    EXPECT_EQ(Campaign::ParseCampaignOptions({"--moment-wait-ms", "0"}).options.momentWaitMs, 0);
+    EXPECT_EQ(Campaign::ParseCampaignOptions({"--moment-wait-ms", "-1"}).error,
+              "--moment-wait-ms takes 0 to 600000, not \"-1\"");
 }
 
 TEST(CrashCampaign, AShortCampaignKeepsEveryCommittedRecord) {
     TempDirectory dir;
-    const auto result =
-        TestSupport::RunProgram({std::string(NUMORA_BINARY_DIR) + "/numora-crash-campaign", "--kills", "30",
-                                 "--seed", "3", "--longest-ms", "600", "--dir", dir.Path().string()},
-                                {}, std::chrono::seconds(180));
+    const auto result = TestSupport::RunProgram(
+        {std::string(NUMORA_BINARY_DIR) + "/numora-crash-campaign", "--kills", "30", "--seed", "3",
+         "--longest-ms", "600", "--moment-wait-ms", "8000", "--dir", dir.Path().string()},
+        {}, std::chrono::seconds(180));
     EXPECT_TRUE(result.Succeeded()) << result.Describe();
     EXPECT_NE(result.output.find("clean: 30 kills, 0 committed records lost"), std::string::npos)
         << result.output;
+    EXPECT_NE(result.output.find(" 0 unreachable records; "), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find(" 0 paid for and lost; "), std::string::npos) << result.output;
+    // Killed at each moment at least once.
+    EXPECT_EQ(result.output.find(" 0 kills at a Skip's result"), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find(" and 0 at a streak gift"), std::string::npos) << result.output;
+}
+
+TEST(CrashCampaign, ASecondCopyOnTheDataDirectoryIsAlwaysRefused) {
+    TempDirectory dir;
+    const auto result = TestSupport::RunProgram(
+        {std::string(NUMORA_BINARY_DIR) + "/numora-crash-campaign", "--kills", "15", "--seed", "4",
+         "--longest-ms", "600", "--second-copy", "--dir", dir.Path().string()},
+        {}, std::chrono::seconds(120));
+    EXPECT_TRUE(result.Succeeded()) << result.Describe();
+    EXPECT_NE(result.output.find("; 15 pairs with the second copy refused, 0 not"), std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find(" 0 unreachable records; "), std::string::npos) << result.output;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: numora-crash-campaign [--kills N] [--seed N] [--dir DIR] [--player PATH]\n"
     "                             [--shortest-ms N] [--longest-ms N] [--fixed-step S]\n"
-    "                             [--avoid NAME]...\n"
+    "                             [--avoid NAME]... [--moment-wait-ms N] [--second-copy]\n"
     "Plays the game headless on one data directory (numora-soak's random player),\n"
     "kills it with SIGKILL after a random while, and checks the store after every\n"
     "kill: SQLite's integrity check passes, every row has a type the store writes\n"
@@ -26,6 +26,18 @@ constexpr const char* kUsage =
     "  --longest-ms N    longest play before a kill, in ms (1500)\n"
     "  --fixed-step S    game seconds per frame, 0.0001 to 1 (1/60)\n"
     "  --avoid NAME      passed on to the player: an object it never taps\n"
+    "  --moment-wait-ms N  every tenth run (from the first) heads for the result of\n"
+    "                    a level a Skip finished (when the record holds a Skip or\n"
+    "                    the coins for one), every tenth (from the seventh) for\n"
+    "                    a streak gift, and is killed there (waiting at most N ms,\n"
+    "                    20000; 0: never); the next start must then give back the\n"
+    "                    Skip or pay the gift\n"
+    "  --second-copy     each run also starts a second player on the same data\n"
+    "                    directory at a random moment: exactly one of the two plays,\n"
+    "                    the other ends with status 1 saying the directory is in use\n"
+    "Every kill also checks the record is one a player could reach: no stars\n"
+    "ahead of a mode's frontier, star totals that are the sum of the records, no\n"
+    "streak longer than the perfect levels it counts, no negative balance.\n"
     "Exit status: 0 when no record was lost or damaged and the game never ended by\n"
     "itself, 1 otherwise, 2 for a bad command line.\n";
 
@@ -66,9 +78,13 @@ CampaignOptionsResult ParseCampaignOptions(const std::vector<std::string>& args)
             o.help = true;
             continue;
         }
+        if (arg == "--second-copy") {
+            o.secondCopy = true;
+            continue;
+        }
         const bool known = arg == "--kills" || arg == "--seed" || arg == "--dir" || arg == "--player" ||
                            arg == "--shortest-ms" || arg == "--longest-ms" || arg == "--fixed-step" ||
-                           arg == "--avoid";
+                           arg == "--avoid" || arg == "--moment-wait-ms";
         if (!known) return fail("unknown option \"" + arg + "\"");
         if (i + 1 >= args.size()) return fail(arg + " needs a value");
         const std::string& value = args[++i];
@@ -86,6 +102,8 @@ CampaignOptionsResult ParseCampaignOptions(const std::vector<std::string>& args)
             o.avoided.push_back(value);
         } else if (arg == "--shortest-ms") {
             if (!intIn(arg, value, 0, 600000, o.shortestMs)) return result;
+        } else if (arg == "--moment-wait-ms") {
+            if (!intIn(arg, value, 0, 600000, o.momentWaitMs)) return result;
         } else if (arg == "--longest-ms") {
             if (!intIn(arg, value, 1, 600000, o.longestMs)) return result;
         } else {

@@ -15,6 +15,12 @@ struct CampaignOptions {
     int longestMs = 1500;
     double fixedStep = 1.0 / 60.0;
     std::vector<std::string> avoided;  // passed on to the player's --avoid
+    // Some runs head for a moment (a Skip's result, a streak gift) and are
+    // killed there, waiting at most this long for it; 0: never.
+    int momentWaitMs = 20000;
+    // Each run starts a second copy of the player on the same directory at a
+    // random moment of its play: exactly one of the two may run.
+    bool secondCopy = false;
     bool help = false;
 };
 

@@ -1,9 +1,11 @@
 #include "numora-crash-campaign/CrashCampaign.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "numora-crash-campaign/PlayerProcess.h"
@@ -83,6 +86,41 @@ std::string Joined(const std::vector<std::string>& items) {
     return text;
 }
 
+long long IntRow(const StoreRows& rows, const std::string& key, long long absent) {
+    const auto it = rows.find(key);
+    return it == rows.end() ? absent : std::strtoll(it->second.value.c_str(), nullptr, 10);
+}
+
+// Every tenth run heads for a moment, from the first a Skip's result (when
+// the record as the last kill left it holds a Skip or the coins for one),
+// from the seventh a streak gift.
+Moment MomentOfRun(int run, int waitMs, const StoreRows& last) {
+    if (waitMs <= 0) return Moment::None;
+    const bool skipAtHand = IntRow(last, "SkipBooster", 3) > 0 ||
+                            IntRow(last, "Coin", 250) >= IntRow(last, "SkipOfferOneCost", 150);
+    if (run % 10 == 1 && skipAtHand) return Moment::SkipResult;
+    if (run % 10 == 7) return Moment::StreakGift;
+    return Moment::None;
+}
+
+const char* MomentName(Moment moment) {
+    return moment == Moment::SkipResult ? "skip-result" : "streak-gift";
+}
+
+constexpr const char* kInUseLine = "Numora is already running with this data directory";
+
+// Waits until one of the two ends by itself or `ms` pass; which one ended
+// (0 none, 1 or 2), with how.
+int FirstToEnd(PlayerProcess& one, PlayerProcess& two, int ms, PlayerProcess::End& end) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do {
+        if (one.EndedWithin(0, end)) return 1;
+        if (two.EndedWithin(0, end)) return 2;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return 0;
+}
+
 struct Totals {
     int kills = 0;
     int inFlight = 0;    // stopped inside a commit
@@ -90,13 +128,36 @@ struct Totals {
     long keysKept = 0;   // committed rows found again
     long levels = 0;
     int lost = 0;
-    int damaged = 0;     // failed integrity checks, unreadable copies, stores set aside
-    int misshapen = 0;   // misshapen or retyped rows
-    int endedEarly = 0;  // crashes, sanitizer reports, early exits
+    int damaged = 0;      // failed integrity checks, unreadable copies, stores set aside
+    int misshapen = 0;    // misshapen or retyped rows
+    int endedEarly = 0;   // crashes, sanitizer reports, early exits
+    int unreachable = 0;  // records no play can reach
+    int skipMoments = 0;  // kills at a Skip's result
+    int giftMoments = 0;  // kills at a streak gift
+    int momentsMissed = 0;
+    int paidForLost = 0;  // a Skip not given back or a gift not paid after such a kill
+    int pairs = 0;        // runs with a second copy that was refused
+    int bothRan = 0;      // runs where the second copy was not refused
     size_t keys = 0;
 
-    bool Clean() const { return lost == 0 && damaged == 0 && misshapen == 0 && endedEarly == 0; }
+    bool Clean() const {
+        return lost == 0 && damaged == 0 && misshapen == 0 && endedEarly == 0 && unreachable == 0 &&
+               paidForLost == 0 && bothRan == 0;
+    }
 };
+
+// How long a refused copy may take to say so after its start.
+constexpr int kRefusalGraceMs = 5000;
+
+// The game started once on the data directory, past its start-up, then quit.
+PlayerProcess::End StartOnce(const std::string& game, const fs::path& dataDir, const std::string& now,
+                             const fs::path& output) {
+    PlayerProcess run({game, "--headless", "--data-dir", dataDir.string(), "--frames", "120"},
+                      {{"NUMORA_NOW", now}}, output);
+    PlayerProcess::End end;
+    if (!run.EndedWithin(60000, end)) end = {false, 0, SIGKILL};
+    return end;
+}
 
 }  // namespace
 
@@ -112,6 +173,7 @@ int CrashCampaign::Run(std::ostream& out) {
     const fs::path dataDir = dir / "data";
     const fs::path store = dataDir / kStoreFile;
     const fs::path output = dir / "player.log";
+    const fs::path secondOutput = dir / "second-player.log";
     const fs::path checkDir = dir / "check";
     std::error_code ec;
     fs::create_directories(dataDir, ec);
@@ -121,6 +183,7 @@ int CrashCampaign::Run(std::ostream& out) {
     }
     const std::string player =
         _options.player.empty() ? (ProgramDirectory() / "numora-soak").string() : _options.player;
+    const std::string checkGame = (ProgramDirectory() / "numora").string();
     out << "numora-crash-campaign: seed " << _options.seed << ", " << _options.kills << " kills of " << player
         << " in " << dir.string() << std::endl;
 
@@ -128,6 +191,7 @@ int CrashCampaign::Run(std::ostream& out) {
     std::uniform_int_distribution<int> delays(_options.shortestMs, _options.longestMs);
     std::map<std::string, std::string> known;  // every key seen, with its first type
     std::vector<std::string> seenDamaged;
+    StoreRows lastRows;  // the store as the last kill left it
     Totals totals;
     const auto started = std::chrono::steady_clock::now();
 
@@ -139,11 +203,18 @@ int CrashCampaign::Run(std::ostream& out) {
                                   ", NUMORA_NOW=" + now + ", killed after " + std::to_string(delay) + " ms)";
         std::ostringstream step;
         step << _options.fixedStep;
-        std::vector<std::string> args{player,    "--data-dir",      dataDir.string(), "--levels",
-                                      "0",       "--seed",          playerSeed,       "--report-every",
-                                      "1",       "--stall-seconds", "1000000000",     "--fixed-step",
-                                      step.str()};
-        for (const std::string& name : _options.avoided) args.insert(args.end(), {"--avoid", name});
+        const Moment moment =
+            _options.secondCopy ? Moment::None : MomentOfRun(run, _options.momentWaitMs, lastRows);
+        auto argsWith = [&](const std::string& seed) {
+            std::vector<std::string> args{
+                player,       "--data-dir",   dataDir.string(), "--levels", "0",
+                "--seed",     seed,           "--report-every", "1",        "--stall-seconds",
+                "1000000000", "--fixed-step", step.str()};
+            for (const std::string& name : _options.avoided) args.insert(args.end(), {"--avoid", name});
+            if (moment != Moment::None) args.insert(args.end(), {"--stop-at", MomentName(moment)});
+            return args;
+        };
+        const std::vector<std::string> args = argsWith(playerSeed);
         PlayerProcess game(args, {{"NUMORA_NOW", now}}, output);
         if (!game.Started()) {
             out << "numora-crash-campaign: cannot start " << player << "\n";
@@ -151,12 +222,57 @@ int CrashCampaign::Run(std::ostream& out) {
         }
         PlayerProcess::End end;
         CommittedRead committed;
-        const bool ended = game.EndedWithin(delay, end) || !game.Stop(end);
-        if (!ended) {
-            committed = ReadCommitted(store);
-            game.Kill();
+        bool ended = false;
+        bool atMoment = false;
+        fs::path survivorOutput = output;
+        if (_options.secondCopy) {
+            // The second copy starts at a random moment of the first one's play.
+            const auto runStarted = std::chrono::steady_clock::now();
+            const int offset = std::uniform_int_distribution<int>(0, delay)(random);
+            ended = game.EndedWithin(offset, end);
+            PlayerProcess second(argsWith(playerSeed + "2"), {{"NUMORA_NOW", now}}, secondOutput);
+            const int first = ended ? 1 : FirstToEnd(game, second, delay - offset + kRefusalGraceMs, end);
+            PlayerProcess& survivor = first == 2 ? game : second;
+            const fs::path loserOutput = first == 2 ? secondOutput : output;
+            survivorOutput = first == 2 ? output : secondOutput;
+            const std::string refusal = ReadFile(loserOutput);
+            if (first == 0 || !end.exited || end.exitCode != 1 ||
+                refusal.find(kInUseLine) == std::string::npos) {
+                ++totals.bothRan;
+                out << where << ": "
+                    << (first == 0 ? "both copies played on one data directory"
+                                   : "copy " + std::to_string(first) + " ended (" + end.Describe() +
+                                         ") without being refused; its output ends:\n" + Tail(refusal, 10))
+                    << "\n";
+                continue;
+            }
+            ++totals.pairs;
+            // The one that plays plays on for the rest of the run's while.
+            const auto played = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - runStarted);
+            ended = survivor.EndedWithin(std::max(0, delay - static_cast<int>(played.count())), end) ||
+                    !survivor.Stop(end);
+            if (!ended) {
+                committed = ReadCommitted(store);
+                survivor.Kill();
+            }
+        } else if (moment != Moment::None) {
+            atMoment = game.StoppedItselfWithin(_options.momentWaitMs, ended, end);
+            if (atMoment) ++(moment == Moment::SkipResult ? totals.skipMoments : totals.giftMoments);
+            if (!atMoment && !ended) ++totals.momentsMissed;
+            ended = ended || (!atMoment && !game.Stop(end));
+            if (!ended) {
+                committed = ReadCommitted(store);
+                game.Kill();
+            }
+        } else {
+            ended = game.EndedWithin(delay, end) || !game.Stop(end);
+            if (!ended) {
+                committed = ReadCommitted(store);
+                game.Kill();
+            }
         }
-        const std::string log = ReadFile(output);
+        const std::string log = ReadFile(survivorOutput);
         totals.levels += LevelsPassed(log);
         bool reported = false;
         for (const char* mark : kReportMarks) reported = reported || log.find(mark) != std::string::npos;
@@ -194,6 +310,23 @@ int CrashCampaign::Run(std::ostream& out) {
             out << where << ": rows of the wrong shape: " << Joined(findings.misshapen)
                 << (findings.retyped.empty() ? "" : "; retyped: " + Joined(findings.retyped)) << "\n";
         }
+        lastRows = recovered.rows;
+        if (const std::vector<std::string> problems = UnreachableRecord(recovered.rows); !problems.empty()) {
+            totals.unreachable += static_cast<int>(problems.size());
+            out << where << ": a record no play can reach: " << Joined(problems) << "\n";
+        }
+        if (atMoment) {
+            // The next start gives back what the moment held.
+            const PlayerProcess::End check = StartOnce(checkGame, dataDir, now, dir / "check.log");
+            const CommittedRead after = ReadCommitted(store);
+            const std::string lost = check.exited && check.exitCode == 0 && after.error.empty()
+                                         ? PaidForLost(moment, recovered.rows, after.rows)
+                                         : "the next start failed: " + check.Describe() + " " + after.error;
+            if (!lost.empty()) {
+                ++totals.paidForLost;
+                out << where << ", killed at the " << MomentName(moment) << ": " << lost << "\n";
+            }
+        }
         // The game sets a store it cannot read aside when it starts: that run lost everything.
         for (const std::string& file : DamagedFiles(dataDir)) {
             if (std::find(seenDamaged.begin(), seenDamaged.end(), file) != seenDamaged.end()) continue;
@@ -205,10 +338,12 @@ int CrashCampaign::Run(std::ostream& out) {
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             out << "kills " << totals.kills << ": " << totals.lost << " records lost, " << totals.damaged
-                << " damaged stores, " << totals.misshapen << " misshapen rows, " << totals.endedEarly
-                << " early ends; " << totals.keysKept << " committed rows found again, " << totals.inFlight
-                << " kills inside a commit, " << totals.levels << " levels passed; "
-                << static_cast<long>(seconds) << " s" << std::endl;
+                << " damaged stores, " << totals.misshapen << " misshapen rows, " << totals.unreachable
+                << " unreachable, " << totals.paidForLost << " paid for and lost, " << totals.bothRan
+                << " second copies not refused, " << totals.endedEarly << " early ends; " << totals.keysKept
+                << " committed rows found again, " << totals.inFlight << " kills inside a commit, "
+                << totals.skipMoments + totals.giftMoments << " at a moment, " << totals.pairs << " pairs, "
+                << totals.levels << " levels passed; " << static_cast<long>(seconds) << " s" << std::endl;
         }
     }
     out << (totals.Clean() ? "clean" : "FAULTS FOUND") << ": " << totals.kills << " kills, " << totals.lost
@@ -217,7 +352,11 @@ int CrashCampaign::Run(std::ostream& out) {
         << " runs that ended by themselves or reported a "
         << "fault; " << totals.keysKept << " committed rows compared and kept (" << totals.keys
         << " keys at the end), " << totals.inFlight << " kills inside a commit, " << totals.unreadable
-        << " while the store was being opened, " << totals.levels << " levels passed\n";
+        << " while the store was being opened, " << totals.levels << " levels passed; " << totals.unreachable
+        << " unreachable records; " << totals.skipMoments << " kills at a Skip's result and "
+        << totals.giftMoments << " at a streak gift (" << totals.momentsMissed << " moments not reached), "
+        << totals.paidForLost << " paid for and lost; " << totals.pairs
+        << " pairs with the second copy refused, " << totals.bothRan << " not\n";
     if (totals.Clean() && scratch) fs::remove_all(dir, ec);
     if (!totals.Clean()) out << "the campaign's files are in " << dir.string() << "\n";
     return totals.Clean() ? 0 : 1;

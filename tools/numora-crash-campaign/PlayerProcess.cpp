@@ -102,6 +102,25 @@ bool PlayerProcess::Stop(End& end) {
     }
 }
 
+bool PlayerProcess::StoppedItselfWithin(int ms, bool& ended, End& end) {
+    ended = false;
+    if (_pid <= 0) return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        int status = 0;
+        const pid_t done = waitpid(_pid, &status, WNOHANG | WUNTRACED);
+        if (done == _pid && WIFSTOPPED(status)) return true;
+        if (done == _pid || (done < 0 && errno != EINTR)) {
+            if (done == _pid) end = EndOf(status);
+            ended = true;
+            _pid = -1;
+            return false;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void PlayerProcess::Kill() {
     if (_pid <= 0) return;
     kill(_pid, SIGKILL);

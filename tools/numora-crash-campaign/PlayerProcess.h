@@ -35,6 +35,9 @@ public:
     bool EndedWithin(int ms, End& end);
     // SIGSTOP, and waits until it is stopped. False when it ended first (see `end`).
     bool Stop(End& end);
+    // True once it has stopped itself (SIGSTOP); waits at most `ms`. False
+    // on time, or when it ended (`ended` true, with how).
+    bool StoppedItselfWithin(int ms, bool& ended, End& end);
     // SIGKILL, and reaps it.
     void Kill();
 

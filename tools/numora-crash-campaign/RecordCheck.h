@@ -32,4 +32,17 @@ KillFindings CheckKill(const StoreRows& before, bool unitInFlight, const StoreRo
 // "int holding text", "\"bool\"", or empty when the row is of a kind the store writes.
 std::string ShapeProblem(const StoredRow& row);
 
+// What makes the record one no play can reach, per mode: stars recorded
+// ahead of its frontier, a star total other than the sum of its records, a
+// current streak longer than the run of perfect levels it counts or than the
+// longest streak; and a negative coin or booster balance. Empty: reachable.
+std::vector<std::string> UnreachableRecord(const StoreRows& rows);
+
+// Moments a run can be killed at, and what the next start must then do.
+enum class Moment { None, SkipResult, StreakGift };
+// Empty when the start after a kill at `moment` (`atKill` the store then,
+// `afterStart` after the next start) gave back the Skip or paid the gift;
+// else what was lost.
+std::string PaidForLost(Moment moment, const StoreRows& atKill, const StoreRows& afterStart);
+
 }  // namespace Campaign

@@ -18,6 +18,7 @@
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 #include "platform/store/DataDirectory.h"
+#include "platform/store/DataDirectoryLock.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #include "platform/tween/TweenManager.h"
@@ -28,6 +29,7 @@ namespace Soak {
 
 struct HeadlessGame::Parts {
     std::filesystem::path dataDir;
+    std::unique_ptr<Platform::DataDirectoryLock> dataDirLock;  // released after the store closes
     double fixedStep = 1.0 / 60.0;
     Platform::ManualClock clock;
     std::unique_ptr<Platform::Engine> engine;
@@ -44,6 +46,7 @@ HeadlessGame::HeadlessGame(const Options& options) : _parts(std::make_unique<Par
     Parts& p = *_parts;
     p.fixedStep = options.fixedStep;
     p.dataDir = Platform::DataDirectory::Prepare(options.dataDir);
+    p.dataDirLock = std::make_unique<Platform::DataDirectoryLock>(p.dataDir);
     Platform::Log::SetFile((p.dataDir / "numora.log").string());
     Platform::PlayerPrefs::SetStore(Platform::SqlitePreferenceStore::OpenInDirectory(p.dataDir));
     // The services the game sets up around its scenes, as it does them: left to

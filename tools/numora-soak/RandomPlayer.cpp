@@ -1,15 +1,22 @@
 #include "numora-soak/RandomPlayer.h"
 
 #include <algorithm>
+#include <csignal>
 #include <iterator>
+#include <limits>
 #include <ostream>
 
 #include "levels/LevelData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UiSystem.h"
+#include "play/LevelController.h"
 #include "play/LevelEntity.h"
+#include "progress/streaks/StreakGiftPopup.h"
+#include "progress/streaks/StreakRules.h"
+#include "record/AppData.h"
 
 namespace Soak {
 namespace {
@@ -86,7 +93,9 @@ RandomPlayer::~RandomPlayer() {
 void RandomPlayer::LevelPassed(GameMode) {
     if (--_levelsToNextHeading > 0) return;
     _levelsToNextHeading = _random.Between(3, 10);
-    _heading = Game::Behaviours::kGameModes[static_cast<size_t>(_random.Below(3))];
+    _heading = _stopAt == Moment::StreakGift
+                   ? ModeNearestAGift()
+                   : Game::Behaviours::kGameModes[static_cast<size_t>(_random.Below(3))];
     _menuVisitsForHeading = 0;
 }
 
@@ -138,7 +147,19 @@ void RandomPlayer::Act(Platform::InputQueue& queue) {
                        : button.name == name;
         });
     });
+    if (_stopAt != Moment::None && AtMoment(live)) {
+        Trace("stop", _stopAt == Moment::SkipResult ? "skip-result" : "streak-gift");
+        if (_stopOut)
+            *_stopOut << "numora-soak: stopped at the "
+                      << (_stopAt == Moment::SkipResult ? "result of a Skip" : "streak gift") << std::endl;
+        _stopAt = Moment::None;
+        std::raise(SIGSTOP);
+    }
     Game::Behaviours::LevelEntity* level = Level();
+    if (_stopAt == Moment::StreakGift && !_giftHeadingChosen && level && level->Data()) {
+        _heading = ModeNearestAGift();
+        _giftHeadingChosen = true;
+    }
     const std::optional<LiveBoard> board = level ? LiveBoard::Read(*level) : std::nullopt;
     // The board is on top when a tap on one of its tiles would reach it.
     bool boardOnTop = false;
@@ -157,8 +178,43 @@ void RandomPlayer::Act(Platform::InputQueue& queue) {
     }
 }
 
+RandomPlayer::GameMode RandomPlayer::ModeNearestAGift() const {
+    GameMode nearest = _heading;
+    int fewest = std::numeric_limits<int>::max();
+    for (const GameMode mode : Game::Behaviours::kGameModes) {
+        const int streak = Essentials::Controllers::AppData::Instance().GetCurrentStreak(mode);
+        int levels = 1;
+        while (levels < 10 && !Game::Behaviours::StreakRules::PaysGift(streak + levels)) ++levels;
+        if (levels < fewest) {
+            fewest = levels;
+            nearest = mode;
+        }
+    }
+    return nearest;
+}
+
+bool RandomPlayer::AtMoment(const std::vector<LiveButton>& live) const {
+    if (_stopAt == Moment::SkipResult)
+        // A Skip spent (not a tap that only offered coins) and the result it finished on screen.
+        return _skipTapped &&
+               Platform::PlayerPrefs::GetInt(Game::Controllers::LevelController::kSkipRefundKey) == 1 &&
+               (Named(live, "NextPuzzleButton") || Named(live, "NextChapterButton"));
+    if (!Named(live, "StreakGiftContinueButton")) return false;
+    const auto* gift = Platform::FindObjectOfType<Game::Behaviours::StreakGiftPopup>();
+    return gift && !gift->IsInitializePending();
+}
+
+bool RandomPlayer::TapSkipForMoment(const std::vector<LiveButton>& live, Platform::InputQueue& queue) {
+    const LiveButton* skip = _stopAt == Moment::SkipResult ? Named(live, "SkipButton") : nullptr;
+    if (!skip) return false;
+    Tap(*skip, queue);
+    _skipTapped = true;
+    return true;
+}
+
 void RandomPlayer::PlayBoard(const LiveBoard& board, const std::vector<LiveButton>& live,
                              Platform::InputQueue& queue) {
+    if (TapSkipForMoment(live, queue)) return;
     if (board.mode != _heading) {
         if (const LiveButton* home = Named(live, "HomeButton"); home && _random.Chance(0.3)) {
             Tap(*home, queue);
@@ -171,7 +227,8 @@ void RandomPlayer::PlayBoard(const LiveBoard& board, const std::vector<LiveButto
     for (const LiveButton& button : live)
         (OnBoard(board, button.object) ? boardButtons : offBoard).push_back(&button);
 
-    const double roll = _random.Unit();
+    // Heading for a streak gift, most actions go straight for the target.
+    const double roll = _stopAt == Moment::StreakGift && _random.Chance(0.9) ? 1.0 : _random.Unit();
     double edge = kStrayTap;
     if (roll < edge && !boardButtons.empty()) {
         Tap(*AnyOf(_random, boardButtons), queue);

@@ -62,10 +62,33 @@ public:
     // Writes every action, one a line with the engine's frame, to `trace` (null: none).
     void SetTrace(std::ostream* trace) { _trace = trace; }
 
+    // A moment for a crash test to kill at: the player heads for it and,
+    // once there, stops its own process (SIGSTOP) after a line on `out`; if
+    // it is let go on, it plays on as before.
+    enum class Moment {
+        None,
+        SkipResult,  // the result of a level the Skip finished is on screen
+        StreakGift,  // a streak gift is on screen, set up
+    };
+    void SetStopAt(Moment moment, std::ostream* out) {
+        _stopAt = moment;
+        _stopOut = out;
+    }
+
 private:
+    Moment _stopAt = Moment::None;
+    std::ostream* _stopOut = nullptr;
+    bool _skipTapped = false;
+    bool _giftHeadingChosen = false;
+
     enum class Phase { Ready, Releasing, KeyReleasing, Settling, Paused, Unfocused };
 
     void Act(Platform::InputQueue& queue);
+    bool AtMoment(const std::vector<LiveButton>& live) const;
+    // The mode whose streak is the fewest perfect levels from its next gift.
+    GameMode ModeNearestAGift() const;
+    // Heading for a Skip's result: taps the Skip whenever it is live.
+    bool TapSkipForMoment(const std::vector<LiveButton>& live, Platform::InputQueue& queue);
     void PlayBoard(const LiveBoard& board, const std::vector<LiveButton>& live, Platform::InputQueue& queue);
     bool PlayTowardsTarget(const LiveBoard& board, const std::vector<LiveButton>& live,
                            Platform::InputQueue& queue);

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: numora-soak [--data-dir DIR] [--levels N] [--seed N] [--fixed-step S]\n"
     "                   [--report-every N] [--stall-seconds S] [--avoid NAME]...\n"
-    "                   [--trace FILE]\n"
+    "                   [--trace FILE] [--stop-at MOMENT]\n"
     "Plays the game headless in this process, as a random but valid player: taps\n"
     "on what the live UI offers, moves towards the target with stray moves, undos\n"
     "and submits, every popup answered, all three modes. Prints the resident memory\n"
@@ -27,6 +27,9 @@ constexpr const char* kUsage =
     "  --avoid NAME        an object the player never taps (NAME* for every name\n"
     "                      that starts so), to step around a known fault; repeatable\n"
     "  --trace FILE        writes every action of the player to FILE, with its frame\n"
+    "  --stop-at MOMENT    heads for MOMENT (skip-result: the result of a level the\n"
+    "                      Skip finished; streak-gift: a streak gift set up) and\n"
+    "                      stops itself there (SIGSTOP), for a crash test to kill\n"
     "NUMORA_NOW starts the game's UTC clock as it does for the game.\n"
     "Exit status: 0 when every level was played, 1 when the game stalled or could\n"
     "not start, 2 for a bad command line.\n";
@@ -60,7 +63,7 @@ SoakOptionsResult ParseSoakOptions(const std::vector<std::string>& args) {
         }
         const bool known = arg == "--data-dir" || arg == "--levels" || arg == "--seed" ||
                            arg == "--fixed-step" || arg == "--report-every" || arg == "--stall-seconds" ||
-                           arg == "--trace" || arg == "--avoid";
+                           arg == "--trace" || arg == "--avoid" || arg == "--stop-at";
         if (!known) return fail("unknown option \"" + arg + "\"");
         if (i + 1 >= args.size()) return fail(arg + " needs a value");
         const std::string& value = args[++i];
@@ -70,6 +73,10 @@ SoakOptionsResult ParseSoakOptions(const std::vector<std::string>& args) {
         } else if (arg == "--avoid") {
             if (value.empty()) return fail("--avoid needs a name");
             o.avoided.push_back(value);
+        } else if (arg == "--stop-at") {
+            if (value != "skip-result" && value != "streak-gift")
+                return fail("--stop-at takes skip-result or streak-gift, not \"" + value + "\"");
+            o.stopAt = value;
         } else if (arg == "--trace") {
             if (value.empty()) return fail("--trace needs a file");
             o.trace = value;

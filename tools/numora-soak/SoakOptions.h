@@ -15,6 +15,7 @@ struct SoakOptions {
     double stallSeconds = 1800.0;      // of game time without a level passed
     std::vector<std::string> avoided;  // names (or NAME* prefixes) the player leaves alone
     std::string trace;                 // file for every action of the player; empty: none
+    std::string stopAt;                // "skip-result", "streak-gift" or empty (RandomPlayer::Moment)
     bool help = false;
 };
 

@@ -111,6 +111,10 @@ int SoakRun::Run(std::ostream& out) {
         HeadlessGame game(gameOptions);
         RandomPlayer player(game.Ui(), game.Engine(), _options.seed);
         player.SetAvoided(_options.avoided);
+        if (!_options.stopAt.empty())
+            player.SetStopAt(_options.stopAt == "skip-result" ? RandomPlayer::Moment::SkipResult
+                                                              : RandomPlayer::Moment::StreakGift,
+                             &out);
         std::ofstream trace;
         if (!_options.trace.empty()) {
             trace.open(_options.trace, std::ios::trunc);

@@ -1,7 +1,10 @@
 #include "platform/store/SqlitePreferenceStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -10,7 +13,9 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <string_view>
 #include <system_error>
+#include <thread>
 
 #include "platform/log/Log.h"
 
@@ -54,7 +59,39 @@ struct OpenFailure {
         const int primary = code & 0xff;
         return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
     }
+    // A read error may pass, and SQLite reports some (EIO) as damage, so
+    // damage is only believed when it is found again.
+    bool WorthRetrying() const { return FileAtFault() || (code & 0xff) == SQLITE_IOERR; }
 };
+
+// The integrity check reports a page it could not read as "unable to get the
+// page. error code=N"; N of an I/O error is a failed read, not damage.
+int UnreadPageCode(const std::string& checkText) {
+    static constexpr std::string_view marker = "error code=";
+    for (std::size_t at = checkText.find(marker); at != std::string::npos;
+         at = checkText.find(marker, at + 1)) {
+        const char* first = checkText.data() + at + marker.size();
+        int code = 0;
+        const auto [last, ec] = std::from_chars(first, checkText.data() + checkText.size(), code);
+        if (ec == std::errc() && ((code & 0xff) == SQLITE_IOERR || (code & 0xff) == SQLITE_NOMEM))
+            return code;
+    }
+    return SQLITE_OK;
+}
+
+// Why the system cannot read all of a file; empty when it can (or the file
+// is not there).
+std::string SystemReadError(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? std::string() : std::strerror(errno);
+    char buffer[65536];
+    ssize_t got;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
+    }
+    const std::string error = got < 0 ? std::strerror(errno) : "";
+    ::close(fd);
+    return error;
+}
 
 // SQLite's text for a failure, with what the system said or the likely cause.
 std::string ErrorText(sqlite3* db, int code) {
@@ -127,6 +164,7 @@ std::unique_ptr<Connection> TryOpen(const fs::path& file, OpenFailure& failure) 
     // table, which reads later fail on. The store is small, so it is cheap.
     rc = ExecSingleText(c->db, "PRAGMA integrity_check(1)", text);
     if (rc != SQLITE_OK) return fail(rc, ErrorText(c->db, rc));
+    if (const int code = UnreadPageCode(text)) return fail(code, "a page could not be read: " + text);
     if (text != "ok") return fail(SQLITE_CORRUPT, "integrity check failed: " + text);
     // A file the system lets us read but not write is opened read-only.
     if (sqlite3_db_readonly(c->db, "main") == 1) return fail(SQLITE_READONLY, "it is read-only");
@@ -346,13 +384,27 @@ long KillAtCommitFromEnvironment() {
 std::shared_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& file) {
     const fs::path target = FollowLink(file);
     OpenFailure failure;
-    std::unique_ptr<Connection> connection = TryOpen(target, failure);
+    std::unique_ptr<Connection> connection;
+    for (int attempt = 1;; ++attempt) {
+        failure = OpenFailure();
+        connection = TryOpen(target, failure);
+        if (connection || !failure.WorthRetrying() || attempt == OpenAttempts) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(OpenRetryPauseMs));
+    }
     if (!connection) {
         std::error_code ec;
         const bool present = fs::exists(target, ec);
         if (!present)
             throw PreferenceStoreError("Cannot open preference store \"" + file.string() +
                                        "\": " + failure.reason);
+        // Damage that the system cannot read back is a read error.
+        if (failure.FileAtFault())
+            for (const fs::path& part : {target, WithSuffix(target, "-wal")})
+                if (const std::string error = SystemReadError(part); !error.empty()) {
+                    failure = {SQLITE_IOERR_READ,
+                               "\"" + part.filename().string() + "\" cannot be read (" + error + ")"};
+                    break;
+                }
         if (!failure.FileAtFault())
             throw PreferenceStoreError("Cannot open preference store \"" + file.string() +
                                        "\": " + failure.reason + "; the file is left as it is");

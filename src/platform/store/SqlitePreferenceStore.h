@@ -30,6 +30,10 @@ public:
     static constexpr int OpenWaitMs = 250;
     static constexpr int WriteWaitMs = 5;
     static constexpr int CloseWaitMs = 250;
+    // A file that fails to open for a read error or damage is tried this
+    // often, this far apart, before it counts as unreadable or damaged.
+    static constexpr int OpenAttempts = 3;
+    static constexpr int OpenRetryPauseMs = 50;
 
     // Test hook for crash tests: NUMORA_STORE_KILL_AT_WRITE=N, read when a
     // store opens, kills the process with SIGKILL inside that store's Nth
@@ -41,10 +45,11 @@ public:
     // it names is opened and written, the link stays.
     //
     // A file that SQLite finds corrupt or not a database (or whose prefs table
-    // has another shape) is moved aside as "<file>.damaged-<UTC timestamp>"
+    // has another shape) at every attempt, and that the system reads without
+    // an error, is moved aside as "<file>.damaged-<UTC timestamp>"
     // (its WAL with it), an error is logged and a fresh store takes its place.
-    // Any other failure (locked by another process, disk full, I/O error,
-    // read-only, no permission) leaves the file as it is and throws
+    // Any other failure (locked by another process, disk full, an I/O error
+    // at every attempt, read-only, no permission) leaves the file as it is and throws
     // PreferenceStoreError naming the file and the reason; so do a dangling
     // link and a place where no store can be made at all.
     static std::shared_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& file);

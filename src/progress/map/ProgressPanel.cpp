@@ -22,6 +22,7 @@
 #include "progress/map/TwoElementScroll.h"
 #include "progress/stars/StarController.h"
 #include "record/AppData.h"
+#include "record/Wallet.h"
 #include "services/haptics/VibrationController.h"
 #include "shop/ShopPanel.h"
 
@@ -104,8 +105,7 @@ void ProgressPanel::OnDisable() {
     // A Key paid for a replay that never loaded goes back to the player.
     if (_pendingReplay) {
         _pendingReplay.reset();
-        AppData& data = AppData::Instance();
-        data.SetKeyBooster(data.KeyBooster() + 1);
+        Essentials::Controllers::Wallet::Credit(Essentials::Controllers::Wallet::KeyBooster, 1);
     }
     if (ActivationAnimationBehaviour* minus = _minusOneAnimation.Get()) minus->gameObject().SetActive(false);
     if (Platform::GameObject* blocker = _inputBlocker.Get()) blocker->SetActive(false);
@@ -202,11 +202,10 @@ void ProgressPanel::OnLevelClick(LevelElement& element) {
         Play(replay, "Progress");
         return;
     }
-    if (data.KeyBooster() <= 0) {
+    if (!Essentials::Controllers::Wallet::Debit(Essentials::Controllers::Wallet::KeyBooster, 1)) {
         if (ShopPanel* shop = ShopPanel::Instance()) shop->Show(1);
         return;
     }
-    data.SetKeyBooster(data.KeyBooster() - 1);
     _pendingReplay = replay;
     if (Platform::GameObject* blocker = _inputBlocker.Get()) blocker->SetActive(true);
     ActivationAnimationBehaviour* minus = _minusOneAnimation.Get();

@@ -68,7 +68,8 @@ void StarController::OnDisable() {
 
 void StarController::OnDestroy() {
     if (_duplicate) return;
-    for (const auto& [mode, total] : _starCounts) PlayerPrefs::SetInt(GetKey(mode), total);
+    // Only the totals this run changed: the others may have moved on in the store.
+    for (const GameMode mode : _changedTotals) PlayerPrefs::SetInt(GetKey(mode), _starCounts[mode]);
 }
 
 namespace {
@@ -209,6 +210,7 @@ bool StarController::TrySetLevelStars(Platform::Vector2Int level, int starCount,
     }
     int& total = Total(mode);
     total = Essentials::Extensions::NumberExtensions::SaturatingAdd(total, delta);
+    _changedTotals.insert(mode);
     CountChanged.Raise(total, delta, mode);
     PlayerPrefs::SetInt(GetKey(mode), total);
     WriteChapter(level.x, mode, stars);
@@ -253,6 +255,7 @@ void StarController::Migrate() {
     }
     int& total = Total(GameMode::Classic);
     total = Config::LevelMaxStarCount * recorded;
+    _changedTotals.insert(GameMode::Classic);
     PlayerPrefs::SetInt(GetKey(GameMode::Classic), total);
     PlayerPrefs::SetInt(kMigrationKey, 1);
     CountChanged.Raise(total, 0, GameMode::Classic);

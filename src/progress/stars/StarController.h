@@ -78,6 +78,7 @@ private:
     ChapterStars Bounded(const std::string& key, ChapterStars stars) const;
 
     std::map<GameMode, int> _starCounts;
+    std::set<GameMode> _changedTotals;
     mutable std::set<std::string> _reportedRecords;
     std::string _defaultStarCountData;
     bool _duplicate = false;

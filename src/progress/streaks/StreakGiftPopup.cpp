@@ -76,6 +76,8 @@ void StreakGiftPopup::Initialize() {
     _coinReward = Reward(streak, Config::StreakRewardBase(), Config::StreakRewardMultiplier(),
                          Config::StreakRewardCap());
     if (Platform::Text* text = _coinCountText.Get()) text->SetText("+" + std::to_string(_coinReward));
+    // Earned once shown: a run that ends before the tap pays it at the next start.
+    _credit = AppData::Instance().AwardCoins(_coinReward);
     _live.Clear();
     if (Platform::Button* button = _button.Get())
         _live += button->onClick.Subscribe(this, &StreakGiftPopup::OnContinueButtonClick);
@@ -85,7 +87,7 @@ void StreakGiftPopup::OnContinueButtonClick() {
     // Pays once per set-up: a second tap, or a call before set-up, does nothing.
     if (!_live.Clear()) return;
     // Credited when the first coin lands, or sooner if the app pauses or quits.
-    const int credit = AppData::Instance().AwardCoins(_coinReward);
+    const int credit = _credit;
     const AudioCue sound = _arriveSound;
     auto pay = [credit, sound] {
         if (AppData::Instance().LandCoins(credit)) sound.Play();

@@ -59,6 +59,7 @@ private:
 
     Platform::RoutineHandle _pendingInitialize;
     int _coinReward = 0;
+    int _credit = 0;  // the record's award of this showing's gift
     std::string _messageTextDefault;
     Platform::ConnectionSet _live;  // the continue button, from set-up on
 };

@@ -2,13 +2,11 @@
 
 #include "config/Config.h"
 #include "platform/log/Log.h"
-#include "record/AppData.h"
+#include "record/Wallet.h"
 #include "rewards/daily/DailyClaim.h"
 #include "rewards/daily/RewardedClaimSource.h"
 
 namespace Game::Behaviours {
-
-using Essentials::Controllers::AppData;
 
 void ClaimDailyCoinButton::OnEnable() {
     if (RewardedClaimSource* rewarded = _rewardedButton.Get())
@@ -24,10 +22,9 @@ void ClaimDailyCoinButton::ClaimCoins() {
         Platform::Log::Info("The daily coins were already claimed today");
         return;
     }
-    if (_updateCoinsDirectly) {
-        AppData& data = AppData::Instance();
-        data.SetCoin(data.Coin() + Models::Config::DailyRewardCoin());
-    }
+    if (_updateCoinsDirectly)
+        Essentials::Controllers::Wallet::Credit(Essentials::Controllers::Wallet::Coin,
+                                                Models::Config::DailyRewardCoin());
     DailyClaim::Claim(DailyClaim::kCoinClaimDayKey);
     Claimed.Raise();
 }

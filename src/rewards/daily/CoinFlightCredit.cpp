@@ -1,24 +1,16 @@
 #include "rewards/daily/CoinFlightCredit.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
+#include <utility>
 
 #include "presentation/currency/MovingParticleAnimator.h"
-#include "record/AppData.h"
+#include "record/Wallet.h"
 #include "services/haptics/VibrationController.h"
 
 namespace Game::Behaviours {
 
-using Essentials::Controllers::AppData;
-
 void CoinFlightCredit::Pay(int& owed) {
     if (owed == 0) return;
-    AppData& data = AppData::Instance();
-    const std::int64_t sum = static_cast<std::int64_t>(data.Coin()) + owed;
-    owed = 0;
-    data.SetCoin(static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    Essentials::Controllers::Wallet::Credit(Essentials::Controllers::Wallet::Coin, std::exchange(owed, 0));
 }
 
 void CoinFlightCredit::Fly(Generics::Packages::MovingCurrencyParticle::MovingParticleAnimator* animator,

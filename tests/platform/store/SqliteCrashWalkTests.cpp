@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
-#include "platform/store/KillAtFileWriteVfs.h"
+#include "platform/store/FaultInjectingVfs.h"
 #include "platform/store/MemoryPreferenceStore.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #include "platform/store/TempDirectory.h"
@@ -174,7 +174,7 @@ TEST_F(CrashWalk, AKillInsideAnyCommitKeepsEveryEarlierUnitAndNoneOfThatOne) {
 TEST_F(CrashWalk, AKillBeforeAnyFileWriteLeavesTheStateOfAUnitBoundary) {
     int previous = 0;
     const int killed = TestSupport::WalkKillPoints(
-        [&](int n) { return RunScript(FreshStore(), [n] { KillAtFileWriteVfs::Install(n); }); },
+        [&](int n) { return RunScript(FreshStore(), [n] { FaultInjectingVfs::Install(n); }); },
         [&](int n, const TestSupport::ChildResult& result) {
             ASSERT_TRUE(result.KilledBy(SIGKILL) || result.Succeeded()) << result.Describe();
             const int units = SurvivingUnits(lastFile, n);

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "platform/log/Log.h"
+#include "platform/store/FaultInjectingVfs.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #include "platform/store/TempDirectory.h"
 #include "support/ChildProcess.h"
@@ -59,6 +60,66 @@ void ExpectKeptWithError(const TempDirectory& dir, const TestSupport::ChildResul
     EXPECT_NE(child.output.find(reason), std::string::npos) << child.output;
     EXPECT_TRUE(ReadFile(file) == bytes) << "the file must stay as it was";
     for (const auto& name : dir.Names()) EXPECT_EQ(name.find(".damaged-"), std::string::npos) << name;
+}
+
+// A store spread over several pages, so that opening reads each of them.
+void MakeLargerStore(const fs::path& file) {
+    auto store = SqlitePreferenceStore::Open(file);
+    Platform::PreferenceStore::Transaction unit(*store);
+    for (int i = 0; i < 200; ++i) store->SetString("Entry" + std::to_string(i), std::string(100, 'x'));
+    store->SetInt("Coin", 255);
+}
+
+// The number of reads a clean open of the file makes.
+long ReadsOfAnOpen(const fs::path& file) {
+    FaultInjectingVfs::FailReads(0, 0);
+    SqlitePreferenceStore::Open(file);
+    const long reads = FaultInjectingVfs::Reads();
+    FaultInjectingVfs::Uninstall();
+    return reads;
+}
+
+TEST(SqliteOpenFailure, AReadThatFailsOnceWhileOpeningIsTriedAgainAndTheStoreKept) {
+    TempDirectory dir;
+    const fs::path file = dir / SqlitePreferenceStore::FileName;
+    MakeLargerStore(file);
+    const long reads = ReadsOfAnOpen(file);
+    ASSERT_GT(reads, 3);
+    Platform::Log::SetConsoleEnabled(false);
+    for (long n = 1; n <= reads; ++n) {
+        FaultInjectingVfs::FailReads(n, 1);
+        std::shared_ptr<SqlitePreferenceStore> store;
+        EXPECT_NO_THROW(store = SqlitePreferenceStore::Open(file)) << "read " << n;
+        FaultInjectingVfs::Uninstall();
+        if (store) {
+            EXPECT_EQ(store->GetInt("Coin"), 255) << "read " << n;
+        }
+        for (const auto& name : dir.Names()) EXPECT_EQ(name.find(".damaged-"), std::string::npos) << n;
+    }
+    Platform::Log::SetConsoleEnabled(true);
+}
+
+TEST(SqliteOpenFailure, AReadErrorThatLastsIsAnErrorThatKeepsTheStore) {
+    TempDirectory dir;
+    const fs::path file = dir / SqlitePreferenceStore::FileName;
+    MakeLargerStore(file);
+    const long reads = ReadsOfAnOpen(file);
+    const std::string bytes = ReadFile(file);
+    for (const long from : {1L, reads / 2, reads}) {
+        FaultInjectingVfs::FailReads(from, 1L << 40);
+        try {
+            SqlitePreferenceStore::Open(file);
+            ADD_FAILURE() << "expected an error from read " << from;
+        } catch (const PreferenceStoreError& e) {
+            const std::string text = e.what();
+            EXPECT_TRUE(text.starts_with("Cannot open preference store \"" + file.string() + "\": ")) << text;
+            EXPECT_TRUE(text.ends_with("; the file is left as it is")) << text;
+        }
+        FaultInjectingVfs::Uninstall();
+        EXPECT_TRUE(ReadFile(file) == bytes) << "the file must stay as it was";
+        for (const auto& name : dir.Names()) EXPECT_EQ(name.find(".damaged-"), std::string::npos) << from;
+    }
+    EXPECT_EQ(SqlitePreferenceStore::Open(file)->GetInt("Coin"), 255);
 }
 
 TEST(SqliteOpenFailure, AFullDiskIsAnErrorThatKeepsTheStore) {

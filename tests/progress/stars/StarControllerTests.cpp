@@ -277,6 +277,14 @@ TEST_F(StarControllerTest, TotalsAreWrittenBackWhenTheControllerGoes) {
     EXPECT_EQ(PlayerPrefs::GetInt("TotalStarCount", -1), 4);
 }
 
+TEST_F(StarControllerTest, TotalsTheRunDidNotChangeAreLeftToTheStore) {
+    StarController* stars = Start();
+    ASSERT_TRUE(stars->TrySetLevelStars({1, 1}, 4, GameMode::Classic));
+    PlayerPrefs::SetInt("TotalStarCountMoves", 24);  // by another hand
+    _env.reset();
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalStarCountMoves", -1), 24);
+}
+
 TEST_F(StarControllerTest, ASecondControllerRemovesItself) {
     StarController* first = Start();
     first->TrySetLevelStars({1, 1}, 4, GameMode::Classic);

@@ -100,6 +100,16 @@ protected:
     DailyElement_CoinMenuPopup* offer = nullptr;
 };
 
+TEST(ClaimDailyCoinButton, TheDailyCoinsStopAtTheTopOfTheBalance) {
+    TestSupport::EngineWithRecord run;
+    DailyClock clock(DailyClock::At(10));
+    run.Data().SetCoin(2147483640);
+    GameObject* object = GameObject::Create("DailyCoinShopButton");
+    auto* claim = object->AddComponent<ClaimDailyCoinButton>();
+    claim->ClaimCoins();
+    EXPECT_EQ(run.Data().Coin(), 2147483647);
+}
+
 TEST_F(CoinMenuPopupTest, IsOfferedOnlyAfterTheGiftAndNotWithinItsDelayOfTheLastOffer) {
     host->SetActive(true);
     EXPECT_FALSE(popup->ActiveSelf()) << "not in the first 30 seconds";

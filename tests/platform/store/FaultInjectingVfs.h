@@ -4,20 +4,54 @@
 
 #include <csignal>
 
-// A SQLite VFS over the system's one that kills the process with SIGKILL
+// A SQLite VFS over the system's one, installed as the default VFS so a
+// store opened afterwards uses it. Install(N) kills the process with SIGKILL
 // just before its Nth write to any database file (the store, its WAL, a
-// journal), like a kill that lands between two write calls. Installed as the
-// default VFS, so a store opened afterwards uses it. For forked children.
-class KillAtFileWriteVfs {
+// journal), like a kill that lands between two write calls: for forked
+// children. FailReads makes reads fail the way the system VFS reports EIO.
+class FaultInjectingVfs {
 public:
     static void Install(long killAtWrite) {
         State& s = TheState();
         s.killAt = killAtWrite;
         s.writes = 0;
-        if (s.real) return;
+        Register();
+    }
+
+    // Writes so far since Install.
+    static long Writes() { return TheState().writes; }
+
+    // Reads number `from` (counted from 1 since this call) to from + count - 1
+    // fail with SQLITE_IOERR_CORRUPTFS, what the system VFS makes of EIO.
+    static void FailReads(long from, long count) {
+        State& s = TheState();
+        s.reads = 0;
+        s.failReadsFrom = from;
+        s.failReadsCount = count;
+        Register();
+    }
+
+    // Reads so far since FailReads.
+    static long Reads() { return TheState().reads; }
+
+    // The system's VFS is the default again.
+    static void Uninstall() {
+        State& s = TheState();
+        s.killAt = 0;
+        s.failReadsCount = 0;
+        if (s.real) sqlite3_vfs_register(s.real, 1);
+    }
+
+private:
+    static void Register() {
+        State& s = TheState();
+        if (s.real) {
+            sqlite3_vfs_register(&s.vfs, 1);
+            return;
+        }
         s.real = sqlite3_vfs_find(nullptr);
         s.vfs = *s.real;
-        s.vfs.zName = "kill-at-file-write";
+        s.vfs.zName = "fault-injecting";
         s.vfs.szOsFile = static_cast<int>(sizeof(File)) + s.real->szOsFile;
         s.vfs.pAppData = nullptr;
         s.vfs.pNext = nullptr;
@@ -43,10 +77,6 @@ public:
         sqlite3_vfs_register(&s.vfs, 1);
     }
 
-    // Writes so far since Install.
-    static long Writes() { return TheState().writes; }
-
-private:
     struct File {
         sqlite3_file base;
         sqlite3_file* real;
@@ -57,6 +87,9 @@ private:
         sqlite3_io_methods methods{};
         long writes = 0;
         long killAt = 0;
+        long reads = 0;
+        long failReadsFrom = 0;
+        long failReadsCount = 0;
     };
     static State& TheState() {
         static State state;
@@ -80,6 +113,10 @@ private:
         m.iVersion = 3;
         m.xClose = [](sqlite3_file* f) { return R(f)->pMethods->xClose(R(f)); };
         m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+            State& s = TheState();
+            const long read = ++s.reads;
+            if (read >= s.failReadsFrom && read < s.failReadsFrom + s.failReadsCount)
+                return SQLITE_IOERR_CORRUPTFS;
             return R(f)->pMethods->xRead(R(f), b, n, o);
         };
         m.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
