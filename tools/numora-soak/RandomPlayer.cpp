@@ -93,10 +93,21 @@ RandomPlayer::~RandomPlayer() {
 void RandomPlayer::LevelPassed(GameMode) {
     if (--_levelsToNextHeading > 0) return;
     _levelsToNextHeading = _random.Between(3, 10);
-    _heading = _stopAt == Moment::StreakGift
-                   ? ModeNearestAGift()
-                   : Game::Behaviours::kGameModes[static_cast<size_t>(_random.Below(3))];
+    _heading = _stopAt == Moment::StreakGift ? ModeNearestAGift() : NextHeading();
     _menuVisitsForHeading = 0;
+}
+
+GameMode RandomPlayer::NextHeading() {
+    // Every mode in each round of three headings, in a random order: a soak
+    // of any length visits all of them, whatever its random walk.
+    if (_headings.empty()) {
+        _headings.assign(Game::Behaviours::kGameModes.begin(), Game::Behaviours::kGameModes.end());
+        for (size_t i = _headings.size(); i > 1; --i)
+            std::swap(_headings[i - 1], _headings[static_cast<size_t>(_random.Below(static_cast<int>(i)))]);
+    }
+    const GameMode next = _headings.back();
+    _headings.pop_back();
+    return next;
 }
 
 void RandomPlayer::Settle(int frames) {

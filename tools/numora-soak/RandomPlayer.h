@@ -87,6 +87,7 @@ private:
     bool AtMoment(const std::vector<LiveButton>& live) const;
     // The mode whose streak is the fewest perfect levels from its next gift.
     GameMode ModeNearestAGift() const;
+    GameMode NextHeading();
     // Heading for a Skip's result: taps the Skip whenever it is live.
     bool TapSkipForMoment(const std::vector<LiveButton>& live, Platform::InputQueue& queue);
     void PlayBoard(const LiveBoard& board, const std::vector<LiveButton>& live, Platform::InputQueue& queue);
@@ -111,6 +112,7 @@ private:
     Platform::Vector2 _pointer;
     Platform::Key _key = Platform::Key::Unknown;
     GameMode _heading = GameMode::Classic;
+    std::vector<GameMode> _headings;  // what is left of this round of headings
     int _levelsToNextHeading = 0;
     int _menuVisitsForHeading = 0;
     bool _onMenu = false;
