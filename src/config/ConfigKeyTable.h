@@ -58,4 +58,5 @@
     INT(AppVersionAndroid, 7, false)                                        \
     BOOL(ShowAndroid, false, false)                                         \
     BOOL(CanBeContinueAndroid, true, false)                                 \
-    STRING(NewAppUrlAndroid, Config::DefaultNewAppUrlAndroid, false)
+    STRING(NewAppUrlAndroid, Config::DefaultNewAppUrlAndroid, false)        \
+    STRING(ShareBaseUrl, "", true)

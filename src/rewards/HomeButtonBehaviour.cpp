@@ -4,6 +4,7 @@
 #include "play/CountdownBehaviour.h"
 #include "play/LevelEntity.h"
 #include "play/LevelExtension_Input.h"
+#include "play/LevelSession.h"
 #include "progress/streaks/StreakBreakPopup.h"
 
 namespace Game::Behaviours {
@@ -13,6 +14,9 @@ using Models::Config;
 bool HomeButtonBehaviour::WarnsBeforeLeaving() const {
     const LevelEntity* level = _level.Get();
     if (level == nullptr || !level->Data()) return false;
+    // A shared level keeps no streak to break.
+    const Controllers::ILevelSession* session = Controllers::ILevelSession::Current();
+    if (session && session->IsShared()) return false;
     const LevelExtension_Input* input = level->Input();
     const bool moved = input && input->FirstMoveMade();
     switch (level->Data()->Mode) {

@@ -10,6 +10,7 @@ class ChapterEndController;
 class FailPopup;
 class LevelCompletePopup;
 class LevelEntity;
+class SharedLevelEndPopup;
 class StreakGiftPopup;
 class StreakOverPopup;
 
@@ -26,6 +27,7 @@ public:
     Platform::Ref<LevelCompletePopup> _levelCompletePopup;
     Platform::Ref<ChapterEndController> _chapterEndController;
     Platform::Ref<StreakGiftPopup> _streakGiftPopup;
+    Platform::Ref<SharedLevelEndPopup> _sharedLevelEndPopup;  // ends every shared level; may be absent
     // ----
 
     void OnLevelCompleted(bool success);

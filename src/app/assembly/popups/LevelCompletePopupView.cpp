@@ -13,6 +13,7 @@
 #include "rewards/LevelCompletePopup.h"
 #include "rewards/NextPuzzleButton.h"
 #include "rewards/ResultPopupFrameModeSwitchBehaviour.h"
+#include "rewards/ShareResultButton.h"
 #include "rewards/TryAgainButton_LevelComplete.h"
 #include "screens/PanelBehaviour.h"
 
@@ -107,6 +108,17 @@ LevelCompletePopupView LevelCompletePopupView::Build(GameObject& layer, const Bu
 
     SolutionDisplayElementBehaviour* moves = BuildMoves(card);
 
+    // In the corner beside the badge: it never moves the card's rows.
+    constexpr Platform::Vector2 kShareSize{200.0f, 96.0f};
+    GameObject* shareObject =
+        Kit::Placed(card, "ShareButton", {1.0f, 0.0f},
+                    {-40.0f - kShareSize.x / 2.0f, 40.0f + kShareSize.y / 2.0f}, kShareSize);
+    Platform::Button* shareButton =
+        Kit::MakeButton(*shareObject, Sprite::RoundedRect(40.0f), PaletteToken::SurfaceSunken);
+    Kit::Label(*Kit::Filled(*shareObject, "Caption"), "Share", Kit::Strong(40.0f));
+    auto* share = shareObject->AddComponent<ShareResultButton>();
+    share->_button = shareButton;
+
     Platform::Button* nextButton = Kit::WideButton(
         card, "NextPuzzleButton", 820.0f + kBelowBadge + kBelowMoves, "Continue", Kit::ButtonKind::Primary);
     auto* next = nextButton->gameObject().AddComponent<NextPuzzleButton>();
@@ -148,6 +160,7 @@ LevelCompletePopupView LevelCompletePopupView::Build(GameObject& layer, const Bu
     view.Popup = popup;
     view.Stars = stars;
     view.Moves = moves;
+    view.Share = share;
     return view;
 }
 
