@@ -145,4 +145,18 @@ TEST_F(SharedLevelRun, ABadLevelCodeStopsTheRunAndChangesNothing) {
     EXPECT_EQ(PrefsRows(_dir.Path()), before);
 }
 
+TEST(ShareRun, AnOwnResultIsSharedWithTheLevelsCodeWhenNoLinkBaseIsSet) {
+    E2e::TempDir dir;
+    const fs::path urls = dir.Path() / "urls.log";
+    E2e::RunOptions options;
+    options.workingDir = dir.Path();
+    options.env = {"NUMORA_URL_LOG=" + urls.string()};
+    const std::string script = std::string(NUMORA_SOURCE_DIR) + "/tests/e2e/share-first-level.txt";
+    auto r =
+        E2e::Run("numora", {"--headless", "--data-dir", dir.Path().string(), "--script", script}, options);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(ReadFile(urls), "share:Numora Classic 1-1 ★★★★ 5 moves Classic-1-1\n");
+    EXPECT_EQ(LabelOf(E2e::ReadUiDump(dir.Path() / "share-first-level.json"), "Toast"), "Copied");
+}
+
 }  // namespace

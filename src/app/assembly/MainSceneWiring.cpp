@@ -128,7 +128,7 @@ void WireSharedLevel(const MainSceneReceipts& r) {
     r.SharedEnd.Popup->_level = board;
     r.SharedEnd.Stars->_level = board;
     for (Game::Behaviours::ShareResultButton* share :
-         {r.SharedEnd.Share.Get(), r.LevelComplete.Share.Get()}) {
+         {r.SharedEnd.Share.Get(), r.LevelComplete.Share.Get(), r.ChapterEnd.Share.Get()}) {
         share->_level = board;
         share->_toast = r.Toast.Toast;
     }

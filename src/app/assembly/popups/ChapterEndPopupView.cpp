@@ -2,8 +2,10 @@
 
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
+#include "app/assembly/popups/ShareCornerButton.h"
 #include "platform/ui/Button.h"
 #include "progress/stars/ChapterEndController.h"
+#include "rewards/ShareResultButton.h"
 #include "screens/PanelBehaviour.h"
 
 namespace App {
@@ -24,6 +26,7 @@ ChapterEndPopupView ChapterEndPopupView::Build(GameObject& layer, const BuildCon
     Platform::Button* nextButton =
         Kit::WideButton(card, "NextChapterButton", 660.0f, "Next chapter", Kit::ButtonKind::Primary);
     p.SetPrimary(nextButton);
+    Game::Behaviours::ShareResultButton* share = BuildShareCornerButton(card);
 
     // The controller stays active between showings, so its button binding lasts.
     GameObject* host = Kit::Child(layer, "ChapterEnd");
@@ -39,6 +42,7 @@ ChapterEndPopupView ChapterEndPopupView::Build(GameObject& layer, const BuildCon
     ChapterEndPopupView view;
     view.Root = p.Root;
     view.Controller = controller;
+    view.Share = share;
     return view;
 }
 

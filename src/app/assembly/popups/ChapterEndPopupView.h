@@ -5,18 +5,21 @@
 
 namespace Game::Behaviours {
 class ChapterEndController;
-}
+class ShareResultButton;
+}  // namespace Game::Behaviours
 
 namespace App {
 
 struct BuildContext;
 
 // "ChapterEndPopup": a trophy, a cheer and NextChapterButton (also Enter)
-// after the last level of a chapter. Its controller lives beside the popup
+// after the last level of a chapter, ShareButton at the card's top right.
+// Its controller lives beside the popup
 // and stays active between showings.
 struct ChapterEndPopupView {
     Platform::Ref<Platform::GameObject> Root;
     Platform::Ref<Game::Behaviours::ChapterEndController> Controller;
+    Platform::Ref<Game::Behaviours::ShareResultButton> Share;  // its _level and _toast are wired
 
     static ChapterEndPopupView Build(Platform::GameObject& layer, const BuildContext& context);
 };

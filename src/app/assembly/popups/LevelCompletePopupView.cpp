@@ -4,6 +4,7 @@
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
 #include "app/assembly/popups/ResultStars.h"
+#include "app/assembly/popups/ShareCornerButton.h"
 #include "hints/SolutionDisplayElementBehaviour.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -108,16 +109,7 @@ LevelCompletePopupView LevelCompletePopupView::Build(GameObject& layer, const Bu
 
     SolutionDisplayElementBehaviour* moves = BuildMoves(card);
 
-    // In the corner beside the badge: it never moves the card's rows.
-    constexpr Platform::Vector2 kShareSize{200.0f, 96.0f};
-    GameObject* shareObject =
-        Kit::Placed(card, "ShareButton", {1.0f, 0.0f},
-                    {-40.0f - kShareSize.x / 2.0f, 40.0f + kShareSize.y / 2.0f}, kShareSize);
-    Platform::Button* shareButton =
-        Kit::MakeButton(*shareObject, Sprite::RoundedRect(40.0f), PaletteToken::SurfaceSunken);
-    Kit::Label(*Kit::Filled(*shareObject, "Caption"), "Share", Kit::Strong(40.0f));
-    auto* share = shareObject->AddComponent<ShareResultButton>();
-    share->_button = shareButton;
+    Game::Behaviours::ShareResultButton* share = BuildShareCornerButton(card);
 
     Platform::Button* nextButton = Kit::WideButton(
         card, "NextPuzzleButton", 820.0f + kBelowBadge + kBelowMoves, "Continue", Kit::ButtonKind::Primary);
