@@ -109,9 +109,9 @@ bool LevelController::LoadSharedLevel(const Behaviours::LevelCode& code) {
 }
 
 void LevelController::BackToOwnLevel() {
-    GameMode mode = AppData::Instance().Mode();
-    if (!IsGameMode(mode)) mode = GameMode::Classic;
-    LoadLevel(AppData::Instance().GetChapter(mode), AppData::Instance().GetLevel(mode), mode, false);
+    const AppData& data = AppData::Instance();
+    const GameMode mode = IsGameMode(data.Mode()) ? data.Mode() : GameMode::Classic;
+    LoadLevel(data.GetChapter(mode), data.GetLevel(mode), mode, false);
 }
 
 bool LevelController::Place(int chapter, int level, GameMode mode, bool reload, bool shared) {

@@ -17,7 +17,8 @@ class StreakOverPopup;
 // Chooses the popups that follow the end of a level on the board: on the
 // player's frontier a streak at risk gets the streak-over popup instead of
 // anything else; otherwise the result (or chapter-end) or fail popup, and the
-// streak gift queued behind the result when the coming streak pays one.
+// streak gift queued behind the result when the coming streak pays one. A
+// shared level, which records nothing, ends on its own card alone.
 class LevelEndFlow : public Platform::Component {
 public:
     // ---- set in the scene ----

@@ -14,8 +14,7 @@ struct BuildContext;
 
 // "ChapterEndPopup": a trophy, a cheer and NextChapterButton (also Enter)
 // after the last level of a chapter, ShareButton at the card's top right.
-// Its controller lives beside the popup
-// and stays active between showings.
+// Its controller lives beside the popup and stays active between showings.
 struct ChapterEndPopupView {
     Platform::Ref<Platform::GameObject> Root;
     Platform::Ref<Game::Behaviours::ChapterEndController> Controller;
