@@ -5,7 +5,10 @@
 
 #include "SessionRig.h"
 #include "platform/log/Log.h"
+#include "platform/ui/Graphic.h"
 #include "play/SharedLevelEntry.h"
+#include "play/SharedLevelStripBehaviour.h"
+#include "presentation/animations/ToastBehaviour.h"
 #include "progress/stars/StarController.h"
 #include "rewards/SharedLevelEndPopup.h"
 
@@ -116,6 +119,42 @@ TEST(SharedLevel, ACodeGivenBeforeTheSessionStartsIsItsFirstLevel) {
     EXPECT_EQ(rig.controller->LevelNo(), 3);
     EXPECT_FALSE(SharedLevelEntry::TakePending()) << "taken once";
     EXPECT_EQ(rig.Data().GetChapter(GameMode::Classic), 2);
+}
+
+TEST(SharedLevel, TheStripNamesTheLevelHidesTheBoostersAndTellsARefusedLink) {
+    SharedRig rig;
+    GameObject* host = GameObject::Create("SharedLevel", rig.root);
+    GameObject* strip = GameObject::Create("SharedLevelStrip", host);
+    GameObject* booster = GameObject::Create("SkipButton", rig.root);
+    GameObject* toastObject = GameObject::Create("Toast", rig.root);
+    toastObject->SetActive(false);
+    auto* toast = toastObject->AddComponent<Game::Behaviours::ToastBehaviour>();
+    toast->_text = toastObject->AddComponent<Platform::Text>();
+    auto* behaviour = host->AddComponent<Game::Behaviours::SharedLevelStripBehaviour>();
+    behaviour->_level = rig.board;
+    behaviour->_strip = strip;
+    behaviour->_label = strip->AddComponent<Platform::Text>();
+    behaviour->_hiddenWhileShared = {booster};
+    behaviour->_toast = toast;
+    rig.StartSession();
+    EXPECT_FALSE(strip->ActiveSelf());
+    EXPECT_TRUE(booster->ActiveSelf());
+
+    SharedLevelEntry::Open("countdown-2-4");
+    EXPECT_TRUE(strip->ActiveSelf());
+    EXPECT_EQ(behaviour->_label->GetText(), "Shared level · Countdown 2-4");
+    EXPECT_FALSE(booster->ActiveSelf());
+
+    SharedLevelEntry::Open("Countdown-2-9");
+    EXPECT_TRUE(toastObject->ActiveSelf());
+    EXPECT_EQ(toast->_text->GetText(), "That level link is not valid");
+    EXPECT_TRUE(rig.controller->IsShared()) << "the level on the board stays";
+    rig.h.Advance(Game::Behaviours::SharedLevelStripBehaviour::kRefusedSeconds + 0.1);
+    EXPECT_FALSE(toastObject->ActiveSelf());
+
+    rig.controller->BackToOwnLevel();
+    EXPECT_FALSE(strip->ActiveSelf());
+    EXPECT_TRUE(booster->ActiveSelf());
 }
 
 }  // namespace
