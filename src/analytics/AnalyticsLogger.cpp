@@ -123,6 +123,10 @@ void AnalyticsLogger::LogActiveAdLayer(int adLayer) {
     SendToApp("ActiveAdLayer", {Integer("AdLayer", adLayer)});
 }
 
+void AnalyticsLogger::LogSharedLevelOpened(const std::string& code) {
+    SendToApp("SharedLevelOpened", {Text("Code", code)});
+}
+
 void AnalyticsLogger::LogEvent(const std::string& eventName) {
     SendToApp(eventName, {});
 }

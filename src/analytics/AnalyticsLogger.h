@@ -49,6 +49,8 @@ public:
     // Sends what the impression reports; adUnitId is the unit the game asked for.
     static void LogAdRevenue(const std::string& adUnitId, const AdImpression& impression);
     static void LogActiveAdLayer(int adLayer);
+    // A level opened from its code ("Moves-3-2"), outside the level funnel.
+    static void LogSharedLevelOpened(const std::string& code);
     static void LogEvent(const std::string& eventName);
     static void LogEvent(const std::string& eventName, const std::string& parameterName, int value);
     static void LogEvent(const std::string& eventName, std::vector<Parameter> parameters);

@@ -38,6 +38,7 @@
 #include "platform/ui/SdlInput.h"
 #include "platform/ui/UiPainter.h"
 #include "platform/ui/UiSystem.h"
+#include "play/SharedLevelEntry.h"
 #include "record/AppData.h"
 #include "remote/RemoteConfigController.h"
 
@@ -376,6 +377,8 @@ int Application::Run() {
     p.adsInstalled = std::make_unique<Platform::Ads::ScopedAdMediation>(p.ads.get());
     p.scenes = std::make_unique<SceneAssembly>(p.audio.get());
     p.scenes->RegisterScenes();
+    // A level from --level, already known to be valid, is the first the level controller places.
+    if (!_options.levelCode.empty()) Game::Controllers::SharedLevelEntry::Open(_options.levelCode);
     Platform::SceneManager::LoadScene(SceneAssembly::kFirstScene);
 
     FrameTimes frameTimes;

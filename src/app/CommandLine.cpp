@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "levels/LevelCode.h"
 #include "platform/remoteconfig/UrlFetcher.h"
 
 namespace App {
@@ -34,7 +35,7 @@ bool ParseInRange(const std::string& text, double low, double high, double& out)
 std::string Usage() {
     return "usage: numora [--data-dir DIR] [--headless] [--frames N | --seconds S] [--fixed-step S]\n"
            "              [--script FILE] [--window WxH] [--frame-stats] [--no-vsync]\n"
-           "              [--remote-config URL]\n"
+           "              [--remote-config URL] [--level MODE-CHAPTER-LEVEL]\n"
            "              [--help] [--version]\n";
 }
 
@@ -94,6 +95,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !Platform::RemoteConfig::UrlFetcher::IsSupported(v))
                 return fail("--remote-config needs an http://, https:// or file:// URL");
             o.remoteConfigUrl = v;
+        } else if (arg == "--level") {
+            if (!value(v)) return fail("--level needs a level code such as Moves-3-2");
+            const Game::Behaviours::LevelCodeParse parse = Game::Behaviours::ParseLevelCode(v);
+            if (!parse.Code) return fail("--level " + v + ": That level link is not valid: " + parse.Error);
+            o.levelCode = v;
         } else if (arg == "--window") {
             size_t x = std::string::npos;
             int w = 0, h = 0;

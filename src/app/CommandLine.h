@@ -14,6 +14,7 @@ struct Options {
     double fixedStep = 1.0 / 60.0;
     std::string scriptPath;
     std::string remoteConfigUrl;  // empty: NUMORA_REMOTE_CONFIG_URL, else none
+    std::string levelCode;        // --level: a shared level to open, as written ("Moves-3-2"); empty: none
     int windowWidth = 450;
     int windowHeight = 800;
     bool vsync = true;        // --no-vsync: the loop paces itself, so frame stats show work time

@@ -66,4 +66,5 @@
     INT(AppVersionAndroid, 7, false, 0, Config::HighestVersionCode)                                  \
     BOOL(ShowAndroid, false, false)                                                                  \
     BOOL(CanBeContinueAndroid, true, false)                                                          \
-    STRING(NewAppUrlAndroid, Config::DefaultNewAppUrlAndroid, false, Config::LongestLink)
+    STRING(NewAppUrlAndroid, Config::DefaultNewAppUrlAndroid, false, Config::LongestLink)            \
+    STRING(ShareBaseUrl, "", true, Config::LongestLink)

@@ -60,7 +60,7 @@ void LevelExtension_Tutorial::OnLevelUpdated(bool) {
         return;
     }
     const ILevelSession* session = ILevelSession::Current();
-    if (session && session->Mode() == GameMode::Classic &&
+    if (session && !session->IsShared() && session->Mode() == GameMode::Classic &&
         IsFirstClassicLevel(session->ChapterNo(), session->LevelNo()))
         Run();
 }

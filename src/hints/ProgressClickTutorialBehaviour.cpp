@@ -25,8 +25,8 @@ void ProgressClickTutorialBehaviour::OnDisable() {
 
 void ProgressClickTutorialBehaviour::OnLevelUpdated(bool) {
     const ILevelSession* session = ILevelSession::Current();
-    const bool invite = session && session->Mode() == GameMode::Classic && session->ChapterNo() == 2 &&
-                        session->LevelNo() == 1;
+    const bool invite = session && !session->IsShared() && session->Mode() == GameMode::Classic &&
+                        session->ChapterNo() == 2 && session->LevelNo() == 1;
     // Only the level that invites shows the pointer; the others leave it hidden.
     ShowPointer(invite);
     if (!invite) {

@@ -18,7 +18,8 @@ void NotificationRequestBehaviour::OnDisable() {
 
 void NotificationRequestBehaviour::OnLevelUpdated(bool) {
     const Game::Controllers::ILevelSession* session = Game::Controllers::ILevelSession::Current();
-    if (!session || session->LevelNo() == 1) return;
+    // A shared level is not the player's progress past the first level.
+    if (!session || session->LevelNo() == 1 || session->IsShared()) return;
     Platform::Log::Info("Request Notification");
     _live.Clear();
     if (auto* notifications = Game::Controllers::NotificationController::Instance())

@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,6 +21,7 @@
 #include "play/BoosterUseSource.h"
 #include "play/LevelEntity.h"
 #include "play/LevelExtension_Input.h"
+#include "play/SharedLevelEntry.h"
 #include "play/TileArithmetic.h"
 #include "record/AppData.h"
 #include "record/Wallet.h"
@@ -91,7 +93,9 @@ void LevelController::Start() {
     }
     for (const GameMode each : Behaviours::kGameModes) RepairFrontier(data, each);
     SettleSkip(true);
-    LoadLevel(data.GetChapter(mode), data.GetLevel(mode), mode, false);
+    const std::optional<Behaviours::LevelCode> shared = SharedLevelEntry::TakePending();
+    if (!shared || !LoadSharedLevel(*shared))
+        LoadLevel(data.GetChapter(mode), data.GetLevel(mode), mode, false);
     _initialized = true;
     Initialized.Raise();
 }
@@ -125,18 +129,35 @@ void LevelController::SettleSkip(bool refund) {
 }
 
 void LevelController::LoadLevel(int chapter, int level, GameMode mode, bool reload) {
+    Place(chapter, level, mode, reload, false);
+}
+
+bool LevelController::LoadSharedLevel(const Behaviours::LevelCode& code) {
+    if (!Place(code.Chapter, code.Level, code.Mode, false, true)) return false;
+    Platform::Log::Info("Shared level " + code.ToString());
+    AnalyticsLogger::LogSharedLevelOpened(code.ToString());
+    return true;
+}
+
+void LevelController::BackToOwnLevel() {
+    const AppData& data = AppData::Instance();
+    const GameMode mode = IsGameMode(data.Mode()) ? data.Mode() : GameMode::Classic;
+    LoadLevel(data.GetChapter(mode), data.GetLevel(mode), mode, false);
+}
+
+bool LevelController::Place(int chapter, int level, GameMode mode, bool reload, bool shared) {
     // Leaving a level a Skip was spent on: its finished result was declined;
     // a solve cut short is given back.
     const Behaviours::LevelEntity* leaving = _level.Get();
     SettleSkip(!leaving || !leaving->CurrentSuccessState());
     if (!IsPlayable(chapter, level)) {
         Platform::Log::Error("No level " + Position(chapter, level) + " to load");
-        return;
+        return false;
     }
     const auto builder = _levelBuilders.find(mode);
     if (builder == _levelBuilders.end() || !builder->second) {
         Platform::Log::Error("No level builder for " + Behaviours::ToString(mode));
-        return;
+        return false;
     }
     const int seed = Config::GetSeed(mode);
     std::shared_ptr<Behaviours::LevelData> data;
@@ -145,22 +166,26 @@ void LevelController::LoadLevel(int chapter, int level, GameMode mode, bool relo
     } catch (const std::exception& e) {
         Platform::Log::Error("Level " + Position(chapter, level) + " of " + Behaviours::ToString(mode) +
                              " could not be built: " + e.what());
-        return;
+        return false;
     }
-    if (!data) return;
+    if (!data) return false;
     _levelLoadTime = Platform::Time::unscaledTimeAsDouble();
     _chapterNo = chapter;
     _levelNo = level;
     _mode = mode;
-    AppData::Instance().SetMode(mode);
+    _shared = shared;
     data->Mode = mode;
-    AnalyticsLogger::LogLevelLoadedEvent(AnalyticsLogger::TotalLevelIndex(chapter, level), chapter, level,
-                                         mode);
+    if (!shared) {
+        AppData::Instance().SetMode(mode);
+        AnalyticsLogger::LogLevelLoadedEvent(AnalyticsLogger::TotalLevelIndex(chapter, level), chapter, level,
+                                             mode);
+    }
     if (Behaviours::LevelEntity* board = _level.Get()) board->Set(std::move(data), reload);
+    return true;
 }
 
 void LevelController::ReloadLevel() {
-    LoadLevel(_chapterNo, _levelNo, _mode, true);
+    Place(_chapterNo, _levelNo, _mode, true, _shared);
 }
 
 bool LevelController::IsFrontier(int chapter, int level, GameMode mode) {
@@ -169,6 +194,11 @@ bool LevelController::IsFrontier(int chapter, int level, GameMode mode) {
 }
 
 void LevelController::Pass(bool winState, int number) {
+    // A shared level is never recorded: moving on from it is going back.
+    if (_shared) {
+        BackToOwnLevel();
+        return;
+    }
     // Everything a pass records (stars, total, frontier, streaks, and the rest
     // of the record) commits as one unit: a crash leaves the state before the
     // pass or after it, never between.

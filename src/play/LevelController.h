@@ -9,6 +9,7 @@
 #include "config/GameMode.h"
 #include "framework/utilities/SingletonBehaviour.h"
 #include "levels/LevelBuilderDictionary.h"
+#include "levels/LevelCode.h"
 #include "levels/PassOffsets.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -53,7 +54,8 @@ public:
     GameMode Mode() const override { return _mode; }
     bool IsInitialized() const { return _initialized; }
     bool IsLastLevelOfAStage() const override;
-    bool IsOnFrontier() const override { return IsFrontier(_chapterNo, _levelNo, _mode); }
+    bool IsOnFrontier() const override { return !_shared && IsFrontier(_chapterNo, _levelNo, _mode); }
+    bool IsShared() const override { return _shared; }
     double LevelLoadTime() const { return _levelLoadTime; }  // the game's unscaled seconds
 
     // Builds and places a level. A position no builder can make (a chapter
@@ -61,6 +63,12 @@ public:
     // changes nothing.
     void LoadLevel(int chapter, int level, GameMode mode, bool reload = false);
     void ReloadLevel() override;
+    // Plays the level of `code` with its mode's rules but outside the
+    // record: no stars, streak, frontier, mode of the last level or level
+    // funnel event, only "SharedLevelOpened"; retries stay shared until the
+    // player goes back. False when it could not be built.
+    bool LoadSharedLevel(const Behaviours::LevelCode& code);
+    void BackToOwnLevel() override;
     // The player moves on: with the submitted number after a success, with
     // the selected number (0 for none) after a failure.
     void Pass(bool winState, int number) override;
@@ -92,7 +100,12 @@ private:
     static void SettleSkip(bool refund);
 
     Platform::ScopedConnection _skipSpent;
+
+    // Builds and places a level; false when none could be made.
+    bool Place(int chapter, int level, GameMode mode, bool reload, bool shared);
+
     bool _initialized = false;
+    bool _shared = false;
     int _chapterNo = 1;
     int _levelNo = 1;
     GameMode _mode = GameMode::Classic;

@@ -23,6 +23,10 @@ public:
     virtual void Pass(bool winState, int number) = 0;
     // The same level again, without passing it.
     virtual void ReloadLevel() = 0;
+    // A level opened from a code, played outside the player's record.
+    virtual bool IsShared() const { return false; }
+    // Leaves a shared level for the player's own level of the mode played last.
+    virtual void BackToOwnLevel() {}
 
     // The session of the running scene, or null after the line "There is no
     // LevelController in scene".

@@ -18,7 +18,7 @@ void MovesTrackerBehaviour::OnDisable() {
 
 void MovesTrackerBehaviour::OnOperationMade() {
     const auto* controller = Controllers::LevelController::Instance();
-    if (!controller || controller->Mode() != GameMode::Classic) return;
+    if (!controller || controller->Mode() != GameMode::Classic || controller->IsShared()) return;
     auto& data = Essentials::Controllers::AppData::Instance();
     data.SetTotalMovesCount(
         Essentials::Extensions::NumberExtensions::SaturatingAdd(data.TotalMovesCount(), 1));

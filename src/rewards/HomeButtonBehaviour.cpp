@@ -4,6 +4,7 @@
 #include "play/CountdownBehaviour.h"
 #include "play/LevelEntity.h"
 #include "play/LevelExtension_Input.h"
+#include "play/LevelSession.h"
 #include "progress/streaks/StreakBreakPopup.h"
 #include "record/AppData.h"
 
@@ -17,6 +18,9 @@ bool HomeButtonBehaviour::WarnsBeforeLeaving() const {
     if (level == nullptr || !level->Data()) return false;
     // With no streak there is nothing to lose, and the warning would be false.
     if (AppData::Instance().GetCurrentStreak(level->Data()->Mode) <= 0) return false;
+    // A shared level keeps no streak to break.
+    const Controllers::ILevelSession* session = Controllers::ILevelSession::Current();
+    if (session && session->IsShared()) return false;
     const LevelExtension_Input* input = level->Input();
     const bool moved = input && input->FirstMoveMade();
     switch (level->Data()->Mode) {

@@ -11,6 +11,7 @@
 #include "rewards/FailPopup.h"
 #include "rewards/LevelCompletePopup.h"
 #include "rewards/LevelResultBehaviour.h"
+#include "rewards/SharedLevelEndPopup.h"
 #include "screens/PopupQueueController.h"
 
 namespace Game::Behaviours {
@@ -61,13 +62,20 @@ void LevelEndFlow::OnLevelCompleted(bool success) {
 void LevelEndFlow::OpenGameEndPopups() {
     const LevelEntity* level = _level.Get();
     if (!level) return;
+    const ILevelSession* session = ILevelSession::Current();
+    PopupQueueController* queue = PopupQueueController::Instance();
+    SharedLevelEndPopup* shared = _sharedLevelEndPopup.Get();
+    if (session && session->IsShared() && shared) {
+        if (queue) queue->RegisterPopup(shared->PopupBehaviour());
+        shared->Show(level->CurrentSuccessState(),
+                     level->CurrentSuccessState() ? level->SelectedNumber() : 0);
+        return;
+    }
     if (!level->CurrentSuccessState()) {
         if (FailPopup* popup = _failPopup.Get()) popup->gameObject().SetActive(true);
         return;
     }
     const int number = level->SelectedNumber();
-    const ILevelSession* session = ILevelSession::Current();
-    PopupQueueController* queue = PopupQueueController::Instance();
     if (session && session->IsLastLevelOfAStage()) {
         if (ChapterEndController* chapterEnd = _chapterEndController.Get()) {
             if (queue) queue->RegisterPopup(chapterEnd->PopupBehaviour());

@@ -45,6 +45,17 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
     EXPECT_EQ(ParseCommandLine({"--bogus"}).error, "unknown option: --bogus");
 }
 
+TEST(CommandLine, LevelTakesAValidCodeOnly) {
+    EXPECT_EQ(ParseCommandLine({"--level", "moves-3-2"}).options.levelCode, "moves-3-2");
+    EXPECT_EQ(ParseCommandLine({}).options.levelCode, "");
+    for (const char* code : {"Zen-3-2", "Moves-0-2", "Moves-89478486-1", "Moves-3-7", "Moves-3"}) {
+        const std::string error = ParseCommandLine({"--level", code}).error;
+        EXPECT_EQ(error.rfind(std::string("--level ") + code + ": That level link is not valid", 0), 0u)
+            << error;
+    }
+    EXPECT_EQ(ParseCommandLine({"--level"}).error, "--level needs a level code such as Moves-3-2");
+}
+
 // Every value that could make a run endless, or a window absurd, is refused.
 TEST(CommandLine, BoundsEveryNumber) {
     const std::vector<std::vector<std::string>> bad = {

@@ -106,6 +106,8 @@ std::vector<GetterCase> Getters() {
         {"CanBeContinueAndroid", [] { return ConfigValue(Config::CanBeContinueAndroid()); }, true, false},
         {"NewAppUrlAndroid", [] { return ConfigValue(Config::NewAppUrlAndroid()); },
          std::string("https://play.google.com/store/search?q=numora&c=apps"), std::string("x")},
+        {"ShareBaseUrl", [] { return ConfigValue(Config::ShareBaseUrl()); }, std::string(""),
+         std::string("https://numora.example/play")},
     };
 }
 

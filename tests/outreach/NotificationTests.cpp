@@ -40,6 +40,10 @@ TEST_F(NotificationTest, TheLevelTriggerAsksOnceAtTheFirstLevelNotNumberedOne) {
     rig.h.Frames(2);
     EXPECT_EQ(permission.requests, 0);
 
+    rig.controller->LoadSharedLevel({GameMode::Moves, 3, 2});  // a friend's level is not progress
+    rig.h.Frames(2);
+    EXPECT_EQ(permission.requests, 0);
+
     rig.controller->LoadLevel(1, 2, GameMode::Classic);
     rig.h.Frames(2);
     EXPECT_EQ(permission.requests, 1);

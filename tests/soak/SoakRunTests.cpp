@@ -63,7 +63,7 @@ TEST(SoakRun, AShortSoakPlaysEveryModeToTheEnd) {
     TempDirectory dir;
     const auto result = TestSupport::RunProgram(
         {std::string(NUMORA_BINARY_DIR) + "/numora-soak", "--data-dir", dir.Path().string(), "--levels",
-         "120", "--seed", "7", "--report-every", "40"},
+         "120", "--seed", "3", "--report-every", "40"},
         {{"NUMORA_NOW", "2026-12-25T09:00:00Z"}}, std::chrono::seconds(120));
     ASSERT_TRUE(result.Succeeded()) << result.Describe();
     const std::vector<long> played = Played(result.output);

@@ -294,6 +294,36 @@ TEST(NumoraLevels, BadArgumentsNameTheProblemAndShowTheUsage) {
     }
 }
 
+TEST(NumoraLevels, ACodeStandsForTheModeChapterAndLevel) {
+    const std::pair<const char*, std::vector<std::string>> same[] = {
+        {"Moves-3-2", {"--mode", "Moves", "--chapter", "3", "--level", "2"}},
+        {"countdown-2-4", {"--mode", "Countdown", "--chapter", "2", "--level", "4"}},
+        {"CLASSIC-1-1", {"--mode", "Classic", "--chapter", "1", "--level", "1"}},
+    };
+    for (const auto& [code, options] : same) {
+        std::vector<std::string> longForm{"level"};
+        longForm.insert(longForm.end(), options.begin(), options.end());
+        const ToolRun byCode = RunTool({"level", "--code", code, "--seed", "5"});
+        longForm.insert(longForm.end(), {"--seed", "5"});
+        EXPECT_EQ(byCode.status, 0) << code << " " << byCode.err;
+        EXPECT_EQ(byCode.out, RunTool(longForm).out) << code;
+    }
+    const std::pair<std::vector<std::string>, const char*> bad[] = {
+        {{"level", "--code", "Zen-3-2"}, "--code Zen-3-2: the mode must be"},
+        {{"level", "--code", "Moves-0-2"}, "the chapter must be from 1 to 89478485"},
+        {{"level", "--code", "Moves-3-7"}, "the level must be from 1 to 6"},
+        {{"level", "--code", "Moves-3"}, "MODE-CHAPTER-LEVEL"},
+        {{"level", "--code", "Moves-3-2", "--mode", "Moves"}, "--code and --mode cannot be given together"},
+        {{"set", "--code", "Moves-3-2", "--until", "1,1"}, "unknown option --code"},
+    };
+    for (const auto& [args, problem] : bad) {
+        const ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 2) << problem;
+        EXPECT_EQ(run.out, "") << problem;
+        EXPECT_NE(run.err.find(problem), std::string::npos) << run.err;
+    }
+}
+
 TEST(NumoraLevels, TheLastChapterTheGameCanCountIsBuilt) {
     const ToolRun run = RunTool({"level", "--mode", "Moves", "--chapter", "89478485", "--level", "6"});
     EXPECT_EQ(run.status, 0) << run.err;

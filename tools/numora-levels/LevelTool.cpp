@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "config/Config.h"
+#include "levels/LevelCode.h"
 #include "levels/LevelData_Move.h"
 #include "levels/LevelData_Time.h"
 #include "levels/LevelSceneDefaults.h"
@@ -102,7 +103,8 @@ Options ParseArguments(const std::vector<std::string>& args) {
         throw UsageError("unknown command \"" + options.command + "\"");
 
     std::vector<std::string> allowed = {"--verbose"};
-    if (options.command == "level") allowed.insert(allowed.end(), {"--mode", "--chapter", "--level"});
+    if (options.command == "level")
+        allowed.insert(allowed.end(), {"--mode", "--chapter", "--level", "--code"});
     if (options.command == "set") allowed.insert(allowed.end(), {"--mode", "--until"});
     if (options.command != "solve")
         allowed.insert(allowed.end(), {"--seed", "--max-difficulty", "--generation-array", "--data-dir"});
@@ -177,13 +179,29 @@ std::shared_ptr<Platform::PreferenceStore> ConfigurationStore(const Options& opt
     return store;
 }
 
+// level --code: the code stands for the three long options.
+Game::Behaviours::LevelCode CodeOption(const Options& options, const std::string& text) {
+    for (const char* option : {"--mode", "--chapter", "--level"})
+        if (options.Get(option))
+            throw UsageError(std::string("--code and ") + option + " cannot be given together");
+    Game::Behaviours::LevelCodeParse parse = Game::Behaviours::ParseLevelCode(text);
+    if (!parse.Code) throw UsageError("--code " + text + ": " + parse.Error);
+    return *parse.Code;
+}
+
 int RunLevels(const Options& options, std::ostream& out) {
-    const std::string modeName = options.Required("--mode");
+    const std::optional<std::string> codeText = options.Get("--code");
+    const std::optional<Game::Behaviours::LevelCode> code =
+        codeText ? std::optional(CodeOption(options, *codeText)) : std::nullopt;
+    const std::string modeName = code ? ToString(code->Mode) : options.Required("--mode");
     auto mode = Game::Behaviours::ParseGameMode(modeName);
     if (!mode) throw UsageError("--mode must be Classic, Moves or Countdown, not \"" + modeName + "\"");
 
     int lastChapter = 0, lastLevel = 0, firstChapter = 1, firstLevel = 1;
-    if (options.command == "level") {
+    if (code) {
+        firstChapter = lastChapter = code->Chapter;
+        firstLevel = lastLevel = code->Level;
+    } else if (options.command == "level") {
         firstChapter = lastChapter = ParseChapter("--chapter", options.Required("--chapter"));
         firstLevel = lastLevel = ParseLevel("--level", options.Required("--level"));
     } else {

@@ -98,6 +98,7 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     r.Services = services;
     r.Level = LevelScreen::Build(*canvas, context);
     r.Bar = AppBar::Build(*canvas, context);
+    r.SharedStrip = SharedLevelStripView::Build(*canvas, context);
     r.MainMenu = MainMenuView::Build(*menus, context);
     r.Intro = IntroView::Build(*menus, context);
     r.StreakBreak = StreakBreakPopupView::Build(*popups, context);
@@ -105,6 +106,7 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     r.Fail = FailPopupView::Build(*popups, context);
     r.LevelComplete = LevelCompletePopupView::Build(*popups, context);
     r.ChapterEnd = ChapterEndPopupView::Build(*popups, context);
+    r.SharedEnd = SharedLevelEndPopupView::Build(*popups, context);
     r.StreakGift = StreakGiftPopupView::Build(*popups, context);
     r.ModeUnlocked = ModeUnlockedPopupView::Build(*popups, context);
     r.Map = ProgressPanelView::Build(*popups, context);
@@ -120,6 +122,8 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     r.Settings = SettingsPanel::Build(*popups, context);
     r.Instructions = InstructionsPanelView::Build(*popups, context);
     r.ForceUpdate = ForceUpdatePopupView::Build(*forceUpdate, context);
+    // "Copied" and a refused level link show over every popup, under the forced update.
+    r.Toast = ToastView::Build(*Layer(scene, "ToastLayer", 15), context);
     r.EndOfLevel = Kit::Child(*popups, "LevelEndFlow")->AddComponent<Game::Behaviours::LevelEndFlow>();
     // Advertising, where the platform has an ad SDK: the units, pacing and
     // consent; the banner over the playing screen only; the consent question

@@ -23,6 +23,7 @@
 #include "play/LevelEntity.h"
 #include "play/ModeAccentBehaviour.h"
 #include "play/MovesButtonBehaviour.h"
+#include "play/SharedLevelStripBehaviour.h"
 #include "presentation/currency/MovingParticleAnimator.h"
 #include "progress/stars/StarDisplayBehaviour.h"
 #include "progress/streaks/StreakBreakButton.h"
@@ -34,6 +35,8 @@
 #include "rewards/LevelResultBehaviour.h"
 #include "rewards/NoThanksButtonBehaviour.h"
 #include "rewards/RewardedVideoButtonBehaviour.h"
+#include "rewards/ShareResultButton.h"
+#include "rewards/SharedLevelEndPopup.h"
 #include "rewards/TryAgainButton_Key.h"
 #include "rewards/TryAgainButton_LevelComplete.h"
 #include "rewards/daily/ClaimDailyCoinButton.h"
@@ -125,6 +128,26 @@ void WireAds(const MainSceneReceipts& r) {
         r.NoConnection.Guard(video->_button.Get());
 }
 
+// Shared levels: the strip hides the boosters and the coins, the end card and every Share
+// read the board, and "Copied" (or a refused link) goes to the toast.
+void WireSharedLevel(const MainSceneReceipts& r) {
+    Game::Behaviours::LevelEntity* board = r.Level.Board.Get();
+    Game::Behaviours::SharedLevelStripBehaviour* strip = r.SharedStrip.Strip.Get();
+    strip->_level = board;
+    strip->_toast = r.Toast.Toast;
+    // The coins stand above the popups (for the coins in flight), so they would cover the strip.
+    strip->_hiddenWhileShared = {&r.Level.Skip->gameObject(), &r.Level.Hint->gameObject(),
+                                 r.Level.CoinCounter};
+    r.EndOfLevel->_sharedLevelEndPopup = r.SharedEnd.Popup;
+    r.SharedEnd.Popup->_level = board;
+    r.SharedEnd.Stars->_level = board;
+    for (Game::Behaviours::ShareResultButton* share :
+         {r.SharedEnd.Share.Get(), r.LevelComplete.Share.Get(), r.ChapterEnd.Share.Get()}) {
+        share->_level = board;
+        share->_toast = r.Toast.Toast;
+    }
+}
+
 }  // namespace
 
 void WireMainScene(const MainSceneReceipts& r) {
@@ -183,6 +206,7 @@ void WireMainScene(const MainSceneReceipts& r) {
     WireHints(r);
     WireDeviceServices(r);
     WireAds(r);
+    WireSharedLevel(r);
 }
 
 }  // namespace App

@@ -30,6 +30,9 @@
 #include "app/assembly/popups/StreakOverPopupView.h"
 #include "app/assembly/remote/ForceUpdatePopupView.h"
 #include "app/assembly/settings/SettingsPanel.h"
+#include "app/assembly/shared/SharedLevelEndPopupView.h"
+#include "app/assembly/shared/SharedLevelStripView.h"
+#include "app/assembly/shared/ToastView.h"
 #include "app/assembly/shop/ShopPanelView.h"
 #include "app/assembly/support/DeviceServices.h"
 #include "app/assembly/support/DoYouLikePopupView.h"
@@ -93,6 +96,10 @@ struct MainSceneReceipts {
     AdsReceipts Ads;
     // Remote configuration: the forced update, over everything.
     ForceUpdatePopupView ForceUpdate;
+    // Shared levels: the strip over the top bar, their end card; the toast over everything.
+    SharedLevelStripView SharedStrip;
+    SharedLevelEndPopupView SharedEnd;
+    ToastView Toast;
 };
 
 // The one place that links screens to each other: the board to its result

@@ -4,10 +4,12 @@
 #include "app/assembly/kit/ScreenKit.h"
 #include "app/assembly/popups/ModeAccents.h"
 #include "app/assembly/popups/ResultStars.h"
+#include "app/assembly/popups/ShareCornerButton.h"
 #include "platform/ui/Button.h"
 #include "progress/stars/ChapterEndController.h"
 #include "progress/stars/StarDisplayBehaviour.h"
 #include "rewards/LevelResultBehaviour.h"
+#include "rewards/ShareResultButton.h"
 #include "screens/PanelBehaviour.h"
 
 namespace App {
@@ -34,6 +36,7 @@ ChapterEndPopupView ChapterEndPopupView::Build(GameObject& layer, const BuildCon
         Kit::WideButton(card, "NextChapterButton", 800.0f, "Next chapter", Kit::ButtonKind::Primary);
     p.SetPrimary(nextButton);
     ModeAccents(card, {nextButton->TargetGraphic()});
+    Game::Behaviours::ShareResultButton* share = BuildShareCornerButton(card);
 
     // The controller stays active between showings, so its button binding lasts.
     GameObject* host = Kit::Child(layer, "ChapterEnd");
@@ -50,6 +53,7 @@ ChapterEndPopupView ChapterEndPopupView::Build(GameObject& layer, const BuildCon
     view.Root = p.Root;
     view.Controller = controller;
     view.Result = result;
+    view.Share = share;
     return view;
 }
 

@@ -7,6 +7,7 @@
 #include "app/assembly/kit/ScreenKit.h"
 #include "app/assembly/popups/ModeAccents.h"
 #include "app/assembly/popups/ResultStars.h"
+#include "app/assembly/popups/ShareCornerButton.h"
 #include "hints/SolutionDisplayElementBehaviour.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -17,6 +18,7 @@
 #include "rewards/LevelCompletePopup.h"
 #include "rewards/NextPuzzleButton.h"
 #include "rewards/ResultPopupFrameModeSwitchBehaviour.h"
+#include "rewards/ShareResultButton.h"
 #include "rewards/TryAgainButton_LevelComplete.h"
 #include "screens/PanelBehaviour.h"
 
@@ -116,6 +118,8 @@ LevelCompletePopupView LevelCompletePopupView::Build(GameObject& layer, const Bu
 
     SolutionDisplayElementBehaviour* moves = BuildMoves(card);
 
+    Game::Behaviours::ShareResultButton* share = BuildShareCornerButton(card);
+
     Platform::Button* nextButton =
         Kit::WideButton(card, "NextPuzzleButton", 0.0f, "Continue", Kit::ButtonKind::Primary);
     auto* next = nextButton->gameObject().AddComponent<NextPuzzleButton>();
@@ -167,6 +171,7 @@ LevelCompletePopupView LevelCompletePopupView::Build(GameObject& layer, const Bu
     view.Popup = popup;
     view.Stars = stars;
     view.Moves = moves;
+    view.Share = share;
     return view;
 }
 

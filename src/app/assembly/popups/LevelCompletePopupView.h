@@ -5,6 +5,7 @@
 
 namespace Game::Behaviours {
 class LevelCompletePopup;
+class ShareResultButton;
 class SolutionDisplayElementBehaviour;
 class StarDisplayBehaviour;
 }  // namespace Game::Behaviours
@@ -16,13 +17,15 @@ struct BuildContext;
 // "LevelCompletePopup": the result of a passed level (stars, the number,
 // target and difference, the player's moves "25 + 2 = 27" as MovesList rows
 // Move1..) with Continue (NextPuzzleButton, also Enter) and, for a near
-// miss, LevelCompleteTryAgainButton hanging under the card.
+// miss, LevelCompleteTryAgainButton hanging under the card; ShareButton at
+// the card's top right shares the result.
 struct LevelCompletePopupView {
     Platform::Ref<Platform::GameObject> Root;
     Platform::Ref<Game::Behaviours::LevelCompletePopup> Popup;    // its _level is the board
     Platform::Ref<Game::Behaviours::StarDisplayBehaviour> Stars;  // its _level is the board
     Platform::Ref<Game::Behaviours::SolutionDisplayElementBehaviour>
-        Moves;  // its _levelInput is the board's input
+        Moves;                                                 // its _levelInput is the board's input
+    Platform::Ref<Game::Behaviours::ShareResultButton> Share;  // its _level and _toast are wired
 
     static LevelCompletePopupView Build(Platform::GameObject& layer, const BuildContext& context);
 };
