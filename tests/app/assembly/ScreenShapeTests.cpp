@@ -164,6 +164,9 @@ TEST_P(ScreenShapeTest, EveryScreenFitsTheWindowWithoutOverlapsOrCutText) {
         {"map", [](const auto& m) { return m.Map.Root.Get(); }},
         {"main menu", [](const auto& m) { return m.MainMenu.Root.Get(); }},
         {"intro", [](const auto& m) { return m.Intro.Root.Get(); }},
+        {"hint steps", [](const auto& m) { return m.HintPanel.Root.Get(); }},
+        {"your moves", [](const auto& m) { return m.YourMoves.Root.Get(); }},
+        {"instructions", [](const auto& m) { return m.Instructions.Root.Get(); }},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(std::string(shape.name) + ", text " + std::to_string(textScale) + "%, " + s.name);

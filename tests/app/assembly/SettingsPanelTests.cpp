@@ -11,7 +11,6 @@
 #include "outreach/ContactButtonBehaviour.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/automation/UiDump.h"
-#include "platform/automation/UiDump.h"
 #include "platform/device/DeviceAppearance.h"
 #include "platform/device/RecordingHaptics.h"
 #include "platform/engine/EngineHarness.h"
