@@ -88,10 +88,14 @@ TEST(SettingsScript, TextSizeAndReducedMotionHoldInTheNextRun) {
     const auto* motion = E2e::FindInDump(settings, "ReducedMotionToggle");
     ASSERT_TRUE(motion);
     EXPECT_EQ((*E2e::FindInDump(*motion, "State"))["text"], "ON");
-    // Popped in at once: the card is at its full width a frame after the tap.
+    // Popped in at once a frame after the tap, the card at its full size: grown
+    // past its designed 880 units with the text, and still inside the window.
     const auto* card = E2e::FindInDump(*E2e::FindInDump(settings, "SettingsPanel"), "Card");
     ASSERT_TRUE(card);
-    EXPECT_NEAR((*card)["rect"]["width"].get<float>(), 880.0f, 1.0f);
+    const auto& rect = (*card)["rect"];
+    EXPECT_GT(rect["width"].get<float>(), 900.0f);
+    EXPECT_GE(rect["x"].get<float>(), 0.0f);
+    EXPECT_LE(rect["x"].get<float>() + rect["width"].get<float>(), settings["canvas"]["width"].get<float>());
 }
 
 }  // namespace

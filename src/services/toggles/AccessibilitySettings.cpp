@@ -10,7 +10,16 @@ namespace Game::Controllers {
 
 using Platform::PlayerPrefs;
 
+Platform::Event<> AccessibilitySettings::TextScaleChanged;
+
 namespace {
+void ApplyTextScale(int percent) {
+    const float scale = static_cast<float>(percent) / 100.0f;
+    if (scale == Platform::Text::SizeScale()) return;
+    Platform::Text::SetSizeScale(scale);
+    AccessibilitySettings::TextScaleChanged.Raise();
+}
+
 bool IsStep(int percent) {
     return std::ranges::find(AccessibilitySettings::kTextScales, percent) !=
            AccessibilitySettings::kTextScales.end();
@@ -25,7 +34,7 @@ int AccessibilitySettings::TextScale() {
 void AccessibilitySettings::SetTextScale(int percent) {
     if (!IsStep(percent)) percent = kTextScales.front();
     PlayerPrefs::SetInt(kTextScaleKey, percent);
-    Platform::Text::SetSizeScale(static_cast<float>(percent) / 100.0f);
+    ApplyTextScale(percent);
 }
 
 int AccessibilitySettings::NextTextScale(int percent) {
@@ -48,7 +57,7 @@ void AccessibilitySettings::SetReducedMotionDefault(bool on) {
 }
 
 void AccessibilitySettings::Apply() {
-    Platform::Text::SetSizeScale(static_cast<float>(TextScale()) / 100.0f);
+    ApplyTextScale(TextScale());
     Platform::TweenManager::SetReducedMotion(ReducedMotion());
 }
 

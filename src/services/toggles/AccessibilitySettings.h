@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/engine/Event.h"
+
 namespace Game::Controllers {
 
 // The player's text size and reduced-motion settings as stored, and the one
@@ -29,6 +31,9 @@ public:
 
     // Puts the stored settings into effect (at start-up).
     static void Apply();
+
+    // Raised after the text size in force changed, for layouts that grow with it.
+    static Platform::Event<> TextScaleChanged;
 };
 
 }  // namespace Game::Controllers
