@@ -24,6 +24,7 @@ public:
     // endless ones hold still, everywhere, without their owners asking.
     static void SetReducedMotion(bool on);
     static bool ReducedMotion();
+
     // Live top-level tweens (sequences count once, with what they hold).
     static int ActiveCount();
 
