@@ -221,6 +221,12 @@ TEST_F(SettingsPanelTest, TheTextSizeButtonStepsEveryTextThroughItsSizesAndBack)
             GameObject::Find("TextSizeButton")->FindChild("Value")->GetComponent<Platform::Text>()->GetText(),
             std::to_string(percent) + "%");
         EXPECT_FLOAT_EQ(dumpedSize(), designed * static_cast<float>(percent) / 100.0f);
+        // The open card grows with it at once, as far as the window lets it.
+        const float card = run.panel.Panel->transform().LocalScale().x;
+        if (percent == 100)
+            EXPECT_FLOAT_EQ(card, 1.0f);
+        else
+            EXPECT_GT(card, 1.0f);
         // Texts of closed screens follow too: the board's tiles.
         const auto* tile = GameObject::Find("Digit0")->GetComponentInChildren<Platform::Text>();
         EXPECT_FLOAT_EQ(tile->Style().size, tile->FontSize() * static_cast<float>(percent) / 100.0f);
