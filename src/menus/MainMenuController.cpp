@@ -41,6 +41,7 @@ void MainMenuController::Play() {
     _slide = Platform::Tweens::Value(0.0f, 1.0f, kSlideDuration, [this](float f) { SlideTo(f); })
                  .SetEase(AnimationEase)
                  .SetUpdate(true)
+                 .SetMovement()
                  .OnComplete([this] { OnSlideEnded(); });
 }
 

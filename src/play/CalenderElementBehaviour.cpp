@@ -30,6 +30,7 @@ Platform::Tween ScaleY(Platform::Image& image, float to, float duration, Platfor
                                },
                                to, duration)
         .SetTarget(owner)
+        .SetMovement()
         .SetEase(ease);
 }
 

@@ -16,6 +16,7 @@ void MergeAnimationBehaviour::PlayAnimation(std::function<void()> onComplete) {
                                  [rect](Platform::Vector2 v) { rect->SetLocalScale(v); },
                                  Platform::Vector2{_scaleSize, _scaleSize}, _duration)
                  .SetTarget(this)
+                 .SetMovement()
                  .SetEase(_ease)
                  .SetLoops(2, Platform::LoopType::Yoyo)
                  .OnComplete([this, done = std::move(onComplete)] {

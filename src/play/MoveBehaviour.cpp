@@ -19,6 +19,7 @@ void MoveBehaviour::Move(Platform::Vector2 point, std::function<void()> onComple
         Platform::Tween::To([rect] { return rect->AnchoredPosition(); },
                             [rect](Platform::Vector2 v) { rect->SetAnchoredPosition(v); }, point, _duration)
             .SetTarget(this)
+            .SetMovement()
             .SetEase(_ease)
             .OnComplete([this, done = std::move(onComplete)] {
                 _tween = {};

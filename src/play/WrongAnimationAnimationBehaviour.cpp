@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweens.h"
+
 namespace Game::Behaviours {
 
 Platform::RectTransform& WrongAnimationAnimationBehaviour::Shaken() const {
@@ -21,8 +24,33 @@ Platform::Tween WrongAnimationAnimationBehaviour::Nudge(Platform::Vector2 offset
         .SetLoops(2, Platform::LoopType::Yoyo);
 }
 
+void WrongAnimationAnimationBehaviour::Flash(std::function<void()> onComplete) {
+    Platform::Graphic* face = Shaken().gameObject().GetComponent<Platform::Graphic>();
+    if (!face) {
+        if (onComplete) onComplete();
+        return;
+    }
+    _flashed = face;
+    const Platform::Color red{1.0f, 0.35f, 0.35f, 1.0f};
+    _tween = Platform::Tweens::Tint(
+                 this, [face] { return face->Tint(); }, [face](Platform::Color c) { face->SetTint(c); }, red,
+                 _duration + _durationReturn)
+                 .SetLoops(2, Platform::LoopType::Yoyo)
+                 .OnComplete([this, done = std::move(onComplete)] {
+                     _tween = {};
+                     if (Platform::Graphic* flashed = _flashed.Get())
+                         flashed->SetTint(Platform::Color::White());
+                     _flashed = {};
+                     if (done) done();
+                 });
+}
+
 void WrongAnimationAnimationBehaviour::Animate(std::function<void()> onComplete) {
     Stop();
+    if (Platform::TweenManager::ReducedMotion()) {
+        Flash(std::move(onComplete));
+        return;
+    }
     _origin = Shaken().AnchoredPosition();
     _tween = Nudge(_movement, _duration, _ease).OnComplete([this, done = std::move(onComplete)]() mutable {
         _tween = Nudge(_movementSecondary, _durationReturn, _easeReturn)
@@ -38,6 +66,11 @@ void WrongAnimationAnimationBehaviour::Stop() {
     if (!_tween.IsActive()) return;
     _tween.Kill(false);
     _tween = {};
+    if (Platform::Graphic* flashed = _flashed.Get()) {
+        flashed->SetTint(Platform::Color::White());
+        _flashed = {};
+        return;
+    }
     Shaken().SetAnchoredPosition(_origin);
 }
 

@@ -8,11 +8,13 @@
 #include "platform/math/Vector2.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Graphic.h"
 
 namespace Game::Behaviours {
 
 // The shake of a wrong attempt: a nudge by _movement and back, then one by
-// _movementSecondary and back.
+// _movementSecondary and back. With reduced motion the element flashes red
+// for as long instead, so the attempt still shows.
 class WrongAnimationAnimationBehaviour : public Platform::Component {
 public:
     // ---- set in the scene ----
@@ -37,9 +39,11 @@ protected:
 private:
     Platform::RectTransform& Shaken() const;
     Platform::Tween Nudge(Platform::Vector2 offset, float duration, Platform::Ease ease);
+    void Flash(std::function<void()> onComplete);
 
     Platform::Tween _tween;
     Platform::Vector2 _origin;
+    Platform::Ref<Platform::Graphic> _flashed;  // the face tinted by a running flash
 };
 
 }  // namespace Game::Behaviours

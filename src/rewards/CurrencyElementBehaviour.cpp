@@ -75,6 +75,7 @@ void CurrencyElementBehaviour::UpdateView(bool updateDirectly) {
                  .SetTarget(this)
                  .SetEase(_ease)
                  .SetUpdate(true)
+                 .SetMovement()  // the count rolls up; reduced motion shows the sum at once
                  .OnComplete([this, value] {
                      _currentNumber = value;
                      Show(value);

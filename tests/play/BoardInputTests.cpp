@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "BoardRig.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Graphic.h"
 
 namespace {
 
@@ -115,6 +118,25 @@ TEST_F(BoardInput, WrongAttemptShakesAndChangesNothing) {
     rig.Tap(rig.Tile(1));
     rig.h.Advance(1.0);
     EXPECT_EQ(rig.Numbers(), (std::vector<int>{25, 1, -1, 7, 5, 8}));
+}
+
+TEST_F(BoardInput, WithReducedMotionAWrongAttemptFlashesRedInPlaceOfTheShake) {
+    Platform::TweenManager::SetReducedMotion(true);
+    rig.Move(2, Op::Substract, 4, false);  // 3 - 5
+    EXPECT_TRUE(rig.blocker->ActiveSelf()) << "blocked while it flashes";
+    auto* face = rig.Tile(4)->gameObject().GetComponent<Platform::Graphic>();
+    ASSERT_NE(face, nullptr);
+    float reddest = 1.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        rig.h.Frames(1);
+        reddest = std::min(reddest, face->Tint().g);
+        EXPECT_EQ(rig.Tile(4)->transform().AnchoredPosition(), rig.Tile(4)->DefaultPoint()) << "never moves";
+    }
+    Platform::TweenManager::SetReducedMotion(false);
+    EXPECT_LT(reddest, 0.6f) << "flashed";
+    EXPECT_EQ(face->Tint(), Platform::Color::White());
+    EXPECT_FALSE(rig.blocker->ActiveSelf());
+    EXPECT_EQ(rig.Numbers(), (std::vector<int>{25, 2, 3, 7, 5, 8}));
 }
 
 TEST_F(BoardInput, UndoRestoresEachBoardWithItsFirstOperandSelected) {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "presentation/PresentationFixture.h"
@@ -212,6 +213,20 @@ TEST_F(AnimationTest, SparklesBlinkBackAndForthWhileActive) {
     const float stopped = image->Alpha();
     Advance(0.5);
     EXPECT_EQ(image->Alpha(), stopped);
+}
+
+TEST_F(AnimationTest, WithReducedMotionAPressIsAtItsMinimumOnItsFirstFrame) {
+    GameObject* button = GameObject::Create("Tile");
+    auto* press = button->AddComponent<ClickAnimationBehaviour>();
+    press->SetRect(button);
+    press->SetMinSize({0.8f, 0.9f});
+    press->SetScaleDuration(0.2f);
+    Frames(1);
+    Platform::TweenManager::SetReducedMotion(true);
+    press->StartAnimation();
+    Frames(1);
+    Platform::TweenManager::SetReducedMotion(false);
+    EXPECT_EQ(button->transform().LocalScale(), Vector2(0.8f, 0.9f));
 }
 
 TEST_F(AnimationTest, RotationStraightensThenTurnsClockwiseInRealTime) {

@@ -8,6 +8,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/Graphic.h"
 #include "presentation/PresentationFixture.h"
 #include "presentation/currency/MovingParticleAnimator.h"
@@ -95,6 +96,22 @@ TEST_F(CoinFlightTest, CoinsBurstAroundTheAnimatorAndLandOnTheTarget) {
         EXPECT_LE(distance, 101.0f);
     }
     Advance(4.0);
+    for (const auto& c : animator->Particles()) {
+        EXPECT_NEAR(c->transform().WorldPosition().x, counter->transform().WorldPosition().x, 0.5f);
+        EXPECT_NEAR(c->transform().WorldPosition().y, counter->transform().WorldPosition().y, 0.5f);
+    }
+}
+
+TEST_F(CoinFlightTest, WithReducedMotionEveryCoinLandsOnTheNextFrame) {
+    Platform::TweenManager::SetReducedMotion(true);
+    Calls calls;
+    Animate(calls);
+    Frames(1);
+    Platform::TweenManager::SetReducedMotion(false);
+    EXPECT_EQ(ActiveCoins(), 0);
+    EXPECT_EQ(calls.Count("each"), 12);
+    EXPECT_EQ(calls.Count("first"), 1);
+    EXPECT_EQ(calls.Count("last"), 1);
     for (const auto& c : animator->Particles()) {
         EXPECT_NEAR(c->transform().WorldPosition().x, counter->transform().WorldPosition().x, 0.5f);
         EXPECT_NEAR(c->transform().WorldPosition().y, counter->transform().WorldPosition().y, 0.5f);

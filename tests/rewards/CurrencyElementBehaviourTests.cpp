@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Time.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/Graphic.h"
 #include "rewards/support/LevelScene.h"
 
@@ -69,6 +70,15 @@ TEST_F(CoinCounterTest, CountsUpForTheIncreaseDurationAndDownForTheDecreaseOne) 
         for (size_t i = 1; i < seen.size(); ++i)
             EXPECT_TRUE(c.to > c.from ? seen[i] >= seen[i - 1] : seen[i] <= seen[i - 1]);
     }
+}
+
+TEST_F(CoinCounterTest, WithReducedMotionTheNewBalanceShowsOnTheNextFrame) {
+    Platform::TweenManager::SetReducedMotion(true);
+    SetCoin(250);
+    _env.Frames(1);
+    Platform::TweenManager::SetReducedMotion(false);
+    EXPECT_FALSE(_counter->IsCounting());
+    EXPECT_EQ(_text->GetText(), "250");
 }
 
 TEST_F(CoinCounterTest, EveryStepIsRoundedUp) {

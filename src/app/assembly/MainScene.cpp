@@ -28,6 +28,7 @@
 #include "screens/PopupQueueController.h"
 #include "services/audio/SoundController.h"
 #include "services/haptics/VibrationController.h"
+#include "services/toggles/AccessibilitySettings.h"
 
 namespace App {
 
@@ -82,6 +83,8 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     BuildAnalytics(scene);
     // Device services (after the scheduler: the connection check starts its loop at once).
     const DeviceServices services = DeviceServices::Build(scene);
+    // The stored text size and reduced motion hold from the first frame.
+    Game::Controllers::AccessibilitySettings::Apply();
     BuildRemoteConfig(scene);
     GameObject* canvas = Layer(scene, "Canvas", 0);
     Kit::Paint(*canvas->AddComponent<Platform::Image>(Platform::Sprite::Rectangle()),

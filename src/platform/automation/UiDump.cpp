@@ -18,7 +18,10 @@ nlohmann::json DumpUiObject(const GameObject& o) {
     node["name"] = o.Name();
     const Rect r = o.transform().WorldRect();
     node["rect"] = {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}};
-    if (const Text* text = UiTree::ActiveComponent<Text>(o)) node["text"] = text->GetText();
+    if (const Text* text = UiTree::ActiveComponent<Text>(o)) {
+        node["text"] = text->GetText();
+        node["fontSize"] = text->Style().size;
+    }
     const IInteractableState* state = UiTree::ActiveComponent<IInteractableState>(o);
     node["interactable"] = state != nullptr && state->IsInteractable();
     nlohmann::json children = nlohmann::json::array();

@@ -13,7 +13,8 @@ class GameObject;
 // of the window's shape that rects are measured on, then the roots in drawing
 // order, each node
 //   {"name": ..., "rect": {"x","y","width","height"} (design space, the
-//    bounds on screen), "text": ... (only on objects with a Text),
+//    bounds on screen), "text": ... and "fontSize" (design units, at the
+//    player's text size; only on objects with a Text),
 //    "interactable": bool, "children": [...]}.
 // Inactive objects are left out. An object is interactable when an active
 // component of it says so (buttons, toggles, lists and the like).

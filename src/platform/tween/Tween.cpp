@@ -161,6 +161,11 @@ Tween& Tween::SetAutoKill(bool autoKill) {
     return *this;
 }
 
+Tween& Tween::SetMovement(bool movement) {
+    if (TweenCore* c = Core()) c->movement = movement;
+    return *this;
+}
+
 namespace {
 Tween& SetSingle(Tween& self, TweenCore* c, Slot slot, TweenCallback callback) {
     if (c != nullptr) {

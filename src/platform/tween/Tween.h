@@ -71,6 +71,11 @@ public:
     Tween& SetSpeedBased(bool speedBased = true);
     // false: a completed tween stays alive (paused at its end) until killed.
     Tween& SetAutoKill(bool autoKill);
+    // It moves, turns or resizes something (or rolls a number along): while
+    // reduced motion is on it ends at once, and an endless one holds still at
+    // its start. The move, scale, rotate, size, shake and punch tweens of
+    // Tweens.h are movement already.
+    Tween& SetMovement(bool movement = true);
 
     // Single callbacks: each call replaces the previous one.
     Tween& OnStart(TweenCallback callback);         // once, when playback first begins after the delay

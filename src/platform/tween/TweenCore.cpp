@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kForever = std::numeric_limits<float>::infinity();
+// Longer than any tween's delay and loops together, short of infinity's arithmetic.
+constexpr float kAtOnce = 1e9f;
 
 template <class... Ts>
 struct Overloaded : Ts... {
@@ -206,6 +208,7 @@ void TweenCore::Reset(CoreKind newKind) {
     overshoot = kDefaultBackOvershoot;
     relative = isFrom = speedBased = unscaled = false;
     autoKill = true;
+    movement = false;
     playing = true;
     started = startFired = complete = suppressAutoKill = false;
     delayElapsed = 0;
@@ -279,6 +282,18 @@ void Advance(TweenCore& c, float dt) {
     if (!c.alive || c.complete) return;
     const std::uint32_t gen = c.generation;
     if (!(dt > 0.0f)) dt = 0.0f;
+    if (c.movement && ReducedMotion()) {
+        if (c.loops < 0) {
+            // An endless movement stands still at its start.
+            if (c.started && (c.loopPos != 0.0f || c.completedLoops != 0)) {
+                c.loopPos = 0.0f;
+                c.completedLoops = 0;
+                Render(c, 0, 0.0f);
+            }
+            return;
+        }
+        dt = kAtOnce;
+    }
 
     if (c.delayElapsed < c.delay) {
         c.delayElapsed += dt;

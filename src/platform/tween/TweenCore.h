@@ -112,6 +112,7 @@ struct TweenCore {
     bool speedBased = false;
     bool unscaled = false;
     bool autoKill = true;
+    bool movement = false;  // ends at once under reduced motion
     bool playing = true;
     bool started = false;     // start values captured
     bool startFired = false;  // OnStart has run
@@ -167,6 +168,7 @@ TweenCore& Acquire(CoreKind kind);
 TweenCore* Resolve(SlotRef ref);
 TweenListenerId NextListenerId();
 std::uint32_t NextCosmeticSeed();
+bool ReducedMotion();
 
 // The tweened property, read and written through whatever access the tween has.
 Value4 ReadValue(TweenCore& core);

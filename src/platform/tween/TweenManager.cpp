@@ -20,6 +20,7 @@ struct Pool {
     int busy = 0;
     TweenListenerId nextListenerId = 1;
     std::uint32_t cosmeticState = 0x6D2B79F5u;
+    bool reducedMotion = false;
 
     void Grow(std::size_t capacity) {
         if (slots.size() >= capacity) return;
@@ -98,9 +99,21 @@ std::uint32_t NextCosmeticSeed() {
     return x;
 }
 
+bool ReducedMotion() {
+    return ThePool().reducedMotion;
+}
+
 }  // namespace TweenDetail
 
 using namespace TweenDetail;
+
+void TweenManager::SetReducedMotion(bool on) {
+    ThePool().reducedMotion = on;
+}
+
+bool TweenManager::ReducedMotion() {
+    return ThePool().reducedMotion;
+}
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     Pool& pool = ThePool();

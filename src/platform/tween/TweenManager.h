@@ -19,6 +19,12 @@ public:
     static int KillAll(bool complete = false);
 
     static bool IsTweening(const void* target);
+
+    // Reduced motion: movement tweens (Tween::SetMovement) end at once and
+    // endless ones hold still, everywhere, without their owners asking.
+    static void SetReducedMotion(bool on);
+    static bool ReducedMotion();
+
     // Live top-level tweens (sequences count once, with what they hold).
     static int ActiveCount();
 

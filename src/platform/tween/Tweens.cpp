@@ -17,6 +17,12 @@ Tween Tagged(const void* target, std::function<T()> get, std::function<void(T)> 
 }
 
 template <class T>
+Tween Movement(const void* target, std::function<T()> get, std::function<void(T)> set, T end,
+               float duration) {
+    return Tagged(target, std::move(get), std::move(set), end, duration).SetMovement();
+}
+
+template <class T>
 Tween Oscillation(Motion motion, const void* target, std::function<T()> get, std::function<void(T)> set,
                   T amount, float duration) {
     if (!get || !set) {
@@ -27,6 +33,7 @@ Tween Oscillation(Motion motion, const void* target, std::function<T()> get, std
     Tween tween = Tween::To(std::move(get), std::move(set), amount, duration);
     TweenCore& core = *Resolve(HandleFactory::RefOf(tween));
     core.motion = motion;
+    core.movement = true;
     core.target = target;
     core.ease = Ease::Linear;
     return tween;
@@ -64,19 +71,19 @@ Tween Value(float from, float to, float duration, std::function<void(float)> onV
 }
 
 Tween Move(const void* target, Vector2Getter get, Vector2Setter set, Vector2 end, float duration) {
-    return Tagged(target, std::move(get), std::move(set), end, duration);
+    return Movement(target, std::move(get), std::move(set), end, duration);
 }
 
 Tween Scale(const void* target, Vector2Getter get, Vector2Setter set, Vector2 end, float duration) {
-    return Tagged(target, std::move(get), std::move(set), end, duration);
+    return Movement(target, std::move(get), std::move(set), end, duration);
 }
 
 Tween Scale(const void* target, Vector2Getter get, Vector2Setter set, float end, float duration) {
-    return Tagged(target, std::move(get), std::move(set), Vector2(end, end), duration);
+    return Movement(target, std::move(get), std::move(set), Vector2(end, end), duration);
 }
 
 Tween Rotate(const void* target, FloatGetter get, FloatSetter set, float endDegrees, float duration) {
-    return Tagged(target, std::move(get), std::move(set), endDegrees, duration);
+    return Movement(target, std::move(get), std::move(set), endDegrees, duration);
 }
 
 Tween Fade(const void* target, ColorGetter get, ColorSetter set, float endAlpha, float duration) {
@@ -95,7 +102,7 @@ Tween Tint(const void* target, ColorGetter get, ColorSetter set, Color end, floa
 }
 
 Tween Size(const void* target, Vector2Getter get, Vector2Setter set, Vector2 end, float duration) {
-    return Tagged(target, std::move(get), std::move(set), end, duration);
+    return Movement(target, std::move(get), std::move(set), end, duration);
 }
 
 Tween Fill(const void* target, FloatGetter get, FloatSetter set, float end, float duration) {

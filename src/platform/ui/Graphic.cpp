@@ -29,11 +29,30 @@ Text::Text(std::string text, float size) : Text() {
     _style.size = size;
 }
 
+namespace {
+float g_textSizeScale = 1.0f;
+}
+
+void Text::SetSizeScale(float scale) {
+    g_textSizeScale = scale > 0.0f ? scale : 1.0f;
+}
+
+float Text::SizeScale() {
+    return g_textSizeScale;
+}
+
+TextStyle Text::Style() const {
+    TextStyle style = _style;
+    style.size *= g_textSizeScale;
+    if (style.maxSize > 0.0f) style.maxSize *= g_textSizeScale;
+    return style;
+}
+
 void Text::Draw(UiPainter& painter, Rect rect, float alpha) {
     if (_text.empty()) return;
     const Color c = DrawColor(alpha);
     if (c.a <= 0.0f) return;
-    painter.DrawText(_text, rect, _style, c);
+    painter.DrawText(_text, rect, Style(), c);
 }
 
 }  // namespace Platform

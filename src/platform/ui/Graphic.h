@@ -101,8 +101,15 @@ public:
         _style.maxSize = maxSize;
     }
     void SetWrap(bool wrap) { _style.wrap = wrap; }
-    const TextStyle& Style() const { return _style; }
+    // The style the text is set in: its own, at the player's text size. A
+    // best-fit text may still shrink to its own smallest size, so a larger
+    // text size never pushes a text out of its box.
+    TextStyle Style() const;
     void SetStyle(const TextStyle& style) { _style = style; }
+
+    // The player's text size for every text, 1 = as designed.
+    static void SetSizeScale(float scale);
+    static float SizeScale();
 
     void Draw(UiPainter& painter, Rect rect, float alpha) override;
 

@@ -48,7 +48,7 @@ Tween AnchorPosY(RectTransform& t, float end, float duration) {
         [](RectTransform& r, float y) {
             r.SetAnchoredPosition({r.AnchoredPosition().x, y});
         });
-    return Tween::To(get, set, end, duration).SetTarget(&t);
+    return Tween::To(get, set, end, duration).SetTarget(&t).SetMovement();
 }
 
 Tween Scale(RectTransform& t, Vector2 end, float duration) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Time.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/UiTree.h"
 
 namespace Game::Behaviours {
@@ -20,7 +21,10 @@ void ClickAnimationBehaviour::StopAnimation() {
 void ClickAnimationBehaviour::Update() {
     if (!_animate) return;
     _timer += Platform::Time::unscaledDeltaTime();
-    const float t = _scaleDuration > 0.0f ? std::clamp(_timer / _scaleDuration, 0.0f, 1.0f) : 1.0f;
+    // Reduced motion shows the press without the shrinking, as tweens end at once.
+    const float t = _scaleDuration > 0.0f && !Platform::TweenManager::ReducedMotion()
+                        ? std::clamp(_timer / _scaleDuration, 0.0f, 1.0f)
+                        : 1.0f;
     if (Platform::GameObject* rect = _rect.Get())
         rect->transform().SetLocalScale(Platform::Vector2::One() + (_minSize - Platform::Vector2::One()) * t);
 }

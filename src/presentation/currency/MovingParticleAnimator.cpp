@@ -68,6 +68,11 @@ void MovingParticleAnimator::Animate(GameObject* target, int particleRatio, Call
                                       _scatteringDuration)
             .SetEase(_scatteringEase);
     }
+    // Reduced motion: no pause to watch the burst; the flight lands on the next frame.
+    if (Platform::TweenManager::ReducedMotion()) {
+        Fly(flight);
+        return;
+    }
     _routine = StartRoutine(FlyAfterScatter(flight));
 }
 

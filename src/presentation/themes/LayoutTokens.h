@@ -32,6 +32,8 @@ inline constexpr float LandscapeBoardScale = 1.3f;
 // Round icon buttons of the bars (home, settings, map, shop) and their glyphs.
 inline constexpr float IconButtonSize = 112.0f;
 inline constexpr float IconGlyphSize = 56.0f;
+// The smallest a tap target may be: 44 points on a phone 450 points across.
+inline constexpr float MinTouchTarget = 106.0f;
 // Centre of a bar's outermost button from the screen's edge.
 inline constexpr float BarEdgeInset = 100.0f;
 inline constexpr float BarGap = 34.0f;

@@ -68,6 +68,7 @@ void TwoElementScroll::Snap(float target) {
                                  _snapDuration)
                  .SetEase(_ease)
                  .SetUpdate(true)
+                 .SetMovement()
                  .OnComplete([this, index] {
                      _tween = {};
                      SetIndex(index);

@@ -55,7 +55,8 @@ Platform::Tween Resize(GameObject& object, Vector2 end, float duration) {
                                },
                                end, duration)
         .SetTarget(TransformTweens::TargetOf(object))
-        .SetUpdate(true);
+        .SetUpdate(true)
+        .SetMovement();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/assembly/MainSceneRig.h"
@@ -16,6 +17,7 @@
 #include "play/LevelEntity.h"
 #include "play/LevelExtension_Input.h"
 #include "screens/PanelStack.h"
+#include "services/toggles/AccessibilitySettings.h"
 
 namespace {
 
@@ -38,19 +40,22 @@ const Shape kShapes[] = {
     {"wide", {1280, 720}, false}, {"ultra-wide", {2560, 1080}, false},
 };
 
-// The main scene laid out for one window shape.
+// The main scene laid out for one window shape, at a text size in percent.
 class ScreenShape {
 public:
-    explicit ScreenShape(Vector2Int window, GameMode mode = GameMode::Classic) : _window(window) {
+    explicit ScreenShape(Vector2Int window, GameMode mode = GameMode::Classic, int textScale = 100)
+        : _window(window) {
         Follow(window);
         _rig = std::make_unique<AssemblyTest::MainSceneRig>();
         _rig->Data().SetMode(mode);
         _rig->Load();
+        Game::Controllers::AccessibilitySettings::SetTextScale(textScale);
         _rig->Advance(1.0);
     }
     ~ScreenShape() {
         _rig.reset();
         Platform::CanvasScaler::Reset();
+        Platform::Text::SetSizeScale(1.0f);
     }
     void Follow(Vector2Int window) {
         _window = window;
@@ -71,8 +76,9 @@ public:
     }
 
     // What is wrong with the screen under `root` at this shape: objects out of
-    // the window, interactive objects on top of each other, texts that do not fit.
-    std::vector<std::string> Faults(const GameObject& root) {
+    // the window, interactive objects on top of each other or smaller than
+    // `minTarget` points across, texts that do not fit.
+    std::vector<std::string> Faults(const GameObject& root, float minTarget = 0.0f) {
         std::vector<std::string> faults;
         std::vector<const GameObject*> interactive;
         Platform::Offscreen screen(_window, Platform::DesignSize, Platform::CanvasScaling::Expand);
@@ -80,6 +86,11 @@ public:
         if (!screen.Canvas().HasFont()) faults.push_back("no font to measure texts with");
         Collect(root, screen.Canvas(), faults, interactive);
         screen.EndFrame();
+        for (const GameObject* o : interactive) {
+            const Rect r = o->transform().WorldRect();
+            if (std::min(r.width, r.height) * PointsPerUnit() < minTarget - 0.5f)
+                faults.push_back(o->Name() + " is too small to tap");
+        }
         for (size_t i = 0; i < interactive.size(); ++i)
             for (size_t j = i + 1; j < interactive.size(); ++j) {
                 const GameObject& a = *interactive[i];
@@ -130,10 +141,11 @@ private:
     std::unique_ptr<AssemblyTest::MainSceneRig> _rig;
 };
 
-class ScreenShapeTest : public testing::TestWithParam<Shape> {};
+// Window shapes times text sizes (percent).
+class ScreenShapeTest : public testing::TestWithParam<std::tuple<Shape, int>> {};
 
 TEST_P(ScreenShapeTest, EveryScreenFitsTheWindowWithoutOverlapsOrCutText) {
-    const Shape shape = GetParam();
+    const auto [shape, textScale] = GetParam();
     struct Screen {
         const char* name;
         std::function<GameObject*(const App::MainSceneReceipts&)> root;  // none: the playing screen
@@ -152,16 +164,21 @@ TEST_P(ScreenShapeTest, EveryScreenFitsTheWindowWithoutOverlapsOrCutText) {
         {"map", [](const auto& m) { return m.Map.Root.Get(); }},
         {"main menu", [](const auto& m) { return m.MainMenu.Root.Get(); }},
         {"intro", [](const auto& m) { return m.Intro.Root.Get(); }},
+        {"hint steps", [](const auto& m) { return m.HintPanel.Root.Get(); }},
+        {"your moves", [](const auto& m) { return m.YourMoves.Root.Get(); }},
+        {"instructions", [](const auto& m) { return m.Instructions.Root.Get(); }},
     };
     for (const Screen& s : screens) {
-        SCOPED_TRACE(std::string(shape.name) + ", " + s.name);
-        ScreenShape view(shape.window, s.mode);
+        SCOPED_TRACE(std::string(shape.name) + ", text " + std::to_string(textScale) + "%, " + s.name);
+        ScreenShape view(shape.window, s.mode, textScale);
         GameObject* root = s.root ? s.root(view.Main()) : view.Main().Level.Root.Get();
         ASSERT_NE(root, nullptr);
         if (s.root) view.Open(*root);
-        EXPECT_EQ(view.Faults(*root), std::vector<std::string>{});
+        // Phones are tapped with a thumb.
+        const float minTarget = shape.phone ? 44.0f : 0.0f;
+        EXPECT_EQ(view.Faults(*root, minTarget), std::vector<std::string>{});
         if (!s.root) {
-            EXPECT_EQ(view.Faults(*view.Main().Bar.Root.Get()), std::vector<std::string>{});
+            EXPECT_EQ(view.Faults(*view.Main().Bar.Root.Get(), minTarget), std::vector<std::string>{});
             if (shape.phone) {
                 EXPECT_GE(view.RectOf("Digit0").width * view.PointsPerUnit(), 44.0f)
                     << "a tile is too small to tap";
@@ -170,11 +187,12 @@ TEST_P(ScreenShapeTest, EveryScreenFitsTheWindowWithoutOverlapsOrCutText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest, testing::ValuesIn(kShapes),
-                         [](const testing::TestParamInfo<Shape>& param) {
-                             std::string name = param.param.name;
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
+                         testing::Combine(testing::ValuesIn(kShapes), testing::Values(100, 150)),
+                         [](const testing::TestParamInfo<std::tuple<Shape, int>>& param) {
+                             std::string name = std::get<0>(param.param).name;
                              std::erase_if(name, [](char c) { return c == ' ' || c == '-'; });
-                             return name;
+                             return name + "_text" + std::to_string(std::get<1>(param.param));
                          });
 
 TEST(ScreenShapes, ATallPhoneShowsNoBands) {

@@ -10,6 +10,7 @@
 #include "app/assembly/settings/SettingsPanel.h"
 #include "outreach/ContactButtonBehaviour.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/automation/UiDump.h"
 #include "platform/device/DeviceAppearance.h"
 #include "platform/device/RecordingHaptics.h"
 #include "platform/engine/EngineHarness.h"
@@ -32,9 +33,11 @@
 #include "presentation/themes/ToggleExtension_Theme.h"
 #include "services/audio/SoundController.h"
 #include "services/haptics/VibrationController.h"
+#include "services/toggles/AccessibilitySettings.h"
 
 namespace {
 
+using Game::Controllers::AccessibilitySettings;
 using Game::Controllers::SoundController;
 using Game::Controllers::ThemeController;
 using Game::Controllers::ThemeMode;
@@ -72,6 +75,11 @@ public:
 
 class SettingsPanelTest : public ::testing::Test {
 protected:
+    // The text size and reduced motion are process-wide: later tests start without them.
+    void TearDown() override {
+        Platform::Text::SetSizeScale(1.0f);
+        Platform::TweenManager::SetReducedMotion(false);
+    }
     NumoraTest::ScopedEnv appearance{Platform::DeviceAppearance::kVariable, "light"};
 };
 
@@ -150,21 +158,24 @@ TEST_F(SettingsPanelTest, TappingASwitchWritesItsSettingAtOnce) {
         const char* toggle;
         const char* key;
         int stored;
+        const char* state = "OFF";
     };
     const Case cases[] = {
         {"SoundToggle", SoundController::kSoundOnKey, 0},
         {"VibrationToggle", VibrationController::kVibrationEnabledKey, 0},
         {"ThemeModeToggle", ThemeController::kThemeModeKey, 1},  // off = dark
+        {"ReducedMotionToggle", AccessibilitySettings::kReducedMotionKey, 1, "ON"},
     };
     for (const Case& c : cases) {
         run.Tap(*GameObject::Find(c.toggle));
         EXPECT_EQ(PlayerPrefs::GetInt(c.key, -1), c.stored) << c.toggle;
         auto* label = GameObject::Find(c.toggle)->FindChild("State")->GetComponent<Platform::Text>();
-        EXPECT_EQ(label->GetText(), "OFF") << c.toggle;
+        EXPECT_EQ(label->GetText(), c.state) << c.toggle;
     }
     EXPECT_EQ(run.audio.MasterVolume(), 0.0f);
     EXPECT_FALSE(run.vibration->CanVibrate());
     EXPECT_EQ(run.theme->Mode(), ThemeMode::Dark);
+    EXPECT_TRUE(Platform::TweenManager::ReducedMotion());
 }
 
 TEST_F(SettingsPanelTest, TheThemeSwitchRestylesEveryThemedComponent) {
@@ -194,6 +205,66 @@ TEST_F(SettingsPanelTest, TheThemeSwitchRestylesEveryThemedComponent) {
         EXPECT_EQ(s->GetGraphic()->GetColor(), s->Themes()[0].LightColor) << s->gameObject().Name();
 }
 
+TEST_F(SettingsPanelTest, TheTextSizeButtonStepsEveryTextThroughItsSizesAndBack) {
+    SettingsRun run;
+    run.panel.Open();
+    run.harness.Advance(0.4);
+    const GameObject& title = *run.panel.Panel->FindChild("Title");
+    const float designed = title.GetComponent<Platform::Text>()->FontSize();
+    const auto dumpedSize = [&] { return Platform::DumpUiObject(title)["fontSize"].get<float>(); };
+    EXPECT_FLOAT_EQ(dumpedSize(), designed);
+    for (int percent : {125, 150, 100}) {
+        SCOPED_TRACE(percent);
+        run.Tap(*GameObject::Find("TextSizeButton"));
+        EXPECT_EQ(PlayerPrefs::GetInt(AccessibilitySettings::kTextScaleKey, -1), percent);
+        EXPECT_EQ(
+            GameObject::Find("TextSizeButton")->FindChild("Value")->GetComponent<Platform::Text>()->GetText(),
+            std::to_string(percent) + "%");
+        EXPECT_FLOAT_EQ(dumpedSize(), designed * static_cast<float>(percent) / 100.0f);
+        // The open card grows with it at once, as far as the window lets it.
+        const float card = run.panel.Panel->transform().LocalScale().x;
+        if (percent == 100)
+            EXPECT_FLOAT_EQ(card, 1.0f);
+        else
+            EXPECT_GT(card, 1.0f);
+        // Texts of closed screens follow too: the board's tiles.
+        const auto* tile = GameObject::Find("Digit0")->GetComponentInChildren<Platform::Text>();
+        EXPECT_FLOAT_EQ(tile->Style().size, tile->FontSize() * static_cast<float>(percent) / 100.0f);
+    }
+    // A stored size that is none of the steps reads as 100.
+    PlayerPrefs::SetInt(AccessibilitySettings::kTextScaleKey, 175);
+    EXPECT_EQ(AccessibilitySettings::TextScale(), 100);
+}
+
+TEST_F(SettingsPanelTest, WithReducedMotionTheCardIsAtItsFinalSizeOneFrameAfterOpening) {
+    for (bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        SettingsRun run;
+        AccessibilitySettings::SetReducedMotion(reduced);
+        run.panel.Open();
+        run.rig.Frames(1);
+        const float scale = run.panel.Panel->transform().LocalScale().x;
+        if (reduced)
+            EXPECT_FLOAT_EQ(scale, 1.0f);
+        else
+            EXPECT_LT(scale, 1.0f);
+        run.panel.Close();
+        run.rig.Frames(1);
+        EXPECT_EQ(run.panel.IsOpen(), !reduced);
+    }
+}
+
+TEST_F(SettingsPanelTest, AFirstRunDefaultOfReducedMotionGivesWayToThePlayersChoice) {
+    SettingsRun run;
+    AccessibilitySettings::SetReducedMotionDefault(true);
+    EXPECT_TRUE(Platform::TweenManager::ReducedMotion());
+    run.panel.Open();
+    run.Tap(*GameObject::Find("ReducedMotionToggle"));
+    EXPECT_FALSE(AccessibilitySettings::ReducedMotion());
+    AccessibilitySettings::SetReducedMotionDefault(true);
+    EXPECT_FALSE(Platform::TweenManager::ReducedMotion());
+}
+
 TEST_F(SettingsPanelTest, SettingsSurviveARestart) {
     const std::filesystem::path dir =
         std::filesystem::path(NUMORA_BINARY_DIR) / "test-data" / "settings-panel-restart";
@@ -206,15 +277,25 @@ TEST_F(SettingsPanelTest, SettingsSurviveARestart) {
         run.panel.SoundToggle->SetIsOn(false);
         run.panel.VibrationToggle->SetIsOn(false);
         run.panel.ThemeModeToggle->SetIsOn(false);
+        run.panel.ReducedMotionToggle->SetIsOn(true);
+        run.panel.TextSizeButton->Press();
     }
+    Platform::Text::SetSizeScale(1.0f);
+    Platform::TweenManager::SetReducedMotion(false);
     {
         SettingsRun run(Platform::SqlitePreferenceStore::OpenInDirectory(dir));
         EXPECT_EQ(run.audio.MasterVolume(), 0.0f);
         EXPECT_EQ(run.theme->Mode(), ThemeMode::Dark);
+        EXPECT_FLOAT_EQ(Platform::Text::SizeScale(), 1.25f);
+        EXPECT_TRUE(Platform::TweenManager::ReducedMotion());
         run.panel.Open();
         EXPECT_FALSE(run.panel.SoundToggle->IsOn());
         EXPECT_FALSE(run.panel.VibrationToggle->IsOn());
         EXPECT_FALSE(run.panel.ThemeModeToggle->IsOn());
+        EXPECT_TRUE(run.panel.ReducedMotionToggle->IsOn());
+        EXPECT_EQ(
+            GameObject::Find("TextSizeButton")->FindChild("Value")->GetComponent<Platform::Text>()->GetText(),
+            "125%");
         EXPECT_EQ(run.panel.Panel->GetComponent<Platform::Image>()->GetColor(),
                   Palette::Get(PaletteToken::Surface, ThemeMode::Dark));
     }

@@ -1,6 +1,7 @@
 #include "app/assembly/kit/PopupFrame.h"
 
 #include "app/assembly/kit/ScreenKit.h"
+#include "app/assembly/kit/TextSizeCard.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -40,7 +41,9 @@ PopupFrame PopupFrame::Build(GameObject& layer, const PopupSpec& spec) {
     frame.Card = Placed(*frame.Root, "Card", {0.5f, 0.5f}, {0.0f, spec.cardOffsetY},
                         {spec.cardWidth, spec.cardHeight});
     Surface(*frame.Card);
+    auto* growth = frame.Card->AddComponent<TextSizeCard>();
     frame.Animation = frame.Card->AddComponent<ActivationAnimationBehaviour>();
+    growth->SetAnimation(frame.Animation);
     frame.Animation->SetBackground(backdrop);
     // Real time: the popup may itself freeze game time, or open over one that does.
     frame.Animation->SetIgnoreTimescale(true);

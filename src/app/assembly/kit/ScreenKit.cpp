@@ -163,8 +163,21 @@ Platform::Button* WideButton(GameObject& card, const std::string& name, float to
 
 Platform::Button* IconButton(GameObject& parent, const std::string& name, IconId icon, Vector2 anchor,
                              Vector2 position, float size, PaletteToken fill, PaletteToken ink) {
-    GameObject* object = Placed(parent, name, anchor, position, {size, size});
-    Platform::Button* button = MakeButton(*object, Sprite::Circle(), fill);
+    if (size >= Layout::MinTouchTarget) {
+        GameObject* object = Placed(parent, name, anchor, position, {size, size});
+        Platform::Button* button = MakeButton(*object, Sprite::Circle(), fill);
+        Icon(*object, "Icon", icon, {0.5f, 0.5f}, {0.0f, 0.0f}, size / 2.0f, ink);
+        return button;
+    }
+    // A small face on an invisible pad the size of a thumb: the pad takes the taps.
+    const float pad = Layout::MinTouchTarget;
+    GameObject* object = Placed(parent, name, anchor, position, {pad, pad});
+    auto* hit = object->AddComponent<Platform::Image>(Sprite::Rectangle(), Platform::Color::Clear());
+    hit->SetRaycastTarget(true);
+    GameObject* faceObject = Placed(*object, "Face", {0.5f, 0.5f}, {0.0f, 0.0f}, {size, size});
+    Platform::Image* face = AddImage(*faceObject, Sprite::Circle(), fill, true);
+    auto* button = object->AddComponent<Platform::Button>();
+    button->SetTargetGraphic(face);
     Icon(*object, "Icon", icon, {0.5f, 0.5f}, {0.0f, 0.0f}, size / 2.0f, ink);
     return button;
 }
@@ -266,8 +279,9 @@ Platform::Toggle* SwitchRow(GameObject& card, const std::string& name, const std
     Platform::Image* offIconImage = Glyph(*badge, "OffIcon", offIcon, 58.0f);
 
     // Caption, state and track each keep a gap to the next, so a long caption never meets "OFF".
-    Label(*Placed(*row, "Caption", {0.0f, 0.5f}, {168.0f, 0.0f}, {268.0f, 80.0f}, {0.0f, 0.5f}), caption,
-          {.size = Layout::BodyText, .align = Platform::TextAlign::Left});
+    // Two lines of room, so a long caption at a large text size wraps before it shrinks.
+    Label(*Placed(*row, "Caption", {0.0f, 0.5f}, {168.0f, 0.0f}, {268.0f, 136.0f}, {0.0f, 0.5f}), caption,
+          {.size = Layout::BodyText, .align = Platform::TextAlign::Left, .wrap = true});
     Platform::Text* stateText =
         Label(*Placed(*row, "State", {1.0f, 0.5f}, {-224.0f, 0.0f}, {100.0f, 60.0f}, {1.0f, 0.5f}), "ON",
               {.size = 38.0f, .bold = true, .ink = PaletteToken::Muted, .align = Platform::TextAlign::Right});

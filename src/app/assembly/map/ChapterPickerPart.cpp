@@ -20,7 +20,8 @@ using Game::Presentation::PaletteToken;
 using Platform::GameObject;
 using Platform::Vector2;
 
-constexpr float kSpacing = 104.0f;  // between chapter centres
+// Between chapter centres: a box is a tap target.
+constexpr float kSpacing = Game::Presentation::Layout::MinTouchTarget;
 constexpr int kMostBoxes = 9;
 constexpr Vector2 kBandSize{188.0f, 92.0f};
 constexpr Vector2 kBoxSize{200.0f, kSpacing};

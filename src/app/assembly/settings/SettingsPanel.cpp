@@ -10,7 +10,9 @@
 #include "platform/ui/Toggle.h"
 #include "presentation/animations/ActivationAnimationBehaviour.h"
 #include "screens/PanelBehaviour.h"
+#include "services/toggles/ReducedMotionToggleBehaviour.h"
 #include "services/toggles/SoundToggleBehaviour.h"
+#include "services/toggles/TextSizeButtonBehaviour.h"
 #include "services/toggles/ThemeModeToggleBehaviour.h"
 #include "services/toggles/VibrationToggleBehaviour.h"
 
@@ -25,7 +27,8 @@ using Platform::IconId;
 constexpr float kFirstRowTop = 250.0f;
 constexpr float kRowPitch = 190.0f;
 constexpr float kRowHeight = 160.0f;
-constexpr int kRowCount = 5;  // three switches, the way to the instructions, the support mail
+// three switches, text size, reduced motion, the way to the instructions, the support mail
+constexpr int kRowCount = 7;
 constexpr float kVersionTop = kFirstRowTop + kRowPitch * (kRowCount - 1) + kRowHeight + 30.0f;
 constexpr float kVersionHeight = 60.0f;
 constexpr float kCardHeight = kVersionTop + kVersionHeight + 40.0f;
@@ -45,8 +48,13 @@ Platform::Toggle* SettingRow(GameObject& card, const char* name, const char* cap
     return toggle;
 }
 
-// A row like the switches that leads somewhere ("How to play", "Contact us").
-Platform::Button* LinkRow(GameObject& card, const char* name, const char* caption, IconId icon, int index) {
+// A pressable row in the switches' look: badge, caption, then what the caller puts on the right.
+struct PressRowParts {
+    Platform::Button* Button;
+    GameObject* Badge;
+};
+PressRowParts PressRow(GameObject& card, const char* name, const char* caption, int index,
+                       float captionWidth) {
     GameObject* row =
         Kit::Row(card, name, kFirstRowTop + kRowPitch * static_cast<float>(index), {784.0f, kRowHeight});
     Platform::Button* button =
@@ -54,11 +62,33 @@ Platform::Button* LinkRow(GameObject& card, const char* name, const char* captio
                         Game::Presentation::PaletteToken::SurfaceSunken);
     GameObject* badge = Kit::Placed(*row, "Badge", {0.0f, 0.5f}, {88.0f, 0.0f}, {96.0f, 96.0f});
     Kit::AddImage(*badge, Platform::Sprite::Circle(), Game::Presentation::PaletteToken::Surface);
+    Kit::Label(
+        *Kit::Placed(*row, "Caption", {0.0f, 0.5f}, {168.0f, 0.0f}, {captionWidth, 80.0f}, {0.0f, 0.5f}),
+        caption, {.size = Game::Presentation::Layout::BodyText, .align = Platform::TextAlign::Left});
+    return {button, badge};
+}
+
+// A row like the switches that leads somewhere ("How to play", "Contact us").
+Platform::Button* LinkRow(GameObject& card, const char* name, const char* caption, IconId icon, int index) {
+    const auto [button, badge] = PressRow(card, name, caption, index, 440.0f);
     Kit::Icon(*badge, "Icon", icon, {0.5f, 0.5f}, {0.0f, 0.0f}, 58.0f, Game::Presentation::PaletteToken::Ink);
-    Kit::Label(*Kit::Placed(*row, "Caption", {0.0f, 0.5f}, {168.0f, 0.0f}, {440.0f, 80.0f}, {0.0f, 0.5f}),
-               caption, {.size = Game::Presentation::Layout::BodyText, .align = Platform::TextAlign::Left});
-    Kit::Icon(*row, "Chevron", IconId::ChevronRight, {1.0f, 0.5f}, {-70.0f, 0.0f}, 56.0f,
+    Kit::Icon(button->gameObject(), "Chevron", IconId::ChevronRight, {1.0f, 0.5f}, {-70.0f, 0.0f}, 56.0f,
               Game::Presentation::PaletteToken::Muted);
+    return button;
+}
+
+// "Text size": each press steps the size of every text; the row shows the size in force.
+Platform::Button* TextSizeRow(GameObject& card, int index) {
+    const auto [button, badge] = PressRow(card, "TextSizeButton", "Text size", index, 340.0f);
+    Kit::Label(*Kit::Filled(*badge, "Glyph", 14.0f, 14.0f, 14.0f, 14.0f), "Aa", Kit::Strong(44.0f));
+    Platform::Text* value = Kit::Label(
+        *Kit::Placed(button->gameObject(), "Value", {1.0f, 0.5f}, {-40.0f, 0.0f}, {200.0f, 80.0f},
+                     {1.0f, 0.5f}),
+        "100%",
+        {.size = Game::Presentation::Layout::BodyText, .bold = true, .align = Platform::TextAlign::Right});
+    auto* step = button->gameObject().AddComponent<TextSizeButtonBehaviour>();
+    step->SetButton(button);
+    step->SetLabel(value);
     return button;
 }
 
@@ -80,11 +110,14 @@ SettingsPanel SettingsPanel::Build(GameObject& layer, const BuildContext&) {
                                                                  IconId::Vibration, IconId::Vibration);
     panel.ThemeModeToggle = SettingRow<ThemeModeToggleBehaviour>(card, "ThemeModeToggle", "Light mode", 2,
                                                                  IconId::Sun, IconId::Moon);
-    Platform::Button* instructions = LinkRow(card, "InstructionsButton", "How to play", IconId::Help, 3);
+    panel.TextSizeButton = TextSizeRow(card, 3);
+    panel.ReducedMotionToggle = SettingRow<ReducedMotionToggleBehaviour>(
+        card, "ReducedMotionToggle", "Reduced motion", 4, IconId::Sparkle, IconId::Sparkle);
+    Platform::Button* instructions = LinkRow(card, "InstructionsButton", "How to play", IconId::Help, 5);
     auto* menu = p.Root->AddComponent<Game::Controllers::InGameMenuController>();
     menu->TutorialButton = instructions;
     panel.InstructionsButton = instructions;
-    Platform::Button* contact = LinkRow(card, "ContactButton", "Contact us", IconId::Mail, 4);
+    Platform::Button* contact = LinkRow(card, "ContactButton", "Contact us", IconId::Mail, 6);
     auto* mail = contact->gameObject().AddComponent<ContactButtonBehaviour>();
     mail->_button = contact;
     mail->_recipientEmail = kSupportAddress;

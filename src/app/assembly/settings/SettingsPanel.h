@@ -22,7 +22,8 @@ namespace App {
 
 struct BuildContext;
 
-// "SettingsPanel": sound, vibration and light-mode switches, the way to the
+// "SettingsPanel": sound, vibration and light-mode switches, the text size
+// (TextSizeButton) and reduced-motion (ReducedMotionToggle) settings, the way to the
 // instructions ("How to play"), the support mail (ContactButton, "Contact
 // us") and the version (VersionText, "v0.1.0") on a card over a dimmed
 // backdrop; it does not stop the game. Switching writes the setting
@@ -37,6 +38,8 @@ struct SettingsPanel {
     Platform::Ref<Platform::Toggle> SoundToggle;                      // "SoundToggle"
     Platform::Ref<Platform::Toggle> VibrationToggle;                  // "VibrationToggle"
     Platform::Ref<Platform::Toggle> ThemeModeToggle;                  // "ThemeModeToggle", on = light
+    Platform::Ref<Platform::Button> TextSizeButton;                   // "TextSizeButton": 100, 125, 150%
+    Platform::Ref<Platform::Toggle> ReducedMotionToggle;              // "ReducedMotionToggle"
     Platform::Ref<Platform::Button> CloseButton;                      // "SettingsCloseButton"
     Platform::Ref<Platform::Button> InstructionsButton;               // "InstructionsButton"
     Platform::Ref<Platform::Button> ContactButton;                    // "ContactButton": a mail to support

@@ -38,7 +38,7 @@ constexpr float kWalletTop = 236.0f;
 constexpr float kWalletHeight = 92.0f;
 constexpr float kTabsTop = 372.0f;
 constexpr Vector2 kTabActiveSize{372.0f, 116.0f};
-constexpr Vector2 kTabOtherSize{340.0f, 100.0f};
+constexpr Vector2 kTabOtherSize{340.0f, Game::Presentation::Layout::MinTouchTarget};
 constexpr float kTabCentreY = kTabsTop + kTabActiveSize.y / 2.0f;
 constexpr float kTabOffsetX = 190.0f;
 constexpr float kContentTop = 528.0f;
