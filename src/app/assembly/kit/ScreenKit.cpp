@@ -134,8 +134,10 @@ PaletteToken InkOf(ButtonKind kind) {
                                                                      : PaletteToken::Ink;
 }
 
-Platform::Button* MakeButton(GameObject& object, Sprite shape, PaletteToken fill) {
-    Platform::Image* face = AddImage(object, shape, fill, true);
+namespace {
+
+// A button on `object` drawn by `face` (on it or on a child).
+Platform::Button* ButtonWithFace(GameObject& object, Platform::Image* face) {
     auto* button = object.AddComponent<Platform::Button>();
     button->SetTargetGraphic(face);
     // Unavailable reads as faded, never as darker (pressed).
@@ -148,6 +150,12 @@ Platform::Button* MakeButton(GameObject& object, Sprite shape, PaletteToken fill
                        ? object.GetComponent<Platform::CanvasGroup>()
                        : object.AddComponent<Platform::CanvasGroup>();
     return button;
+}
+
+}  // namespace
+
+Platform::Button* MakeButton(GameObject& object, Sprite shape, PaletteToken fill) {
+    return ButtonWithFace(object, AddImage(object, shape, fill, true));
 }
 
 Platform::Button* WideButton(GameObject& card, const std::string& name, float top, const std::string& caption,
@@ -175,9 +183,7 @@ Platform::Button* IconButton(GameObject& parent, const std::string& name, IconId
     auto* hit = object->AddComponent<Platform::Image>(Sprite::Rectangle(), Platform::Color::Clear());
     hit->SetRaycastTarget(true);
     GameObject* faceObject = Placed(*object, "Face", {0.5f, 0.5f}, {0.0f, 0.0f}, {size, size});
-    Platform::Image* face = AddImage(*faceObject, Sprite::Circle(), fill, true);
-    auto* button = object->AddComponent<Platform::Button>();
-    button->SetTargetGraphic(face);
+    Platform::Button* button = ButtonWithFace(*object, AddImage(*faceObject, Sprite::Circle(), fill, true));
     Icon(*object, "Icon", icon, {0.5f, 0.5f}, {0.0f, 0.0f}, size / 2.0f, ink);
     return button;
 }

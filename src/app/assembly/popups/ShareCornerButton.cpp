@@ -3,12 +3,14 @@
 #include "app/assembly/kit/ScreenKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "presentation/themes/LayoutTokens.h"
 #include "rewards/ShareResultButton.h"
 
 namespace App {
 
 Game::Behaviours::ShareResultButton* BuildShareCornerButton(Platform::GameObject& card) {
-    constexpr Platform::Vector2 kSize{200.0f, 96.0f};
+    // As tall as a thumb needs.
+    constexpr Platform::Vector2 kSize{220.0f, Game::Presentation::Layout::MinTouchTarget};
     constexpr float kInset = 40.0f;
     Platform::GameObject* object = Kit::Placed(card, "ShareButton", {1.0f, 0.0f},
                                                {-kInset - kSize.x / 2.0f, kInset + kSize.y / 2.0f}, kSize);
