@@ -11,6 +11,8 @@
 #include "presentation/themes/DisabledLookBehaviour.h"
 #include "presentation/themes/ThemeExtension_ColorSwitcher.h"
 #include "presentation/themes/ToggleExtension_Theme.h"
+#include "progress/stars/StarLightingBehaviour.h"
+#include "progress/stars/StarPaintBehaviour.h"
 #include "services/toggles/ToggleExtension_Handle.h"
 #include "services/toggles/ToggleExtension_StateText.h"
 
@@ -190,6 +192,21 @@ std::vector<Platform::Image*> StarRow(GameObject& row, int count, float size, fl
         stars.push_back(image);
     }
     return stars;
+}
+
+Sprite UnlitStarShape(float size) {
+    // Thick enough to read as a star at the smallest row's size.
+    constexpr float kOutlineShare = 0.09f;
+    return Sprite::StarOutlineShape(size * kOutlineShare);
+}
+
+void LightStars(Game::Behaviours::StarLightingBehaviour& stars, float size) {
+    stars._activeSprite =
+        ThemeSprite(Sprite::StarShape(), Palette::Get(PaletteToken::Gold, ThemeMode::Light));
+    stars._inactiveSprite = ThemeSprite(UnlitStarShape(size), Game::Presentation::kUnlitStar);
+    auto* paint = stars.gameObject().AddComponent<Game::Behaviours::StarPaintBehaviour>();
+    paint->_lighting = &stars;
+    paint->_themes = Palette::Themes(PaletteToken::Gold);
 }
 
 CounterPillParts CounterPill(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
