@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "platform/engine/GameObject.h"
+#include "platform/render/Display.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/SafeAreaFit.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiTree.h"
 #include "presentation/themes/DisabledLookBehaviour.h"
@@ -48,6 +50,19 @@ GameObject* Placed(GameObject& parent, const std::string& name, Vector2 anchor, 
 
 GameObject* Row(GameObject& parent, const std::string& name, float top, Vector2 size, float x) {
     return Placed(parent, name, {0.5f, 0.0f}, {x, top}, size, {0.5f, 0.0f});
+}
+
+GameObject* CentredContent(GameObject& parent, const std::string& name) {
+    GameObject* safe = Filled(parent, name + "SafeArea");
+    safe->AddComponent<Platform::SafeAreaFit>();
+    GameObject* content = Child(*safe, name);
+    Platform::RectTransform& t = content->transform();
+    t.SetAnchorMin({0.0f, 0.5f});
+    t.SetAnchorMax({1.0f, 0.5f});
+    t.SetPivot({0.5f, 0.5f});
+    t.SetSizeDelta({0.0f, Platform::DesignSize.y});
+    t.SetAnchoredPosition({0.0f, 0.0f});
+    return content;
 }
 
 void Paint(Platform::Graphic& graphic, PaletteToken token) {

@@ -43,6 +43,9 @@ Platform::GameObject* Placed(Platform::GameObject& parent, const std::string& na
 // A child whose top edge sits `top` below the top of the parent, centred across (cards are built of rows).
 Platform::GameObject* Row(Platform::GameObject& parent, const std::string& name, float top, Vector2 size,
                           float x = 0.0f);
+// A full-width child as tall as the design, centred up and down in the parent's safe area:
+// content laid out by `Row` on the design height shares a taller window's spare height above and below.
+Platform::GameObject* CentredContent(Platform::GameObject& parent, const std::string& name);
 
 // ---- painting ----
 // Paints a graphic with a palette role, in the light look now and in the
