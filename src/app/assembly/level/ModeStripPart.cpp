@@ -141,7 +141,7 @@ GameObject* BuildMovesDisplay(GameObject& strip, MoveCounterBehaviour& moveCount
     colours->_textColors = colours->_colors;
     colours->_primaryImages.emplace_back(label);
     colours->_texts = flipTexts;
-    WarningMark(*display, 392.0f, *colours);
+    WarningMark(*display, 418.0f, *colours);
     return display;
 }
 
