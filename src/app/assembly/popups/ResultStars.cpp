@@ -10,10 +10,6 @@
 namespace App {
 
 using namespace Game::Behaviours;
-using Game::Controllers::ThemeMode;
-using Game::Presentation::Palette;
-using Game::Presentation::PaletteToken;
-using Platform::Sprite;
 
 StarDisplayBehaviour* BuildResultStars(Platform::GameObject& card, float top, const BuildContext& context) {
     constexpr float kStarSize = 128.0f;
