@@ -1,5 +1,6 @@
 #include "play/RestrictionIndicatorColorUpdateBehaviour.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Graphic.h"
 #include "play/CountdownBehaviour.h"
@@ -35,6 +36,9 @@ void RestrictionIndicatorColorUpdateBehaviour::ChangeColor(int index, bool updat
     Paint(_primaryImages, _colors, index, updateDirectly);
     Paint(_secondaryImages, _secondaryColors, index, updateDirectly);
     Paint(_texts, _textColors, index, updateDirectly);
+    const bool warning = StageCount() > 1 && index == StageCount() - 1;
+    for (const auto& mark : _warningMarks)
+        if (Platform::GameObject* object = mark.Get()) object->SetActive(warning);
 }
 
 void RestrictionIndicatorColorUpdateBehaviour::Paint(

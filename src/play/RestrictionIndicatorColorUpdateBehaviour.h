@@ -10,8 +10,9 @@
 #include "platform/tween/Ease.h"
 
 namespace Platform {
+class GameObject;
 class Graphic;
-}
+}  // namespace Platform
 
 namespace Game::Behaviours {
 
@@ -27,6 +28,8 @@ public:
     std::vector<Platform::Ref<Platform::Graphic>> _primaryImages;
     std::vector<Platform::Ref<Platform::Graphic>> _secondaryImages;
     std::vector<Platform::Ref<Platform::Graphic>> _texts;
+    // Shown in the last stage only: the warning says itself in a sign, not in colour alone.
+    std::vector<Platform::Ref<Platform::GameObject>> _warningMarks;
     float _duration = 0.3f;
     Platform::Ease _ease = Platform::Ease::OutQuad;
     // ----

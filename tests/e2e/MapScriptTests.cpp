@@ -66,7 +66,9 @@ protected:
                 const int x = static_cast<int>((r["x"].get<float>() + r["width"].get<float>() / 2) * scale);
                 const int y = static_cast<int>((r["y"].get<float>() + r["height"].get<float>() / 2) * scale);
                 const auto* px = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * 4;
-                lit += px[0] > 200 && px[1] > 140 && px[2] < 90;  // gold
+                // A lit star is filled with a gold of either look; an unlit one is an outline
+                // with the grey cell showing through at its centre.
+                lit += px[0] > 120 && px[0] - px[2] > 90;
             }
             out += std::to_string(lit);
         }

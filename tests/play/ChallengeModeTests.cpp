@@ -288,19 +288,25 @@ TEST(ColourStages, StepThroughThePaletteAsTheBudgetShrinks) {
     colours->_colors = {green, amber, red};
     colours->_primaryImages.emplace_back(image);
     colours->_movesCounterBehaviour = rig.counter;
+    // The warning also shows as a sign, in the last stage only.
+    GameObject* mark = GameObject::Create("WarningMark", indicator);
+    colours->_warningMarks.emplace_back(mark);
     rig.StartSession();
     rig.PlaceMoves(50, {25, 2, 3, 7, 5, 8}, 9);
     EXPECT_EQ(image->GetColor(), green);
+    EXPECT_FALSE(mark->ActiveSelf());
     const int stageAfter[] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
     for (int move = 0; move < 9; ++move) {
         rig.input->OperationMade.Raise();
         EXPECT_EQ(colours->CurrentIndex(), stageAfter[move]) << "after move " << move + 1;
+        EXPECT_EQ(mark->ActiveSelf(), stageAfter[move] == 2) << "after move " << move + 1;
     }
     rig.h.Advance(1.0);
     EXPECT_EQ(image->GetColor(), red);
     rig.PlaceMoves(50, {25, 2, 3, 7, 5, 8}, 9);
     EXPECT_EQ(colours->CurrentIndex(), 0) << "every level starts at the first stage";
     EXPECT_EQ(image->GetColor(), green);
+    EXPECT_FALSE(mark->ActiveSelf());
 }
 
 TEST(LifetimeMoves, OnlyClassicMovesCount) {

@@ -721,6 +721,39 @@ void Canvas::FillStar(Vector2 center, float outerRadius, int points, float inner
     Emit(color);
 }
 
+void Canvas::StrokeStar(Vector2 center, float outerRadius, int points, float innerRatio, float width,
+                        Color color) {
+    if (outerRadius <= 0.0f || width <= 0.0f) return;
+    points = std::clamp(points, 2, 64);
+    innerRatio = std::clamp(innerRatio, 0.01f, 1.0f);
+    const int corners = points * 2;
+    const float start = FromTop(0.0f);
+    auto corner = [&](int k, float r) {
+        const float t = start + Pi * static_cast<float>(k) / points;
+        return Vector2{r * std::cos(t), r * std::sin(t)};
+    };
+    // Every edge lies as far from the centre as the others, so the edge moved
+    // `width` inwards is the same star scaled down.
+    const Vector2 tip = corner(0, outerRadius);
+    const float edgeDistance =
+        std::abs(Dot(Normalized(Perp(corner(1, outerRadius * innerRatio) - tip)), tip));
+    if (edgeDistance <= 0.0f) return;
+    const float inner = std::max(0.0f, 1.0f - width / edgeDistance);
+    _mesh.Clear();
+    for (int k = 0; k < corners; ++k)
+        _mesh.Add(center + corner(k, k % 2 == 0 ? outerRadius : outerRadius * innerRatio));
+    _mesh.CloseLoop(0);
+    for (int k = 0; k < corners; ++k)
+        _mesh.Add(center + corner(k, (k % 2 == 0 ? outerRadius : outerRadius * innerRatio) * inner));
+    _mesh.CloseLoop(corners, true);
+    for (int k = 0; k < corners; ++k) {
+        const int j = (k + 1) % corners;
+        _mesh.Triangle(k, j, corners + j);
+        _mesh.Triangle(k, corners + j, corners + k);
+    }
+    Emit(color);
+}
+
 void Canvas::DrawLine(Vector2 from, Vector2 to, float width, Color color, LineCap cap) {
     const Vector2 points[2] = {from, to};
     DrawPolyline(points, width, color, cap);
@@ -810,9 +843,10 @@ void Canvas::DrawIcon(IconId icon, Rect rect, Color color) {
 
 void Canvas::DrawSprite(const Sprite& sprite, Rect rect, Color color, const ImageFill& fill) {
     if (rect.width <= 0.0f || rect.height <= 0.0f) return;
-    const bool square =
-        sprite.preserveAspect && (sprite.shape == SpriteShape::Circle || sprite.shape == SpriteShape::Ring ||
-                                  sprite.shape == SpriteShape::Star || sprite.shape == SpriteShape::Icon);
+    const bool square = sprite.preserveAspect &&
+                        (sprite.shape == SpriteShape::Circle || sprite.shape == SpriteShape::Ring ||
+                         sprite.shape == SpriteShape::Star || sprite.shape == SpriteShape::StarOutline ||
+                         sprite.shape == SpriteShape::Icon);
     const Rect r = square ? FitSquare(rect) : rect;
     if (fill.method != FillMethod::None) {
         if (fill.amount <= 0.0f) return;
@@ -838,6 +872,10 @@ void Canvas::DrawSprite(const Sprite& sprite, Rect rect, Color color, const Imag
         }
         case SpriteShape::Star:
             FillStar(r.Center(), std::min(r.width, r.height) * 0.5f, sprite.points, sprite.innerRatio, color);
+            break;
+        case SpriteShape::StarOutline:
+            StrokeStar(r.Center(), std::min(r.width, r.height) * 0.5f, sprite.points, sprite.innerRatio,
+                       sprite.thickness, color);
             break;
         case SpriteShape::Icon:
             PaintIcon(*this, sprite.icon, r, color);

@@ -93,6 +93,9 @@ public:
     // Star with one point straight up (before rotation); innerRatio = inner / outer radius.
     void FillStar(Vector2 center, float outerRadius, int points, float innerRatio, Color color,
                   float rotationDegrees = 0.0f);
+    // The outline of FillStar's unrotated star, `width` thick inside its edge.
+    void StrokeStar(Vector2 center, float outerRadius, int points, float innerRatio, float width,
+                    Color color);
     void DrawLine(Vector2 from, Vector2 to, float width, Color color, LineCap cap = LineCap::Round);
     // Open polyline with mitred joins.
     void DrawPolyline(std::span<const Vector2> points, float width, Color color,

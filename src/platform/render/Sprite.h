@@ -26,6 +26,7 @@ enum class SpriteShape {
     Circle,              // ellipse filling the rect
     Ring,                // circle outline of `thickness`, inside the rect
     Star,                // `points`, `innerRatio`
+    StarOutline,         // the star's edge, stroke `thickness` drawn inside it
     Icon,                // `icon`
 };
 
@@ -75,6 +76,12 @@ struct Sprite {
         s.shape = SpriteShape::Star;
         s.points = pointCount;
         s.innerRatio = inner;
+        return s;
+    }
+    static constexpr Sprite StarOutlineShape(float strokeWidth, int pointCount = 5, float inner = 0.45f) {
+        Sprite s = StarShape(pointCount, inner);
+        s.shape = SpriteShape::StarOutline;
+        s.thickness = strokeWidth;
         return s;
     }
     static constexpr Sprite FromIcon(IconId id) {

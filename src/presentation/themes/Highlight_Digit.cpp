@@ -18,11 +18,13 @@ void Highlight_Digit::SetState(bool highlight) {
     HighlightBehaviour::SetState(highlight);
     if (Platform::Text* text = _text.Get())
         text->SetColor(highlight ? _highlightedTextColor : _normalTextColor);
+    if (Platform::Graphic* rim = _selectionRim.Get()) rim->gameObject().SetActive(highlight);
 }
 
 void Highlight_Digit::RemapReferences(const Platform::CloneMap& map) {
     HighlightBehaviour::RemapReferences(map);
     Platform::UiTree::SetRef(_text, map.Map(_text.Get()));
+    Platform::UiTree::SetRef(_selectionRim, map.Map(_selectionRim.Get()));
 }
 
 }  // namespace Game::Behaviours

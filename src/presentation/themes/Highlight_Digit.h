@@ -14,6 +14,8 @@ namespace Game::Behaviours {
 // The number tiles' highlight: the tile picture of its base, and the label
 // colour. The light colour of a theme entry is the normal label in the light
 // mode and the highlighted label in the dark mode, and the other way round.
+// An optional selection rim is shown only while highlighted, so a selected
+// tile differs from the others by shape as well as by colour.
 class Highlight_Digit : public Platform::Clonable<Highlight_Digit, HighlightBehaviour> {
 public:
     // ---- set in the scene ----
@@ -25,6 +27,8 @@ public:
     void SetNormalTextColor(Platform::Color color) { _normalTextColor = color; }
     const std::vector<ThemeColorData>& TextColorThemes() const { return _textColorThemes; }
     void SetTextColorThemes(std::vector<ThemeColorData> themes) { _textColorThemes = std::move(themes); }
+    Platform::Graphic* GetSelectionRim() const { return _selectionRim.Get(); }
+    void SetSelectionRim(Platform::Graphic* rim) { Platform::UiTree::SetRef(_selectionRim, rim); }
     // ----
 
     void SwitchTheme(int themeIndex, Controllers::ThemeMode mode) override;
@@ -33,6 +37,7 @@ public:
 
 private:
     Platform::Ref<Platform::Text> _text;
+    Platform::Ref<Platform::Graphic> _selectionRim;
     Platform::Color _highlightedTextColor = Platform::Color::White();
     Platform::Color _normalTextColor = Platform::Color::Black();
     std::vector<ThemeColorData> _textColorThemes;

@@ -46,7 +46,8 @@ constexpr Platform::Color PaletteHex(const char* hex) {
 // deep enough to carry white captions (4.5:1 or better) and the light
 // numerals of a selected tile; dark ones brighten to keep their weight
 // against the slate and carry dark numerals. Muted text keeps 4.5:1 on
-// every surface of its look.
+// every surface of its look. The light gold is deep enough for stars and
+// coins to keep 3:1 on paper and cards, also as a colour-blind eye sees them.
 inline constexpr std::array<PaletteSet, 1> kPalettes{{
     {
         // light
@@ -62,7 +63,7 @@ inline constexpr std::array<PaletteSet, 1> kPalettes{{
             PaletteHex("#18834C"),    // AccentMoves
             PaletteHex("#B85C14"),    // AccentCountdown
             PaletteHex("#D13A3F"),    // Danger
-            PaletteHex("#F5B700"),    // Gold
+            PaletteHex("#A37300"),    // Gold
             PaletteHex("#1F243073"),  // Scrim
             PaletteHex("#D3CEC5"),    // ToggleTrackOff
             PaletteHex("#FFFFFF"),    // ToggleHandle

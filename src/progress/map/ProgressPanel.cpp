@@ -8,6 +8,7 @@
 #include "config/Config.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/log/Log.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/CircularList.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiSystem.h"
@@ -54,14 +55,21 @@ const char* ProgressPanel::ModeTitle(GameMode mode) {
 }
 
 void ProgressPanel::Awake() {
-    // The band behind the focused chapter, in screen fractions, for the picker's paint.
+    if (!_focusBackgroundRect.Get() || !_colorMaskMaterial) return;
+    UpdateMaskArea();
+    const Platform::Vector2 range = _colorMaskMaterial->WhiteAreaRange;
+    Platform::Log::Info("Mask Area: (" + Fixed2((range.x + range.y) * 0.5f) + ", " +
+                        Fixed2((range.y - range.x) * 0.5f) + ")");
+    _canvasChanged = Platform::CanvasScaler::Changed.Subscribe([this] { UpdateMaskArea(); });
+}
+
+void ProgressPanel::UpdateMaskArea() {
     const Platform::GameObject* band = _focusBackgroundRect.Get();
     if (!band || !_colorMaskMaterial) return;
     const Platform::RectTransform& t = band->transform();
     const float screen = Platform::RectTransform::CanvasSize().y;
     const float centre = Platform::UiTree::WorldCenter(t).y / screen;
     const float half = t.Size().y * t.WorldScale().y / screen * 0.5f;
-    Platform::Log::Info("Mask Area: (" + Fixed2(centre) + ", " + Fixed2(half) + ")");
     _colorMaskMaterial->WhiteAreaRange = {centre - half, centre + half};
 }
 

@@ -83,6 +83,8 @@ private:
     };
 
     void ApplyPickerColors(int themeIndex, Controllers::ThemeMode mode);
+    // The band behind the focused chapter, in screen fractions, for the picker's paint.
+    void UpdateMaskArea();
     void ShowPicker(int chapterCount);
     void StepPicker(int chapters);
     void ChangeChapter(int chapter);
@@ -95,6 +97,7 @@ private:
     GameMode _mode = GameMode::Classic;
     std::optional<Replay> _pendingReplay;
     Platform::ConnectionSet _live;
+    Platform::ScopedConnection _canvasChanged;  // the band moves with the window's shape
     std::vector<Platform::KeyBinding> _keys;
 };
 

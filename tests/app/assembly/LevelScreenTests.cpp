@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -108,6 +110,21 @@ TEST_F(LevelScreenTest, TheSelectedTileTakesTheAccentOfTheMode) {
     const Platform::Color shown = PixelAt(tileCorner);
     EXPECT_NEAR(shown.G8(), accent.G8(), 3);
     EXPECT_NEAR(shown.R8(), accent.R8(), 3);
+}
+
+// Not by colour alone: a selected tile also wears a thick frame in the look's ink.
+TEST_F(LevelScreenTest, ASelectedTileIsFramedAsWellAsFilled) {
+    Essentials::Controllers::AppData::Instance().SetMode(GameMode::Moves);
+    Open();
+    const Platform::Vector2 insideTheEdge{212.0f - 140.0f + 8.0f, 860.0f};  // slot 0, 8 in from its left
+    const Platform::Color ink = Game::Presentation::Palette::Get(Game::Presentation::PaletteToken::Ink,
+                                                                 Game::Controllers::ThemeMode::Light);
+    EXPECT_GT(std::abs(PixelAt(insideTheEdge).R8() - ink.R8()), 100) << "an idle tile has a hairline only";
+    Press(Key::Digit1, 0.2);
+    EXPECT_NEAR(PixelAt(insideTheEdge).R8(), ink.R8(), 3);
+    EXPECT_NEAR(PixelAt(insideTheEdge).B8(), ink.B8(), 3);
+    Press(Key::Digit1, 0.2);
+    EXPECT_GT(std::abs(PixelAt(insideTheEdge).R8() - ink.R8()), 100) << "deselected, the frame goes";
 }
 
 // The play scripts of the end-to-end runs are read by the game's own parser.

@@ -141,12 +141,14 @@ TEST_F(PopupsAssemblyTest, TheChapterCardShowsTheLastLevelsStarsAndDifference) {
         const Platform::GameObject* card = root->FindChild("Card");
         const auto* difference = card->FindChild("Difference")->GetComponent<Platform::Text>();
         EXPECT_EQ(difference->GetText(), "Difference: " + std::to_string(std::abs(target - result)));
-        const Platform::Color gold = Game::Presentation::Palette::Get(Game::Presentation::PaletteToken::Gold,
-                                                                      Game::Controllers::ThemeMode::Light);
+        // Lit stars are filled, unlit ones outlines.
         int lit = 0;
         const Platform::GameObject* stars = card->FindChild("Stars");
         for (int i = 0; i < stars->ChildCount(); ++i)
-            lit += stars->GetChild(i)->GetComponent<Platform::Image>()->GetColor() == gold ? 1 : 0;
+            lit += stars->GetChild(i)->GetComponent<Platform::Image>()->GetSprite().shape ==
+                           Platform::SpriteShape::Star
+                       ? 1
+                       : 0;
         EXPECT_EQ(lit, earned) << (perfect ? "perfect" : "near");
         EXPECT_EQ(perfect, earned == 4);
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +18,8 @@
 #include "play/DigitElement.h"
 #include "play/LevelEntity.h"
 #include "play/LevelExtension_Input.h"
+#include "progress/map/PickerMaterial.h"
+#include "progress/map/ProgressPanel.h"
 #include "screens/PanelStack.h"
 #include "services/toggles/AccessibilitySettings.h"
 
@@ -43,10 +47,13 @@ const Shape kShapes[] = {
 // The main scene laid out for one window shape, at a text size in percent.
 class ScreenShape {
 public:
-    explicit ScreenShape(Vector2Int window, GameMode mode = GameMode::Classic, int textScale = 100)
+    // `firstRun`: a new player's start, with the intro over the game.
+    explicit ScreenShape(Vector2Int window, GameMode mode = GameMode::Classic, int textScale = 100,
+                         bool firstRun = false)
         : _window(window) {
         Follow(window);
-        _rig = std::make_unique<AssemblyTest::MainSceneRig>();
+        _rig = std::make_unique<AssemblyTest::MainSceneRig>(
+            AssemblyTest::MainSceneRig::Options{.firstRun = firstRun});
         _rig->Data().SetMode(mode);
         _rig->Load();
         Game::Controllers::AccessibilitySettings::SetTextScale(textScale);
@@ -150,6 +157,7 @@ TEST_P(ScreenShapeTest, EveryScreenFitsTheWindowWithoutOverlapsOrCutText) {
         const char* name;
         std::function<GameObject*(const App::MainSceneReceipts&)> root;  // none: the playing screen
         GameMode mode = GameMode::Classic;
+        bool firstRun = false;  // the intro shows on a first run only
     };
     const std::vector<Screen> screens = {
         {"playing screen", nullptr},
@@ -163,14 +171,14 @@ TEST_P(ScreenShapeTest, EveryScreenFitsTheWindowWithoutOverlapsOrCutText) {
         {"shop", [](const auto& m) { return m.Shop.Root.Get(); }},
         {"map", [](const auto& m) { return m.Map.Root.Get(); }},
         {"main menu", [](const auto& m) { return m.MainMenu.Root.Get(); }},
-        {"intro", [](const auto& m) { return m.Intro.Root.Get(); }},
+        {"intro", [](const auto& m) { return m.Intro.Root.Get(); }, GameMode::Classic, true},
         {"hint steps", [](const auto& m) { return m.HintPanel.Root.Get(); }},
         {"your moves", [](const auto& m) { return m.YourMoves.Root.Get(); }},
         {"instructions", [](const auto& m) { return m.Instructions.Root.Get(); }},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(std::string(shape.name) + ", text " + std::to_string(textScale) + "%, " + s.name);
-        ScreenShape view(shape.window, s.mode, textScale);
+        ScreenShape view(shape.window, s.mode, textScale, s.firstRun);
         GameObject* root = s.root ? s.root(view.Main()) : view.Main().Level.Root.Get();
         ASSERT_NE(root, nullptr);
         if (s.root) view.Open(*root);
@@ -184,6 +192,53 @@ TEST_P(ScreenShapeTest, EveryScreenFitsTheWindowWithoutOverlapsOrCutText) {
                     << "a tile is too small to tap";
             }
         }
+    }
+}
+
+// The intro and the menu are one group each, in the middle of the window
+// rather than at its top; the intro's Play stays within a thumb's reach.
+TEST_P(ScreenShapeTest, TheIntroAndTheMenuSitInTheMiddle) {
+    const auto [shape, textScale] = GetParam();
+    struct Screen {
+        const char* name;
+        std::function<GameObject*(const App::MainSceneReceipts&)> root;
+        const char* content;
+        bool firstRun;
+    };
+    const Screen screens[] = {
+        {"intro", [](const auto& m) { return m.Intro.Root.Get(); }, "IntroContent", true},
+        {"main menu", [](const auto& m) { return m.MainMenu.Root.Get(); }, "MainMenuContent", false},
+    };
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(std::string(shape.name) + ", text " + std::to_string(textScale) + "%, " + s.name);
+        ScreenShape view(shape.window, GameMode::Classic, textScale, s.firstRun);
+        GameObject* root = s.root(view.Main());
+        view.Open(*root);
+        const std::function<const GameObject*(const GameObject&)> find = [&](const GameObject& o) {
+            if (o.Name() == s.content) return &o;
+            const GameObject* found = nullptr;
+            for (int i = 0; i < o.ChildCount() && !found; ++i) found = find(*o.GetChild(i));
+            return found;
+        };
+        const GameObject* content = find(*root);
+        ASSERT_NE(content, nullptr);
+        float top = 1e9f, bottom = -1e9f;
+        for (int i = 0; i < content->ChildCount(); ++i) {
+            const GameObject* part = content->GetChild(i);
+            if (!part->ActiveInHierarchy()) continue;
+            const Rect r = part->transform().WorldRect();
+            top = std::min(top, r.y);
+            bottom = std::max(bottom, r.y + r.height);
+        }
+        const float height = view.Canvas().y;
+        EXPECT_NEAR((top + bottom) / 2.0f, height / 2.0f, 0.05f * height)
+            << "content from " << top << " to " << bottom << " of " << height;
+    }
+    if (shape.phone) {
+        ScreenShape view(shape.window, GameMode::Classic, textScale, true);
+        view.Open(*view.Main().Intro.Root.Get());
+        const Rect play = view.RectOf("PlayButton");
+        EXPECT_GE(play.y, 0.6f * view.Canvas().y) << "Play is out of a thumb's reach";
     }
 }
 
@@ -278,6 +333,33 @@ TEST(ScreenShapes, TheGuideHandKeepsPointingAtItsTileAcrossAResize) {
     const auto after = nearest();
     EXPECT_EQ(after.first, before.first);
     EXPECT_NEAR(after.second, before.second, 1.0f);
+}
+
+// The chapter picker paints its numbers by the band behind the focused
+// chapter, in screen fractions: a new window shape moves the band.
+TEST(ScreenShapes, TheMapsPickerBandFollowsAResize) {
+    ScreenShape view({450, 800});
+    view.Open(*view.Main().Map.Root.Get());
+    const Game::Behaviours::ProgressPanel* panel = view.Main().Map.Panel.Get();
+    ASSERT_TRUE(panel && panel->_colorMaskMaterial);
+    const auto bandNow = [&] {
+        const Rect r = view.RectOf("FocusBand");
+        return Vector2{r.y / view.Canvas().y, (r.y + r.height) / view.Canvas().y};
+    };
+    const Vector2 before = panel->_colorMaskMaterial->WhiteAreaRange;
+    EXPECT_NEAR(before.x, bandNow().x, 1e-3f);
+    EXPECT_NEAR(before.y, bandNow().y, 1e-3f);
+    for (Vector2Int window : {Vector2Int{450, 975}, Vector2Int{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(window.x) + "x" + std::to_string(window.y));
+        view.Follow(window);
+        view.Rig().Frames(1);
+        const Vector2 range = panel->_colorMaskMaterial->WhiteAreaRange;
+        EXPECT_NEAR(range.x, bandNow().x, 1e-3f);
+        EXPECT_NEAR(range.y, bandNow().y, 1e-3f);
+        if (window.y == 975) {
+            EXPECT_GT(std::abs(range.x - before.x), 1e-3f) << "a taller window moves the band";
+        }
+    }
 }
 
 TEST(ScreenShapes, TheSafeAreaKeepsTheBarsClearOfANotch) {

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "platform/ui/Graphic.h"
+#include "presentation/themes/ThemeController.h"
 #include "progress/stars/CurrentStarsElementBehaviour.h"
 #include "progress/stars/LevelStarElement.h"
 #include "progress/stars/StarDisplayBehaviour.h"
+#include "progress/stars/StarPaintBehaviour.h"
 #include "progress/stars/TotalStarsElementBehaviour.h"
 #include "rewards/support/LevelScene.h"
 
@@ -169,6 +171,38 @@ TEST_F(StarsOnTheBoardTest, CountersShowTheirModesTotal) {
     EXPECT_EQ(movesText->GetText(), "3");
     movesGo->SetActive(true);
     EXPECT_EQ(movesText->GetText(), "7");
+}
+
+}  // namespace
+
+namespace {
+
+// A row's lit stars follow the look; unlit ones keep their own paint.
+TEST(StarPaintTest, ALookChangeRepaintsTheLitStarsOnly) {
+    TestSupport::EngineWithRecord env;
+    using Game::Controllers::ThemeController;
+    using Game::Controllers::ThemeMode;
+    const Platform::Color day{0.6f, 0.45f, 0.0f, 1.0f}, night{1.0f, 0.8f, 0.2f, 1.0f},
+        grey{0.5f, 0.5f, 0.5f, 1.0f};
+    auto* controller = Platform::GameObject::Create("Theme")->AddComponent<ThemeController>();
+    controller->SetMode(ThemeMode::Light);
+    std::vector<Platform::Image*> images;
+    auto* stars = MakeStars<StarDisplayBehaviour>("Stars", {0, 2, 5, 10}, images);
+    stars->_activeSprite = ThemeSprite(kLit, day);
+    stars->_inactiveSprite = ThemeSprite(kDark, grey);
+    auto* paint = stars->gameObject().AddComponent<StarPaintBehaviour>();
+    paint->_lighting = stars;
+    paint->_themes = {{day, night}};
+    paint->SwitchTheme(controller->Theme(), controller->Mode());
+    stars->UpdateStars(5);
+    ASSERT_EQ(LitCount(images), 2);
+    controller->SetMode(ThemeMode::Dark);
+    const Platform::Color expected[] = {night, night, grey, grey};
+    for (size_t i = 0; i < images.size(); ++i) EXPECT_EQ(images[i]->GetColor(), expected[i]) << i;
+    stars->UpdateStars(0);
+    EXPECT_EQ(images[3]->GetColor(), night) << "stars lit later take the look's paint";
+    controller->SetMode(ThemeMode::Light);
+    EXPECT_EQ(images[0]->GetColor(), day);
 }
 
 }  // namespace

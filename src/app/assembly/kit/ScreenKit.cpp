@@ -3,14 +3,18 @@
 #include <utility>
 
 #include "platform/engine/GameObject.h"
+#include "platform/render/Display.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/SafeAreaFit.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiTree.h"
 #include "presentation/themes/DisabledLookBehaviour.h"
 #include "presentation/themes/ThemeExtension_ColorSwitcher.h"
 #include "presentation/themes/ToggleExtension_Theme.h"
+#include "progress/stars/StarLightingBehaviour.h"
+#include "progress/stars/StarPaintBehaviour.h"
 #include "services/toggles/ToggleExtension_Handle.h"
 #include "services/toggles/ToggleExtension_StateText.h"
 
@@ -46,6 +50,19 @@ GameObject* Placed(GameObject& parent, const std::string& name, Vector2 anchor, 
 
 GameObject* Row(GameObject& parent, const std::string& name, float top, Vector2 size, float x) {
     return Placed(parent, name, {0.5f, 0.0f}, {x, top}, size, {0.5f, 0.0f});
+}
+
+GameObject* CentredContent(GameObject& parent, const std::string& name) {
+    GameObject* safe = Filled(parent, name + "SafeArea");
+    safe->AddComponent<Platform::SafeAreaFit>();
+    GameObject* content = Child(*safe, name);
+    Platform::RectTransform& t = content->transform();
+    t.SetAnchorMin({0.0f, 0.5f});
+    t.SetAnchorMax({1.0f, 0.5f});
+    t.SetPivot({0.5f, 0.5f});
+    t.SetSizeDelta({0.0f, Platform::DesignSize.y});
+    t.SetAnchoredPosition({0.0f, 0.0f});
+    return content;
 }
 
 void Paint(Platform::Graphic& graphic, PaletteToken token) {
@@ -209,6 +226,21 @@ std::vector<Platform::Image*> StarRow(GameObject& row, int count, float size, fl
         stars.push_back(image);
     }
     return stars;
+}
+
+Sprite UnlitStarShape(float size) {
+    // Thick enough to read as a star at the smallest row's size.
+    constexpr float kOutlineShare = 0.09f;
+    return Sprite::StarOutlineShape(size * kOutlineShare);
+}
+
+void LightStars(Game::Behaviours::StarLightingBehaviour& stars, float size) {
+    stars._activeSprite =
+        ThemeSprite(Sprite::StarShape(), Palette::Get(PaletteToken::Gold, ThemeMode::Light));
+    stars._inactiveSprite = ThemeSprite(UnlitStarShape(size), Game::Presentation::kUnlitStar);
+    auto* paint = stars.gameObject().AddComponent<Game::Behaviours::StarPaintBehaviour>();
+    paint->_lighting = &stars;
+    paint->_themes = Palette::Themes(PaletteToken::Gold);
 }
 
 CounterPillParts CounterPill(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,

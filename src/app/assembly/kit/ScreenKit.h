@@ -19,6 +19,10 @@ class Text;
 class Toggle;
 }  // namespace Platform
 
+namespace Game::Behaviours {
+class StarLightingBehaviour;
+}
+
 // The widgets every screen is built from. Each makes plain engine objects
 // painted with palette roles (restyled by the theme controller from then on)
 // and returns them for the caller to wire; none keeps state.
@@ -39,6 +43,9 @@ Platform::GameObject* Placed(Platform::GameObject& parent, const std::string& na
 // A child whose top edge sits `top` below the top of the parent, centred across (cards are built of rows).
 Platform::GameObject* Row(Platform::GameObject& parent, const std::string& name, float top, Vector2 size,
                           float x = 0.0f);
+// A full-width child as tall as the design, centred up and down in the parent's safe area:
+// content laid out by `Row` on the design height shares a taller window's spare height above and below.
+Platform::GameObject* CentredContent(Platform::GameObject& parent, const std::string& name);
 
 // ---- painting ----
 // Paints a graphic with a palette role, in the light look now and in the
@@ -110,6 +117,10 @@ IconCaptionParts IconCaption(Platform::GameObject& parent, const std::string& na
 // ---- rows of things ----
 // `count` star images in a row ("Star0".."Star3"), `pitch` apart, centred on the row.
 std::vector<Platform::Image*> StarRow(Platform::GameObject& row, int count, float size, float pitch);
+// The unlit star: an outline of a star `size` across, so lit and unlit differ in shape, not only colour.
+Platform::Sprite UnlitStarShape(float size);
+// A star row's pictures: lit stars filled in the look's gold, unlit ones a grey outline.
+void LightStars(Game::Behaviours::StarLightingBehaviour& stars, float size);
 // A counter in a pill: an icon then a number ("0"), left-aligned after it.
 struct PillLook {
     Platform::IconId icon = Platform::IconId::Coin;

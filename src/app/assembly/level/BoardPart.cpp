@@ -32,7 +32,8 @@ using Platform::Vector2;
 
 constexpr float kTile = 280.0f;
 constexpr float kTileGap = 48.0f;
-constexpr float kTileRadius = 56.0f;  // about a fifth of the tile
+constexpr float kTileRadius = 56.0f;    // about a fifth of the tile
+constexpr float kSelectionRim = 14.0f;  // a selected tile's frame, in the look's ink
 // From the top of the board's area.
 constexpr float kFirstTileRow = 20.0f + kTile / 2.0f;
 constexpr float kOperator = 180.0f;
@@ -87,11 +88,17 @@ DigitElement* BuildTile(GameObject& board, int slot, const BuildContext& context
     face->SetPreserveAspect(false);
     Kit::AddImage(*Kit::Filled(*go, "Rim"), Sprite::RoundedRectOutline(kTileRadius, 4.0f),
                   PaletteToken::Outline);
+    Platform::Image* selectionRim =
+        Kit::AddImage(*Kit::Filled(*go, "SelectionRim"),
+                      Sprite::RoundedRectOutline(kTileRadius, kSelectionRim), PaletteToken::Ink);
     Platform::Text* label = FaceLabel(*Kit::Filled(*go, "Label", 24.0f, 24.0f, 24.0f, 24.0f), "", 128.0f);
 
     auto* tile = go->AddComponent<DigitElement>();
     tile->_text = label;
-    tile->_highlight = AddHighlight(*go, *face, *label, shape, PaletteToken::Surface);
+    Highlight_Digit* highlight = AddHighlight(*go, *face, *label, shape, PaletteToken::Surface);
+    highlight->SetSelectionRim(selectionRim);
+    highlight->SetState(false);
+    tile->_highlight = highlight;
     auto* move = go->AddComponent<MoveBehaviour>();
     move->_duration = kSlideSeconds;
     tile->_moveBehaviour = move;

@@ -99,6 +99,17 @@ CalenderElementBehaviour* BuildFlipDigit(GameObject& parent, int index, Vector2 
     return digit;
 }
 
+// A "!" badge in the danger colour, shown by the stage colours near the end.
+GameObject* WarningMark(GameObject& display, float x, RestrictionIndicatorColorUpdateBehaviour& colours) {
+    constexpr float kMarkSize = 48.0f;
+    GameObject* mark = Kit::Placed(display, "WarningMark", {0.0f, 0.5f}, {x, 0.0f}, {kMarkSize, kMarkSize});
+    Kit::AddImage(*mark, Sprite::Circle(), PaletteToken::Danger);
+    Kit::Label(*mark, "!", Kit::Strong(36.0f, PaletteToken::InkOnAccent));
+    mark->SetActive(false);
+    colours._warningMarks.emplace_back(mark);
+    return mark;
+}
+
 // "12 MOVES": the digits grow to the left of a fixed point, the caption reads after them.
 GameObject* BuildMovesDisplay(GameObject& strip, MoveCounterBehaviour& moveCounter) {
     GameObject* display = Kit::Placed(strip, "MovesDisplay", {0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 100.0f});
@@ -130,6 +141,7 @@ GameObject* BuildMovesDisplay(GameObject& strip, MoveCounterBehaviour& moveCount
     colours->_textColors = colours->_colors;
     colours->_primaryImages.emplace_back(label);
     colours->_texts = flipTexts;
+    WarningMark(*display, 418.0f, *colours);
     return display;
 }
 
@@ -153,6 +165,7 @@ GameObject* BuildCountdownDisplay(GameObject& strip, CountdownBehaviour& countdo
     colours->_textColors = colours->_colors;
     colours->_primaryImages.emplace_back(timerImage);
     colours->_texts.emplace_back(seconds);
+    WarningMark(*display, 36.0f, *colours);
     return display;
 }
 

@@ -31,11 +31,7 @@ void BuildStarPreview(GameObject& root, const Board& board, const BuildContext& 
     auto* stars = row->AddComponent<CurrentStarsElementBehaviour>();
     for (Platform::Image* star : Kit::StarRow(*row, 4, kStarSize, kStarPitch))
         stars->_stars.emplace_back(star);
-    const Sprite shape = Sprite::StarShape();
-    stars->_activeSprite = ThemeSprite(shape, Palette::Get(PaletteToken::Gold, ThemeMode::Light));
-    // A faint muted star reads as unlit on the light and the dark background alike.
-    stars->_inactiveSprite =
-        ThemeSprite(shape, Palette::Get(PaletteToken::Muted, ThemeMode::Light).WithAlpha(0.3f));
+    Kit::LightStars(*stars, kStarSize);
     stars->_offsets = context.StarThresholds;
     stars->_level = board.Entity;
     stars->_levelInput = board.Input;

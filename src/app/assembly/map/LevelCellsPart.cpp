@@ -34,7 +34,8 @@ ThemeSprite Painted(Sprite sprite, PaletteToken token, ThemeMode mode, int theme
 }
 
 // A level that can be played sits on a sunken tile; one not reached yet is an
-// outline with quiet text. Lit stars are gold, unlit ones the game's unlit grey.
+// outline with quiet text. Lit stars are filled gold, unlit ones an outline in the
+// game's unlit grey.
 std::vector<ThemeLevelData> CellLooks() {
     const Sprite filled = Sprite::RoundedRect(kCellRadius);
     const Sprite outline = Sprite::RoundedRectOutline(kCellRadius, 4.0f);
@@ -51,7 +52,7 @@ std::vector<ThemeLevelData> CellLooks() {
                 Palette::Get(PaletteToken::Muted, mode, theme);
             (dark ? d.DarkActiveStar : d.LightActiveStar) = Painted(star, PaletteToken::Gold, mode, theme);
             (dark ? d.DarkDeactiveStar : d.LightDeactiveStar) =
-                ThemeSprite(star, Game::Presentation::kUnlitStar);
+                ThemeSprite(Kit::UnlitStarShape(kStarSize), Game::Presentation::kUnlitStar);
         }
         looks.push_back(d);
     }

@@ -83,13 +83,14 @@ IntroView IntroView::Build(GameObject& layer, const BuildContext&) {
     GameObject* panel = Kit::Filled(*root, "MenuPanel");
     // Takes every touch: nothing of the game beneath answers until Play.
     Kit::AddImage(*panel, Platform::Sprite::Rectangle(), PaletteToken::Background, true);
-    MergeRow(*panel);
-    Kit::TextRow(*panel, "Title", 560.0f, 150.0f, "Numora", Kit::Strong(130.0f));
-    Kit::TextRow(*panel, "Tagline", 700.0f, 80.0f, "Six numbers, one target.",
+    GameObject* content = Kit::CentredContent(*panel, "IntroContent");
+    MergeRow(*content);
+    Kit::TextRow(*content, "Title", 560.0f, 150.0f, "Numora", Kit::Strong(130.0f));
+    Kit::TextRow(*content, "Tagline", 700.0f, 80.0f, "Six numbers, one target.",
                  {.size = 48.0f, .ink = PaletteToken::Muted});
-    HowToPlay(*panel);
+    HowToPlay(*content);
 
-    GameObject* playObject = Kit::Row(*panel, "PlayButton", kPlayTop, kPlaySize);
+    GameObject* playObject = Kit::Row(*content, "PlayButton", kPlayTop, kPlaySize);
     Platform::Button* play = Kit::MakeButton(*playObject, Platform::Sprite::RoundedRect(kPlaySize.y / 2.0f),
                                              PaletteToken::AccentClassic);
     Kit::IconCaption(*playObject, "Caption", IconId::Play, PaletteToken::InkOnAccent, "Play",

@@ -197,10 +197,12 @@ MainMenuView MainMenuView::Build(GameObject& layer, const BuildContext&) {
     view.CoinLanding = root->AddComponent<CoinLandingBehaviour>();
     view.CoinLanding->_counter = coins.Root;
 
-    Kit::TextRow(*root, "Title", kTitleTop, 150.0f, "Numora", Kit::Strong(120.0f));
-    Kit::TextRow(*root, "Subtitle", kTitleTop + 150.0f, 70.0f, "Choose a game", Kit::Caption());
+    // The title, the cards and the shortcuts as one group in the middle; the bar's items stay on top.
+    GameObject* content = Kit::CentredContent(*root, "MainMenuContent");
+    Kit::TextRow(*content, "Title", kTitleTop, 150.0f, "Numora", Kit::Strong(120.0f));
+    Kit::TextRow(*content, "Subtitle", kTitleTop + 150.0f, 70.0f, "Choose a game", Kit::Caption());
 
-    GameObject* list = Kit::Row(*root, "ModeList", kListTop, {kCardSize.x, kCardPitch * 3.0f});
+    GameObject* list = Kit::Row(*content, "ModeList", kListTop, {kCardSize.x, kCardPitch * 3.0f});
     list->AddComponent<StackLayoutBehaviour>()->_pitch = kCardPitch;
     view.Classic = ModeCard<ModeButtonBehaviour>(*list, kModes[0], *fade);
     view.Moves = ModeCard<ModeButton_ChapterRequired>(*list, kModes[1], *fade);
@@ -210,7 +212,7 @@ MainMenuView MainMenuView::Build(GameObject& layer, const BuildContext&) {
     order->_countdownButton = view.Countdown.Get();
     stacked->_primaryButton = view.Classic->_button;
 
-    GameObject* shortcuts = Kit::Row(*root, "Shortcuts", kShortcutsTop, {kShortcutPitch * 3.0f, 240.0f});
+    GameObject* shortcuts = Kit::Row(*content, "Shortcuts", kShortcutsTop, {kShortcutPitch * 3.0f, 240.0f});
     view.ProgressButton =
         Shortcut(*shortcuts, "MainMenuProgressButton", IconId::Map, "Map", -kShortcutPitch).Opener;
     view.ShopButton = Shortcut(*shortcuts, "MainMenuShopButton", IconId::Shop, "Shop", 0.0f).Opener;

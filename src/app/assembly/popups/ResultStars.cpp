@@ -10,10 +10,6 @@
 namespace App {
 
 using namespace Game::Behaviours;
-using Game::Controllers::ThemeMode;
-using Game::Presentation::Palette;
-using Game::Presentation::PaletteToken;
-using Platform::Sprite;
 
 StarDisplayBehaviour* BuildResultStars(Platform::GameObject& card, float top, const BuildContext& context) {
     constexpr float kStarSize = 128.0f;
@@ -21,9 +17,7 @@ StarDisplayBehaviour* BuildResultStars(Platform::GameObject& card, float top, co
     Platform::GameObject* row = Kit::Row(card, "Stars", top, {kStarPitch * 4.0f, kStarSize});
     auto* stars = row->AddComponent<StarDisplayBehaviour>();
     stars->_offsets = context.StarThresholds;
-    stars->_activeSprite =
-        ThemeSprite(Sprite::StarShape(), Palette::Get(PaletteToken::Gold, ThemeMode::Light));
-    stars->_inactiveSprite = ThemeSprite(Sprite::StarShape(), Game::Presentation::kUnlitStar);
+    Kit::LightStars(*stars, kStarSize);
     for (Platform::Image* star : Kit::StarRow(*row, 4, kStarSize, kStarPitch))
         stars->_stars.emplace_back(star);
     stars->UpdateStars(StarLightingBehaviour::kNoDistance);

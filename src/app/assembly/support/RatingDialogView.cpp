@@ -37,11 +37,14 @@ Game::Behaviours::RatingThanksBehaviour* BuildThanks(GameObject& layer) {
     auto* thanks = note->AddComponent<Game::Behaviours::RatingThanksBehaviour>();
     for (int i = 0; i < kStarCount; ++i) {
         const Platform::Vector2 at{kThanksPitch * (static_cast<float>(i) - (kStarCount - 1) / 2.0f), 0.0f};
-        Kit::Icon(*row, "Unlit" + std::to_string(i + 1), Platform::IconId::Star, {0.5f, 0.5f}, at,
-                  kThanksStar, PaletteToken::Muted);
-        thanks->_litStars.emplace_back(&Kit::Icon(*row, "Lit" + std::to_string(i + 1), Platform::IconId::Star,
-                                                  {0.5f, 0.5f}, at, kThanksStar, PaletteToken::Gold)
-                                            ->gameObject());
+        // Lit stars cover their outline with a filled star: the shape tells them apart, not the colour.
+        Kit::AddImage(
+            *Kit::Placed(*row, "Unlit" + std::to_string(i + 1), {0.5f, 0.5f}, at, {kThanksStar, kThanksStar}),
+            Kit::UnlitStarShape(kThanksStar), PaletteToken::Muted);
+        GameObject* lit =
+            Kit::Placed(*row, "Lit" + std::to_string(i + 1), {0.5f, 0.5f}, at, {kThanksStar, kThanksStar});
+        Kit::AddImage(*lit, Platform::Sprite::StarShape(), PaletteToken::Gold);
+        thanks->_litStars.emplace_back(lit);
     }
     return thanks;
 }
@@ -63,8 +66,9 @@ RatingDialogView RatingDialogView::Build(GameObject& layer, const BuildContext&)
         dialog->_starButtons.emplace_back(
             Kit::MakeButton(*star, Platform::Sprite::Circle(), PaletteToken::SurfaceSunken));
         // Unlit: the player gives the stars, none is given for them.
-        Kit::Icon(*star, "Icon", Platform::IconId::Star, {0.5f, 0.5f}, {0.0f, 0.0f}, kStarGlyphSize,
-                  PaletteToken::Muted);
+        Kit::AddImage(
+            *Kit::Placed(*star, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {kStarGlyphSize, kStarGlyphSize}),
+            Kit::UnlitStarShape(kStarGlyphSize), PaletteToken::Muted);
     }
     Platform::Button* notNow =
         Kit::WideButton(card, "RatingNotNowButton", 640.0f, "Not now", Kit::ButtonKind::Secondary);
