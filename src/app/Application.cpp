@@ -16,12 +16,14 @@
 #include "platform/analytics/AnalyticsServices.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SynthClips.h"
+#include "platform/automation/PageHook.h"
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/device/ConnectivityMonitor.h"
 #include "platform/device/DeviceInformation.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
@@ -324,6 +326,10 @@ int Application::Run() {
     });
     p.ui = std::make_unique<Platform::UiSystem>(*p.engine);
     if (!OpenDisplay()) return 1;
+    if (p.window)
+        Platform::PageHook::Attach(*p.ui, *p.engine, [window = p.window.get()](Platform::Vector2 point) {
+            return window->DesignToWindow(point);
+        });
 
     if (!_options.scriptPath.empty()) {
         std::string error;
@@ -348,20 +354,25 @@ int Application::Run() {
 
     FrameTimes frameTimes;
     long frames = 0;
-    while (!ShouldStop(frames)) {
-        if (p.manualClock) p.manualClock->Advance(_options.fixedStep);
-        const auto started = std::chrono::steady_clock::now();
-        const long drawnBefore = p.ui->DrawnFrames();
-        p.engine->Tick();
-        const bool drew = p.ui->DrawnFrames() != drawnBefore;
-        // In a window the figures are those of the frames drawn; headless, of every frame.
-        if (_options.frameStats && (drew || !p.window))
-            frameTimes.Add(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-                    .count());
-        ++frames;
-        if (p.window) WaitForNextFrame(started, drew);
-    }
+    Platform::FrameLoop::Run(
+        [&]() -> std::optional<bool> {
+            if (ShouldStop(frames)) return std::nullopt;
+            if (p.manualClock) p.manualClock->Advance(_options.fixedStep);
+            const auto started = std::chrono::steady_clock::now();
+            const long drawnBefore = p.ui->DrawnFrames();
+            p.engine->Tick();
+            const bool drew = p.ui->DrawnFrames() != drawnBefore;
+            // In a window the figures are those of the frames drawn; headless, of every frame.
+            if (_options.frameStats && (drew || !p.window))
+                frameTimes.Add(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                        .count());
+            ++frames;
+            return drew;
+        },
+        [&](Platform::FrameLoop::TimePoint started, bool drew) {
+            if (p.window) WaitForNextFrame(started, drew);
+        });
     if (g_stopSignal != 0) Platform::Log::Info("Stopping on signal " + std::to_string(g_stopSignal));
     p.engine->NotifyQuit();
     Platform::Analytics::AnalyticsServices::Current().Settle(std::chrono::seconds(1));

@@ -1,0 +1,2 @@
+// Functions the C++ of the browser build calls that need more than one EM_JS line.
+addToLibrary({});
