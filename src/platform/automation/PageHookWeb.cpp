@@ -1,6 +1,5 @@
 #include "platform/automation/PageHook.h"
 
-#include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -17,9 +16,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UiSystem.h"
 
-// Settles the page's promise for run number `id`.
-EM_JS(void, numora_run_settled, (int id, int ok, const char* error),
-      { Module.numoraRunSettled(id, ok == = 1, UTF8ToString(error)); });
+// Settles the page's promise for run number `id` (web/numora-library.js).
+extern "C" void numora_run_settled(int id, int ok, const char* error);
 
 namespace {
 

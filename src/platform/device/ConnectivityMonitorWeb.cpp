@@ -1,22 +1,13 @@
 #include "platform/device/ConnectivityMonitor.h"
 
-#include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
 #include <string_view>
 
 // The page tells the game when the browser goes on or off line, so a read
-// never asks anything.
-EM_JS(int, numora_watch_online, (), {
-    if (!Module.numoraOnlineWatched) {
-        Module.numoraOnlineWatched = true;
-        const tell = () = > Module._numora_set_online(navigator.onLine ? 1 : 0);
-        window.addEventListener("online", tell);
-        window.addEventListener("offline", tell);
-    }
-    return navigator.onLine ? 1 : 0;
-});
+// never asks anything (web/numora-library.js).
+extern "C" int numora_watch_online();
 
 namespace {
 

@@ -1,8 +1,6 @@
 #include "platform/device/Connectivity.h"
 
-#include <emscripten/em_js.h>
-
-EM_JS(int, numora_navigator_online, (), { return navigator.onLine ? 1 : 0; });
+extern "C" int numora_navigator_online();  // web/numora-library.js
 
 namespace Platform {
 

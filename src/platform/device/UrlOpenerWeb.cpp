@@ -1,21 +1,9 @@
 #include "platform/device/UrlOpener.h"
 
-#include <emscripten/em_js.h>
-
 #include <cstdlib>
 
-// A mail link goes to the page itself, so the browser hands it to the mail
-// program without an empty tab; a web link opens a new tab.
-EM_JS(int, numora_open_link, (const char* url), {
-    const link = UTF8ToString(url);
-    if (/ ^mailto : / i.test(link)) {
-        window.location.href = link;
-        return 1;
-    }
-    // With "noopener" window.open answers null even when the tab opened.
-    window.open(link, "_blank", "noopener");
-    return 1;
-});
+// Opens a web or mail link as the browser does (web/numora-library.js).
+extern "C" int numora_open_link(const char* url);
 
 namespace Platform {
 

@@ -1,12 +1,10 @@
 #include "platform/store/DataDirectory.h"
 
-#include <emscripten/em_js.h>
-
 #include "platform/store/SqlitePreferenceStore.h"
 
 // The page's glue (web/numora-pre.js) mounted the data folder on IndexedDB
 // and filled it before the game started; this copies it back, batched.
-EM_JS(void, numora_keep_data, (), { Module.numoraKeepData(); });
+extern "C" void numora_keep_data();
 
 namespace Platform {
 
