@@ -28,6 +28,10 @@ numora_web_import(CURL::libcurl)
 numora_web_import(Threads::Threads)
 numora_web_import(resolv)
 
+# Size matters more than the last few per cent of speed on a page: a frame
+# takes well under its budget at -Os.
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "" FORCE)
+
 # C++ exceptions the JavaScript way: the libraries' setjmp (FreeType) is built
 # that way too, and the two kinds of unwinding do not mix.
 add_compile_options(-fexceptions)
@@ -41,7 +45,6 @@ function(numora_web_site)
   set(site ${CMAKE_BINARY_DIR}/site)
   set(web ${PROJECT_SOURCE_DIR}/web)
   set_target_properties(numora PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX ".js")
-  set(font_dir /usr/share/fonts/truetype/dejavu)
   target_link_options(numora PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sSTACK_SIZE=1048576
     -sFETCH=1 -lidbfs.js -sMODULARIZE=0 -sENVIRONMENT=web -sEXIT_RUNTIME=0
@@ -50,9 +53,24 @@ function(numora_web_site)
     "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall"
     "SHELL:--js-library ${web}/numora-library.js"
     "SHELL:--pre-js ${web}/numora-pre.js"
-    "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
-    "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
+    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts@/fonts")
   set_property(TARGET numora APPEND PROPERTY LINK_DEPENDS ${web}/numora-library.js ${web}/numora-pre.js)
+  # The page carries the font cut down to the Latin letters, punctuation and
+  # symbols the game's texts use: a tenth of the download.
+  set(font_dir /usr/share/fonts/truetype/dejavu)
+  set(font_unicodes "U+0020-007E,U+00A0-017F,U+2010-2027,U+2030-203A,U+20AC,U+2190-2199,U+2212,U+2215,U+2605,U+2713,U+FFFD")
+  set(fonts "")
+  foreach(face DejaVuSans DejaVuSans-Bold)
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts/${face}.ttf
+                       COMMAND python3 -m fontTools.subset ${font_dir}/${face}.ttf --unicodes=${font_unicodes} --layout-features=*
+                               --output-file=${CMAKE_BINARY_DIR}/fonts/${face}.ttf
+                       DEPENDS ${font_dir}/${face}.ttf COMMENT "Cutting the font ${face} down for the page")
+    list(APPEND fonts ${CMAKE_BINARY_DIR}/fonts/${face}.ttf)
+  endforeach()
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/fonts)
+  add_custom_target(numora_fonts DEPENDS ${fonts})
+  add_dependencies(numora numora_fonts)
+  set_property(TARGET numora APPEND PROPERTY LINK_DEPENDS ${fonts})
   # The icon tool runs under node at build time and writes into the real file system.
   target_link_options(numora-icon PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1)
   add_custom_command(OUTPUT ${site}/icons/192x192/numora.png ${site}/icons/512x512/numora.png

@@ -6,7 +6,15 @@
 set -eu
 cache=$1
 root=$cache/trixie
-[ -f "$root/.numora-ready" ] && exit 0
+# What the build needs inside: the marker holds this list, so a longer list
+# later installs the rest into a chroot made before.
+packages="emscripten cmake make python3 dpkg-dev tcl gcc libc6-dev xz-utils nlohmann-json3-dev fonts-dejavu-core python3-fonttools"
+if [ -f "$root/.numora-ready" ]; then
+    [ "$(cat "$root/.numora-ready")" = "$packages" ] && exit 0
+    chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $packages
+    echo "$packages" > "$root/.numora-ready"
+    exit 0
+fi
 [ "$(id -u)" = 0 ] || { echo "web: making the toolchain chroot needs root (apt-get, debootstrap)" >&2; exit 1; }
 command -v debootstrap >/dev/null || apt-get install -y --no-install-recommends debootstrap
 mirror=$(sed -n 's/^URIs: *\(http[^ ]*\/debian\)$/\1/p' /etc/apt/sources.list.d/debian.sources | head -n 1)
@@ -23,8 +31,7 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SRC
 rm -f "$root.tmp/etc/apt/sources.list"
 chroot "$root.tmp" apt-get update
-chroot "$root.tmp" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
-    emscripten cmake make python3 dpkg-dev tcl gcc libc6-dev xz-utils nlohmann-json3-dev fonts-dejavu-core
+chroot "$root.tmp" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $packages
 chroot "$root.tmp" apt-get clean
-touch "$root.tmp/.numora-ready"
+echo "$packages" > "$root.tmp/.numora-ready"
 mv "$root.tmp" "$root"
