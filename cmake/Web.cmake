@@ -91,4 +91,15 @@ function(numora_web_site)
                              ${PROJECT_SOURCE_DIR}/cmake/WebServiceWorker.cmake
                      COMMENT "Naming the offline cache after this build")
   add_custom_target(numora_site ALL DEPENDS ${site}/sw.js)
+
+  # The browser back ends' unit tests, run under node by tests/web/run.sh.
+  set(backends ${PROJECT_SOURCE_DIR}/tests/web/backends)
+  add_executable(numora-web-backends ${backends}/BackendsTest.cpp)
+  target_link_libraries(numora-web-backends PRIVATE numora_platform)
+  set_target_properties(numora-web-backends PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_options(numora-web-backends PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+    -sEXIT_RUNTIME=1 "SHELL:-s EXPORTED_FUNCTIONS=_main,_malloc,_free"
+    "SHELL:--js-library ${web}/numora-library.js" "SHELL:--pre-js ${backends}/page-stubs.js")
+  set_property(TARGET numora-web-backends APPEND PROPERTY LINK_DEPENDS ${web}/numora-library.js
+                                                                       ${backends}/page-stubs.js)
 endfunction()
