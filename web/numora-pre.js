@@ -60,6 +60,11 @@ Module.numoraSafeArea = function () {
                                parseFloat(style.paddingBottom) || 0, parseFloat(style.paddingLeft) || 0);
 };
 Module.postRun.push(function () {
+  // An idle game looks for work only now and then; input wakes it at once.
+  var wake = function () { Module._numora_frames_wake(); };
+  ["pointerdown", "pointermove", "touchstart", "keydown", "wheel"].forEach(function (type) {
+    window.addEventListener(type, wake, { capture: true, passive: true });
+  });
   Module.numoraSafeArea();
   window.addEventListener("resize", Module.numoraSafeArea);
 });

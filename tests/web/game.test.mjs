@@ -26,9 +26,10 @@ test("a new player passes the guided first level by touch, and a reload shows le
     const page = await phonePage(browser);
     await page.goto(site.url);
     await startPlaying(page);
+    // Each step waits out the merge's animation (the guide ignores taps until it ends).
     for (const taps of GUIDED_TAPS) {
       for (const name of taps) await tap(page, name);
-      await pause(0.6);
+      await pause(1.0);
     }
     // The result popup comes in with an animation; tap once it has settled.
     await page.waitForFunction(() => window.numora.rectOf("NextPuzzleButton"), { timeout: 8000 });

@@ -8,8 +8,9 @@ namespace Platform {
 
 // Who calls the frames. On the desktop a plain loop runs them and sleeps
 // between them; in the browser the page's animation frames call them (a
-// page may not block), slowing to every third animation frame once frames
-// have stopped drawing.
+// page may not block), and once frames have stopped drawing only every
+// kIdleFrameEvery-th one does, until a frame draws or the player touches
+// the page.
 class FrameLoop {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
@@ -18,8 +19,9 @@ public:
     // Waits after a frame that began at `started` until the next is due (desktop only).
     using Pace = std::function<void(TimePoint started, bool drew)>;
 
-    // Frames that draw nothing in a row before the browser slows the loop.
+    // Frames that draw nothing in a row before the browser slows the loop, and its pace then.
     static constexpr int kUndrawnBeforeIdle = 30;
+    static constexpr int kIdleFrameEvery = 3;
 
     // On the desktop returns once the run ends. In the browser it never
     // returns: the frames go on from the page, and what lives on the

@@ -23,6 +23,7 @@
 #include "platform/store/SqlitePreferenceStore.h"
 
 extern "C" void numora_set_safe_area(float top, float right, float bottom, float left);
+extern "C" void numora_frames_wake();
 
 namespace {
 
@@ -146,7 +147,8 @@ void Fonts() {
 }
 
 // The loop runs from the page's frames: 40 frames that draw nothing slow it
-// to every third frame, one that draws brings it back, no answer ends it.
+// down, one that draws brings every frame back, and so does a touch of the
+// page; no answer ends the loop.
 void FrameLoopThenExit() {
     static int frames = 0;
     Platform::FrameLoop::Run(
@@ -156,9 +158,17 @@ void FrameLoopThenExit() {
             int value = 0;
             emscripten_get_main_loop_timing(&mode, &value);
             if (frames == 41)
-                Check(mode == EM_TIMING_RAF && value == 3, "idle frames come every third frame");
-            if (frames == 43) Check(value == 1, "a drawn frame brings every frame back");
-            if (frames < 42) return false;
+                Check(mode == EM_TIMING_RAF && value == Platform::FrameLoop::kIdleFrameEvery,
+                      "idle frames come less often");
+            if (frames == 43)
+                Check(mode == EM_TIMING_RAF && value == 1, "a drawn frame brings every frame back");
+            if (frames == 80) {
+                Check(value == Platform::FrameLoop::kIdleFrameEvery, "idle again");
+                numora_frames_wake();
+            }
+            if (frames == 81)
+                Check(mode == EM_TIMING_RAF && value == 1, "a touch of the page brings them back too");
+            if (frames < 42 || (frames > 43 && frames < 90)) return false;
             if (frames < 44) return true;
             std::printf("%s\n", g_failures == 0 ? "browser back ends: all checks passed"
                                                 : "browser back ends: FAILED");
