@@ -82,11 +82,17 @@
 
   function start() {
     var seen = tracker();
-    Promise.all([download("numora.wasm", seen, 2), download("numora.data", seen, 2)]).then(function (files) {
+    // Once the service worker holds the site, the game compiles its code as
+    // it streams from there, and the browser keeps the compiled code for the
+    // next start; the first visit downloads it here, to show the progress.
+    var kept = !!(navigator.serviceWorker && navigator.serviceWorker.controller);
+    var files = [download("numora.data", seen, 2)];
+    if (!kept) files.push(download("numora.wasm", seen, 2));
+    Promise.all(files).then(function (files) {
       window.Module = {
         canvas: canvas,
-        wasmBinary: files[0],
-        getPreloadedPackage: function () { return files[1]; },
+        wasmBinary: files[1],
+        getPreloadedPackage: function () { return files[0]; },
         onAbort: function () { say("The game stopped with an error. Reload the page to start again."); },
         onRuntimeInitialized: function () { loading.hidden = true; canvas.focus(); },
       };
