@@ -93,6 +93,10 @@
         canvas: canvas,
         wasmBinary: files[1],
         getPreloadedPackage: function () { return files[0]; },
+        // The game's log lines come on stderr; only its error lines are errors to the page.
+        printErr: function (line) {
+          (line.indexOf("[error]") >= 0 ? console.error : console.log)(line);
+        },
         onAbort: function () { say("The game stopped with an error. Reload the page to start again."); },
         onRuntimeInitialized: function () { loading.hidden = true; canvas.focus(); },
       };
