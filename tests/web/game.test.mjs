@@ -89,3 +89,22 @@ test("a second tab says the game is open elsewhere and does not start it", async
     await close();
   }
 });
+
+test("a game that cannot start says so in the page", async () => {
+  const { browser, close } = await launch();
+  try {
+    const page = await phonePage(browser);
+    await page.setRequestInterception(true);
+    page.on("request", (request) => {
+      if (request.url().endsWith("/numora.wasm"))
+        request.respond({ status: 200, contentType: "application/wasm", body: "not a module" });
+      else request.continue();
+    });
+    await page.goto(site.url);
+    await page.waitForFunction(() => !document.getElementById("message").hidden, { timeout: 15000 });
+    assert.match(await page.$eval("#message", (m) => m.textContent), /stopped with an error|could not start/);
+    assert.ok(await page.$eval("#loading", (l) => l.hidden), "the loading bar is gone");
+  } finally {
+    await close();
+  }
+});
