@@ -14,6 +14,9 @@ Module.preRun = (Module.preRun || []).concat(function () {
   FS.mount(IDBFS, {}, "/data");
   ENV.XDG_DATA_HOME = "/data";
   ENV.NUMORA_APPEARANCE = window.matchMedia("(prefers-color-scheme: dark)").matches ? "dark" : "light";
+  // The host names the remote configuration in the page (empty: none), relative to the page.
+  var remote = document.querySelector('meta[name="numora-remote-config"]');
+  if (remote && remote.content) ENV.NUMORA_REMOTE_CONFIG_URL = new URL(remote.content, document.baseURI).href;
   addRunDependency("numora-data");
   FS.syncfs(true, function (error) {
     if (error) console.error("numora: the saved game could not be read", error);

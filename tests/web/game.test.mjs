@@ -1,6 +1,8 @@
 // The browser build as a phone player meets it: touch taps, a record that
 // survives a reload, an offline start, and one tab at a time.
 import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { launch, pause, phonePage, tap, textOf, untilReady } from "./browser.mjs";
 import { serve } from "./serve.mjs";
@@ -105,6 +107,28 @@ test("a game that cannot start says so in the page", async () => {
     assert.match(await page.$eval("#message", (m) => m.textContent), /stopped with an error|could not start/);
     assert.ok(await page.$eval("#loading", (l) => l.hidden), "the loading bar is gone");
   } finally {
+    await close();
+  }
+});
+
+test("a configuration the page names is fetched, put in force and kept in the data folder", async () => {
+  const { browser, close } = await launch();
+  const index = (await readFile(join(SITE, "index.html"), "utf8"))
+    .replace('name="numora-remote-config" content=""', 'name="numora-remote-config" content="remote.json"');
+  const own = await serve(SITE, 0, {
+    "/": { type: "text/html", body: index },
+    "/remote.json": { type: "application/json", body: '{"MaxDifficulty":6}' },
+  });
+  try {
+    const page = await phonePage(browser);
+    await page.goto(own.url);
+    await untilReady(page);
+    await page.waitForFunction(() => Module.FS.analyzePath("/data/numora/remote-config.json").exists,
+                               { timeout: 10000 });
+    const cached = await page.evaluate(() => Module.FS.readFile("/data/numora/remote-config.json", { encoding: "utf8" }));
+    assert.match(cached, /"MaxDifficulty":6/, page.lines.join("\n"));
+  } finally {
+    await own.close();
     await close();
   }
 });

@@ -9,9 +9,15 @@ const TYPES = {
   ".webmanifest": "application/manifest+json",
 };
 
-export async function serve(root, port = 0) {
+// `extra` maps paths to {type, body} answered instead of files (for tests).
+export async function serve(root, port = 0, extra = {}) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    if (extra[path]) {
+      response.writeHead(200, { "Content-Type": extra[path].type, "Cache-Control": "no-cache" });
+      response.end(extra[path].body);
+      return;
+    }
     const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
     if (!file.startsWith(normalize(root))) {
       response.writeHead(403).end();
