@@ -48,7 +48,7 @@ function(numora_web_site)
   target_link_options(numora PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sSTACK_SIZE=1048576
     -sFETCH=1 -lidbfs.js -sMODULARIZE=0 -sENVIRONMENT=web -sEXIT_RUNTIME=0
-    "SHELL:-s EXPORTED_RUNTIME_METHODS=FS,IDBFS,ENV,callMain,addRunDependency,removeRunDependency,ccall,cwrap,UTF8ToString,stringToNewUTF8"
+    "SHELL:-s EXPORTED_RUNTIME_METHODS=FS,IDBFS,ENV,addRunDependency,removeRunDependency,UTF8ToString,stringToNewUTF8"
     "SHELL:-s EXPORTED_FUNCTIONS=_main,_malloc,_free"
     "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall"
     "SHELL:--js-library ${web}/numora-library.js"

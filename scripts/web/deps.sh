@@ -11,11 +11,12 @@ versions=$( (emcc --version | head -n 1; for p in $packages; do
     cat "$0") | sha256sum | cut -c1-16)
 prefix=/deps/$versions
 if [ -f "$prefix/.ready" ]; then echo "$prefix"; exit 0; fi
-rm -rf "$prefix" /deps/src
+# Libraries of other versions are not needed any more.
+find /deps -mindepth 1 -maxdepth 1 ! -name "$versions" -exec rm -rf {} +
 mkdir -p "$prefix/include" "$prefix/lib" /deps/src
 cd /deps/src
-for p in $packages; do apt-get source --download-only -qq "$p" >&2; done
-for d in *.dsc; do dpkg-source --no-check -x "$d" >&2; done
+# apt checks each file against the signed package index before unpacking it.
+for p in $packages; do apt-get source -qq "$p" >&2; done
 emcm() { emcmake cmake -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF \
     -DCMAKE_POLICY_VERSION_MINIMUM=3.5 "$@" >&2; }
