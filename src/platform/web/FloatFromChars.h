@@ -7,8 +7,8 @@
 // the browser build always runs in. Included into every file of that build.
 
 #ifdef __cplusplus
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -57,7 +57,8 @@ inline from_chars_result from_chars(const char* first, const char* last, float& 
     double wide = 0.0;
     from_chars_result result = numora_from_chars_double(first, last, wide, format);
     if (result.ec == errc{}) {
-        if (isfinite(wide) && fabs(wide) > 3.4028234663852886e38) return {result.ptr, errc::result_out_of_range};
+        if (isfinite(wide) && fabs(wide) > 3.4028234663852886e38)
+            return {result.ptr, errc::result_out_of_range};
         value = static_cast<float>(wide);
     }
     return result;
