@@ -10,9 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 
+#include "platform/analytics/PageEventQueue.h"
 #include "platform/device/Connectivity.h"
 #include "platform/device/ConnectivityMonitor.h"
 #include "platform/device/PageSafeArea.h"
@@ -131,6 +134,31 @@ void DataFolderCopies() {
     std::filesystem::remove_all(dir, ec);
 }
 
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The page's analytics queue: lines wait until it opens, then each is in the file as it comes; a
+// file past its bound keeps the newer half, in whole lines.
+void AnalyticsQueueInTheDataFolder() {
+    std::error_code ec;
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("numora-web-queue-" + std::to_string(std::rand()));
+    Platform::Analytics::PageEventQueue queue({.directory = dir, .name = "app", .maxBytes = 40});
+    queue.Append(R"({"n":1})");
+    Check(!std::filesystem::exists(queue.LivePath()), "nothing is written before the queue opens");
+    Check(!queue.Open(), "the queue opens in a fresh folder");
+    Check(FileText(queue.LivePath()) == "{\"n\":1}\n", "the line that waited is written on opening");
+    queue.Append(R"({"n":2})");
+    Check(FileText(queue.LivePath()) == "{\"n\":1}\n{\"n\":2}\n", "a later line is written at once");
+    for (int n = 3; n <= 6; ++n) queue.Append("{\"n\":" + std::to_string(n) + "}");
+    const std::string kept = FileText(queue.LivePath());
+    Check(kept.size() <= 40 && kept.ends_with("{\"n\":6}\n") && kept.starts_with("{\"n\":"),
+          "past its bound the file keeps its newer lines whole: " + kept);
+    std::filesystem::remove_all(dir, ec);
+}
+
 void SafeArea() {
     Check(!Platform::PageSafeAreaInsets(), "no insets before the page reports them");
     numora_set_safe_area(47.0f, 0.0f, 34.0f, 0.0f);
@@ -185,6 +213,7 @@ int main() {
     Links();
     Connectivity();
     DataFolderCopies();
+    AnalyticsQueueInTheDataFolder();
     SafeArea();
     Fonts();
     FrameLoopThenExit();
