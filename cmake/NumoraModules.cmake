@@ -4,6 +4,12 @@
 function(numora_library NAME)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # A service with two back ends keeps FooDesktop.cpp and FooWeb.cpp side by side; the build takes one.
+  if(EMSCRIPTEN)
+    list(FILTER srcs EXCLUDE REGEX "Desktop\\.cpp$")
+  else()
+    list(FILTER srcs EXCLUDE REGEX "Web\\.cpp$")
+  endif()
   if(srcs)
     add_library(${NAME} STATIC ${srcs})
     target_include_directories(${NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)

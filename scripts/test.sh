@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the whole test suite: a release build and an address + undefined
-# behaviour sanitizer build, each through ctest. Exits non-zero on any failure.
+# behaviour sanitizer build, each through ctest, the fuzz targets, and the
+# browser build with its tests. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -34,3 +35,10 @@ echo "== fuzz build"
 CXX=clang++ CC=clang scripts/setup.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo "${checked[@]}" -DNUMORA_FUZZ=ON \
   -DNUMORA_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang --target fuzz_all
 (cd build-fuzz && ctest --output-on-failure -j "$jobs")
+
+echo "== browser build"
+# The game compiled to WebAssembly, its back ends' unit tests under node and
+# the game played in Debian's chromium (tests/web). The compiler and the
+# libraries built from Debian's source packages stay cached outside the
+# checkout (scripts/web.sh), so a second run compiles only the game.
+NUMORA_WEB_JOBS="${NUMORA_WEB_JOBS:-$jobs}" scripts/web.sh test

@@ -16,12 +16,15 @@
 #include "platform/analytics/AnalyticsServices.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SynthClips.h"
+#include "platform/automation/PageHook.h"
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/device/ConnectivityMonitor.h"
 #include "platform/device/DeviceInformation.h"
+#include "platform/device/PageSafeArea.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
@@ -35,6 +38,7 @@
 #include "platform/store/SqlitePreferenceStore.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/SdlInput.h"
 #include "platform/ui/UiPainter.h"
 #include "platform/ui/UiSystem.h"
@@ -218,6 +222,10 @@ void Application::FollowWindow() {
     Parts& p = *_parts;
     Platform::Vector2Int points{_options.windowWidth, _options.windowHeight};
     if (p.window) points = p.window->Size();
+    // A browser's page reports the notches and corners it has.
+    if (const std::optional<Platform::PageSafeArea> page = Platform::PageSafeAreaInsets())
+        Platform::SetSafeAreaInsetsOverride(
+            Platform::SafeAreaInsets{page->top, page->right, page->bottom, page->left});
     Platform::CanvasScaler::FollowWindow({static_cast<float>(points.x), static_cast<float>(points.y)});
 }
 
@@ -356,6 +364,10 @@ int Application::Run() {
     p.ui = std::make_unique<Platform::UiSystem>(*p.engine);
     if (!OpenDisplay()) return 1;
     FollowWindow();
+    if (p.window)
+        Platform::PageHook::Attach(*p.ui, *p.engine, [window = p.window.get()](Platform::Vector2 point) {
+            return window->DesignToWindow(point);
+        });
 
     if (!_options.scriptPath.empty()) {
         std::string error;
@@ -383,20 +395,25 @@ int Application::Run() {
 
     FrameTimes frameTimes;
     long frames = 0;
-    while (!ShouldStop(frames)) {
-        if (p.manualClock) p.manualClock->Advance(_options.fixedStep);
-        const auto started = std::chrono::steady_clock::now();
-        const long drawnBefore = p.ui->DrawnFrames();
-        p.engine->Tick();
-        const bool drew = p.ui->DrawnFrames() != drawnBefore;
-        // In a window the figures are those of the frames drawn; headless, of every frame.
-        if (_options.frameStats && (drew || !p.window))
-            frameTimes.Add(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-                    .count());
-        ++frames;
-        if (p.window) WaitForNextFrame(started, drew);
-    }
+    Platform::FrameLoop::Run(
+        [&]() -> std::optional<bool> {
+            if (ShouldStop(frames)) return std::nullopt;
+            if (p.manualClock) p.manualClock->Advance(_options.fixedStep);
+            const auto started = std::chrono::steady_clock::now();
+            const long drawnBefore = p.ui->DrawnFrames();
+            p.engine->Tick();
+            const bool drew = p.ui->DrawnFrames() != drawnBefore;
+            // In a window the figures are those of the frames drawn; headless, of every frame.
+            if (_options.frameStats && (drew || !p.window))
+                frameTimes.Add(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                        .count());
+            ++frames;
+            return drew;
+        },
+        [&](Platform::FrameLoop::TimePoint started, bool drew) {
+            if (p.window) WaitForNextFrame(started, drew);
+        });
     if (g_stopSignal != 0) Platform::Log::Info("Stopping on signal " + std::to_string(g_stopSignal));
     p.engine->NotifyQuit();
     Platform::Analytics::AnalyticsServices::Current().Settle(std::chrono::seconds(1));

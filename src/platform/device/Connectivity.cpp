@@ -1,12 +1,10 @@
 #include "platform/device/Connectivity.h"
 
 #include <arpa/inet.h>
-#include <arpa/nameser.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
-#include <resolv.h>
 #include <sys/socket.h>
 
 #include <array>
@@ -129,21 +127,6 @@ bool Connectivity::HasDefaultRoute(std::string_view ipv4Routes, std::string_view
 
 bool Connectivity::HasDefaultRoute() {
     return HasDefaultRoute(ReadProcFile("/proc/net/route"), ReadProcFile("/proc/net/ipv6_route"));
-}
-
-bool Connectivity::ResolverAnswers() {
-    struct __res_state state {};
-    if (res_ninit(&state) != 0) return false;
-    // One quick try per server: a resolver that does not answer within a
-    // second is as good as none for a player waiting on a button.
-    state.retrans = 1;
-    state.retry = 1;
-    std::array<unsigned char, NS_PACKETSZ> answer{};
-    const int length = res_nquery(&state, ".", ns_c_in, ns_t_soa, answer.data(), answer.size());
-    const int error = state.res_h_errno;
-    res_nclose(&state);
-    // No such name or no such record: the resolver did answer.
-    return length >= 0 || error == HOST_NOT_FOUND || error == NO_DATA;
 }
 
 Platform::NetworkReachability Connectivity::LocalReachability() {

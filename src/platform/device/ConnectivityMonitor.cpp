@@ -1,7 +1,5 @@
 #include "platform/device/ConnectivityMonitor.h"
 
-#include <cstdlib>
-#include <string_view>
 #include <utility>
 
 namespace Platform {
@@ -38,14 +36,6 @@ ConnectivityMonitor::~ConnectivityMonitor() {
 
 std::shared_ptr<ConnectivityMonitor> ConnectivityMonitor::Fixed(NetworkReachability answer) {
     return std::make_shared<ConnectivityMonitor>(nullptr, answer);
-}
-
-std::shared_ptr<ConnectivityMonitor> ConnectivityMonitor::ForThisMachine() {
-    const char* forced = std::getenv(kOfflineVariable);
-    if (forced && std::string_view(forced) == "1") return Fixed(NetworkReachability::NotReachable);
-    if (forced && std::string_view(forced) == "0")
-        return Fixed(NetworkReachability::ReachableViaLocalAreaNetwork);
-    return std::make_shared<ConnectivityMonitor>(&Connectivity::Probe, Connectivity::LocalReachability());
 }
 
 NetworkReachability ConnectivityMonitor::Reachability() {

@@ -6,6 +6,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -51,10 +52,11 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, size
 void RandomBytes(unsigned char* out, size_t count) {
     size_t filled = 0;
     while (filled < count) {
-        const ssize_t got = getrandom(out + filled, count - filled, 0);
-        if (got > 0) {
-            filled += static_cast<size_t>(got);
-        } else if (got < 0 && errno != EINTR) {
+        // getentropy, unlike getrandom, exists in the browser's C library too; 256 bytes a call at most.
+        const size_t chunk = std::min<size_t>(count - filled, 256);
+        if (getentropy(out + filled, chunk) == 0) {
+            filled += chunk;
+        } else if (errno != EINTR) {
             break;
         }
     }

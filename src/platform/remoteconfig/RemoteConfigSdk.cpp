@@ -84,14 +84,12 @@ void RemoteConfigSdk::FetchAsync(double cacheExpirationSeconds, std::function<vo
         });
         return;
     }
-    RunOffMainThread([this, url = _options.url, timeout = _options.fetchTimeout, kinds = _kinds,
-                      done = std::move(done)]() mutable {
-        const FetchAnswer answer =
-            UrlFetcher::Fetch(url, timeout, RemoteConfigDocument::MaxBytes, _cancelled);
+    // The answer is read where it arrives: on the worker on the desktop, on the main thread in the browser.
+    auto answered = [this, kinds = _kinds, done = std::move(done)](const FetchAnswer& answer) {
         std::string error = answer.error;
         std::optional<RemoteConfigDocument> document;
         if (answer.ok) document = RemoteConfigDocument::Parse(answer.body, kinds, &error);
-        Post([this, document = std::move(document), error = std::move(error), done = std::move(done)] {
+        Post([this, document = std::move(document), error = std::move(error), done] {
             if (document) {
                 const std::int64_t fetchTime = NowMs();
                 _fetched = Fetched{document->Values(), document->Json(), fetchTime, false, false};
@@ -102,6 +100,15 @@ void RemoteConfigSdk::FetchAsync(double cacheExpirationSeconds, std::function<vo
             }
             if (done) done();
         });
+    };
+    // An answer that comes after the service went is dropped.
+    if (UrlFetcher::FetchLater(_options.url, _options.fetchTimeout, RemoteConfigDocument::MaxBytes,
+                               [answered, alive = std::weak_ptr<int>(_alive)](FetchAnswer answer) {
+                                   if (!alive.expired()) answered(answer);
+                               }))
+        return;
+    RunOffMainThread([this, url = _options.url, timeout = _options.fetchTimeout, answered] {
+        answered(UrlFetcher::Fetch(url, timeout, RemoteConfigDocument::MaxBytes, _cancelled));
     });
 }
 
@@ -152,32 +159,6 @@ bool RemoteConfigSdk::WaitUntilIdle(std::chrono::milliseconds limit) {
 void RemoteConfigSdk::Post(std::function<void()> answer) {
     std::lock_guard lock(_mutex);
     _answers.push_back(std::move(answer));
-}
-
-void RemoteConfigSdk::RunOffMainThread(std::function<void()> job) {
-    {
-        std::lock_guard lock(_mutex);
-        _jobs.push_back(std::move(job));
-        if (!_worker.joinable()) _worker = std::thread([this] { WorkLoop(); });
-    }
-    _changed.notify_all();
-}
-
-void RemoteConfigSdk::WorkLoop() {
-    std::unique_lock lock(_mutex);
-    for (;;) {
-        _changed.wait(lock, [this] { return _stopping || !_jobs.empty(); });
-        // Work queued before a stop still runs (a cache write finishes); a fetch sees the cancel.
-        if (_jobs.empty()) return;
-        std::function<void()> job = std::move(_jobs.front());
-        _jobs.pop_front();
-        _working = true;
-        lock.unlock();
-        job();
-        lock.lock();
-        _working = false;
-        _changed.notify_all();
-    }
 }
 
 std::shared_ptr<RemoteConfigSdk> RemoteConfigSdk::Current() {

@@ -126,6 +126,8 @@ private:
     bool _stopping = false;
     std::atomic<bool> _cancelled{false};
     std::thread _worker;  // started with the first job
+    // Expires with the service; a fetch that answers later (in the browser) looks at it first.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace Platform::RemoteConfig

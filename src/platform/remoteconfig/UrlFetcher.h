@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,14 @@ public:
 
     static FetchAnswer Fetch(const std::string& url, std::chrono::milliseconds timeout, std::size_t maxBytes,
                              const std::atomic<bool>& cancelled);
+
+    // The browser's way: starts the fetch and returns at once; `answer` runs
+    // later on the calling (main) thread, with the same rules as Fetch. False,
+    // and nothing started, where fetches block instead (the desktop, which
+    // runs Fetch on a thread of its own).
+    using Answer = std::function<void(FetchAnswer)>;
+    static bool FetchLater(const std::string& url, std::chrono::milliseconds timeout, std::size_t maxBytes,
+                           Answer answer);
 };
 
 }  // namespace Platform::RemoteConfig

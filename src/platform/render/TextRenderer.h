@@ -8,12 +8,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include <SDL_ttf.h>  // its font type's tag differs between SDL_ttf releases
+
 #include "platform/math/Vector2.h"
 #include "platform/render/FontLocator.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
 
 namespace Platform {
 

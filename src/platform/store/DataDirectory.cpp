@@ -71,8 +71,4 @@ fs::path DataDirectory::Prepare(const fs::path& directory) {
     return dir;
 }
 
-fs::path DataDirectory::Open(const std::optional<std::string>& dataDirOption) {
-    return Prepare(Resolve(dataDirOption));
-}
-
 }  // namespace Platform

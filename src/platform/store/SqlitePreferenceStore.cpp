@@ -16,6 +16,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "platform/log/Log.h"
 
@@ -364,6 +365,11 @@ int Run(sqlite3_stmt* stmt) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+std::function<void()>& CommitListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+
 // The commit number at which the crash-test hook kills the process; 0: never.
 long KillAtCommitFromEnvironment() {
     const char* text = std::getenv(SqlitePreferenceStore::KillAtWriteVariable);
@@ -380,6 +386,10 @@ long KillAtCommitFromEnvironment() {
 }
 
 }  // namespace
+
+void SqlitePreferenceStore::SetCommitListener(std::function<void()> listener) {
+    CommitListener() = std::move(listener);
+}
 
 std::shared_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& file) {
     const fs::path target = FollowLink(file);
@@ -559,6 +569,7 @@ int SqlitePreferenceStore::WritePending() {
     if (rc == SQLITE_OK) {
         if (++_commits == _killAtCommit) std::raise(SIGKILL);
         rc = Run(c.commit);
+        if (rc == SQLITE_OK && CommitListener()) CommitListener()();
     }
     if (rc != SQLITE_OK) {
         _failure = ErrorText(c.db, rc);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,10 @@ public:
     // on disk (no journal files either). A missing file gives an empty store.
     // Throws PreferenceStoreError when the file exists but cannot be read.
     static std::shared_ptr<MemoryPreferenceStore> ReadSnapshot(const std::filesystem::path& file);
+
+    // Called on the main thread after every write the file committed (the
+    // browser build copies the data folder to the page's lasting storage).
+    static void SetCommitListener(std::function<void()> listener);
 
     // Makes a last attempt (up to CloseWaitMs) to write what waits in memory
     // and logs the keys it could not write.

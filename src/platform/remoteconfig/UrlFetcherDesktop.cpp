@@ -91,4 +91,8 @@ FetchAnswer UrlFetcher::Fetch(const std::string& url, std::chrono::milliseconds 
     return {true, std::move(transfer.body), {}};
 }
 
+bool UrlFetcher::FetchLater(const std::string&, std::chrono::milliseconds, std::size_t, Answer) {
+    return false;
+}
+
 }  // namespace Platform::RemoteConfig

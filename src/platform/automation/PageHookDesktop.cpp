@@ -1,0 +1,7 @@
+#include "platform/automation/PageHook.h"
+
+namespace Platform {
+
+void PageHook::Attach(UiSystem&, Engine&, ToWindow) {}
+
+}  // namespace Platform

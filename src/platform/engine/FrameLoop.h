@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace Platform {
+
+// Who calls the frames. On the desktop a plain loop runs them and sleeps
+// between them; in the browser the page's animation frames call them (a
+// page may not block), and once frames have stopped drawing only every
+// kIdleFrameEvery-th one does, until a frame draws or the player touches
+// the page.
+class FrameLoop {
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+    // Runs one frame: no answer ends the run, else whether it drew.
+    using Frame = std::function<std::optional<bool>()>;
+    // Waits after a frame that began at `started` until the next is due (desktop only).
+    using Pace = std::function<void(TimePoint started, bool drew)>;
+
+    // Frames that draw nothing in a row before the browser slows the loop, and its pace then.
+    static constexpr int kUndrawnBeforeIdle = 30;
+    static constexpr int kIdleFrameEvery = 3;
+
+    // On the desktop returns once the run ends. In the browser it never
+    // returns: the frames go on from the page, and what lives on the
+    // caller's stack stays alive with them.
+    static void Run(Frame frame, Pace pace);
+};
+
+}  // namespace Platform

@@ -1,0 +1,221 @@
+// The browser back ends of src/platform, run under node with the page
+// stubbed (page-stubs.js): number parsing, links, connectivity, the data
+// folder's copies, safe areas, fonts and the frame loop. Prints each failed
+// check and exits non-zero when any failed.
+
+#include <emscripten/emscripten.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+
+#include "platform/analytics/PageEventQueue.h"
+#include "platform/device/Connectivity.h"
+#include "platform/device/ConnectivityMonitor.h"
+#include "platform/device/PageSafeArea.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/render/FontLocator.h"
+#include "platform/store/DataDirectory.h"
+#include "platform/store/SqlitePreferenceStore.h"
+
+extern "C" void numora_set_safe_area(float top, float right, float bottom, float left);
+extern "C" void numora_frames_wake();
+
+namespace {
+
+int g_failures = 0;
+
+void Check(bool ok, const std::string& what) {
+    if (ok) return;
+    ++g_failures;
+    std::printf("FAILED: %s\n", what.c_str());
+}
+
+int Script(const char* js) {
+    return emscripten_run_script_int(js);
+}
+
+std::string ScriptText(const char* js) {
+    return emscripten_run_script_string(js);
+}
+
+void FloatingPointFromChars() {
+    struct Case {
+        const char* text;
+        std::chars_format format;
+        std::errc error;
+        double value;
+        int used;
+    };
+    const Case cases[] = {
+        {"1.5", std::chars_format::general, std::errc{}, 1.5, 3},
+        {"-0.25x", std::chars_format::general, std::errc{}, -0.25, 5},
+        {"1e3", std::chars_format::general, std::errc{}, 1000.0, 3},
+        {"1e3", std::chars_format::fixed, std::errc{}, 1.0, 1},
+        {"2.5e1", std::chars_format::scientific, std::errc{}, 25.0, 5},
+        {"2.5", std::chars_format::scientific, std::errc::invalid_argument, 0.0, 0},
+        {"0x10", std::chars_format::general, std::errc{}, 0.0, 1},
+        {"1p4", std::chars_format::hex, std::errc{}, 16.0, 3},
+        {"+1", std::chars_format::general, std::errc::invalid_argument, 0.0, 0},
+        {" 1", std::chars_format::general, std::errc::invalid_argument, 0.0, 0},
+        {"", std::chars_format::general, std::errc::invalid_argument, 0.0, 0},
+        {"-", std::chars_format::general, std::errc::invalid_argument, 0.0, 0},
+        {"1e400", std::chars_format::general, std::errc::result_out_of_range, 0.0, 5},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.text;
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, c.format);
+        const std::string label = "from_chars(\"" + text + "\")";
+        Check(error == c.error, label + " error");
+        Check(end - text.data() == c.used, label + " stops after " + std::to_string(c.used));
+        if (c.error == std::errc{}) Check(value == c.value, label + " value");
+    }
+    float narrow = 7.0f;
+    const std::string big = "1e39";
+    Check(std::from_chars(big.data(), big.data() + big.size(), narrow).ec == std::errc::result_out_of_range,
+          "a float refuses what only a double holds");
+    Check(narrow == 7.0f, "and keeps its value");
+    const std::string half = "0.5";
+    Check(std::from_chars(half.data(), half.data() + half.size(), narrow).ec == std::errc{} && narrow == 0.5f,
+          "a float reads 0.5");
+}
+
+void Links() {
+    const Platform::UrlOpener opener;
+    Check(opener.Open("https://numora.org/privacy"), "a web link opens");
+    Check(ScriptText("window.opened.join(' ')") == "https://numora.org/privacy", "in a new tab");
+    Check(opener.Open("mailto:support@numora.org?subject=Numora"), "a mail link opens");
+    Check(ScriptText("window.location.href") == "mailto:support@numora.org?subject=Numora",
+          "through the page, as the browser hands mail links on");
+    Check(!opener.Open("javascript:alert(1)"), "a script link is refused");
+    Check(Script("window.opened.length") == 1, "and nothing more was opened");
+    Check(!opener.OpenNetworkSettings(), "a page has no network settings to open");
+}
+
+void Connectivity() {
+    using Platform::ConnectivityMonitor;
+    using Platform::NetworkReachability;
+    emscripten_run_script("navigator.onLine = false");
+    ConnectivityMonitor::SetCurrent(ConnectivityMonitor::ForThisMachine());
+    Check(ConnectivityMonitor::Current()->Reachability() == NetworkReachability::NotReachable,
+          "an offline browser starts offline");
+    Check(!Platform::Connectivity::ResolverAnswers(), "and its resolver does not answer");
+    emscripten_run_script("navigator.onLine = true; window.fire('online')");
+    Check(ConnectivityMonitor::Current()->HasConnection(), "the online event brings the network back");
+    emscripten_run_script("navigator.onLine = false; window.fire('offline')");
+    Check(!ConnectivityMonitor::Current()->HasConnection(), "the offline event takes it away");
+    ConnectivityMonitor::SetCurrent(nullptr);
+}
+
+void DataFolderCopies() {
+    std::error_code ec;
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("numora-web-backends-" + std::to_string(std::rand()));
+    std::filesystem::remove_all(dir, ec);
+    const std::filesystem::path opened = Platform::DataDirectory::Open(dir.string());
+    {
+        auto store = Platform::SqlitePreferenceStore::OpenInDirectory(opened);
+        const int before = Script("Module.keptData");
+        store->SetInt("Coin", 255);
+        store->Flush();
+        Check(Script("Module.keptData") > before, "a committed write copies the data folder");
+        const int afterWrite = Script("Module.keptData");
+        (void)store->GetInt("Coin");
+        Check(Script("Module.keptData") == afterWrite, "a read copies nothing");
+    }
+    std::filesystem::remove_all(dir, ec);
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The page's analytics queue: lines wait until it opens, then each is in the file as it comes; a
+// file past its bound keeps the newer half, in whole lines.
+void AnalyticsQueueInTheDataFolder() {
+    std::error_code ec;
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("numora-web-queue-" + std::to_string(std::rand()));
+    Platform::Analytics::PageEventQueue queue({.directory = dir, .name = "app", .maxBytes = 40});
+    queue.Append(R"({"n":1})");
+    Check(!std::filesystem::exists(queue.LivePath()), "nothing is written before the queue opens");
+    Check(!queue.Open(), "the queue opens in a fresh folder");
+    Check(FileText(queue.LivePath()) == "{\"n\":1}\n", "the line that waited is written on opening");
+    queue.Append(R"({"n":2})");
+    Check(FileText(queue.LivePath()) == "{\"n\":1}\n{\"n\":2}\n", "a later line is written at once");
+    for (int n = 3; n <= 6; ++n) queue.Append("{\"n\":" + std::to_string(n) + "}");
+    const std::string kept = FileText(queue.LivePath());
+    Check(kept.size() <= 40 && kept.ends_with("{\"n\":6}\n") && kept.starts_with("{\"n\":"),
+          "past its bound the file keeps its newer lines whole: " + kept);
+    std::filesystem::remove_all(dir, ec);
+}
+
+void SafeArea() {
+    Check(!Platform::PageSafeAreaInsets(), "no insets before the page reports them");
+    numora_set_safe_area(47.0f, 0.0f, 34.0f, 0.0f);
+    const auto insets = Platform::PageSafeAreaInsets();
+    Check(insets && insets->top == 47.0f && insets->bottom == 34.0f && insets->left == 0.0f,
+          "the page's insets are kept as reported");
+}
+
+void Fonts() {
+    const Platform::FontFiles fonts = Platform::LocateFonts();
+    Check(fonts.Found(), "a font is found: " + fonts.error);
+    Check(fonts.regular.ends_with("/DejaVuSans.ttf") && fonts.bold.ends_with("/DejaVuSans-Bold.ttf"),
+          "DejaVu Sans and its bold face");
+}
+
+// The loop runs from the page's frames: 40 frames that draw nothing slow it
+// down, one that draws brings every frame back, and so does a touch of the
+// page; no answer ends the loop.
+void FrameLoopThenExit() {
+    static int frames = 0;
+    Platform::FrameLoop::Run(
+        []() -> std::optional<bool> {
+            ++frames;
+            int mode = 0;
+            int value = 0;
+            emscripten_get_main_loop_timing(&mode, &value);
+            if (frames == 41)
+                Check(mode == EM_TIMING_RAF && value == Platform::FrameLoop::kIdleFrameEvery,
+                      "idle frames come less often");
+            if (frames == 43)
+                Check(mode == EM_TIMING_RAF && value == 1, "a drawn frame brings every frame back");
+            if (frames == 80) {
+                Check(value == Platform::FrameLoop::kIdleFrameEvery, "idle again");
+                numora_frames_wake();
+            }
+            if (frames == 81)
+                Check(mode == EM_TIMING_RAF && value == 1, "a touch of the page brings them back too");
+            if (frames < 42 || (frames > 43 && frames < 90)) return false;
+            if (frames < 44) return true;
+            std::printf("%s\n", g_failures == 0 ? "browser back ends: all checks passed"
+                                                : "browser back ends: FAILED");
+            emscripten_force_exit(g_failures == 0 ? 0 : 1);
+            return std::nullopt;
+        },
+        {});
+}
+
+}  // namespace
+
+int main() {
+    FloatingPointFromChars();
+    Links();
+    Connectivity();
+    DataFolderCopies();
+    AnalyticsQueueInTheDataFolder();
+    SafeArea();
+    Fonts();
+    FrameLoopThenExit();
+    return 0;
+}
