@@ -85,7 +85,8 @@ int UnreadPageCode(const std::string& checkText) {
 std::string SystemReadError(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? std::string() : std::strerror(errno);
-    char buffer[65536];
+    // Small: a browser's stack is 64 KiB in all.
+    char buffer[4096];
     ssize_t got;
     while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
     }
