@@ -38,7 +38,6 @@
 #include "platform/store/SqlitePreferenceStore.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/SafeArea.h"
 #include "platform/ui/SdlInput.h"
 #include "platform/ui/UiPainter.h"
 #include "platform/ui/UiSystem.h"
@@ -223,9 +222,8 @@ void Application::FollowWindow() {
     Platform::Vector2Int points{_options.windowWidth, _options.windowHeight};
     if (p.window) points = p.window->Size();
     // A browser's page reports the notches and corners it has.
-    if (const std::optional<Platform::PageSafeArea> page = Platform::PageSafeAreaInsets())
-        Platform::SetSafeAreaInsetsOverride(
-            Platform::SafeAreaInsets{page->top, page->right, page->bottom, page->left});
+    if (const std::optional<Platform::SafeAreaInsets> page = Platform::PageSafeAreaInsets())
+        Platform::SetSafeAreaInsetsOverride(page);
     Platform::CanvasScaler::FollowWindow({static_cast<float>(points.x), static_cast<float>(points.y)});
 }
 

@@ -2,7 +2,7 @@
 
 namespace Platform {
 
-std::optional<PageSafeArea> PageSafeAreaInsets() {
+std::optional<SafeAreaInsets> PageSafeAreaInsets() {
     return std::nullopt;
 }
 

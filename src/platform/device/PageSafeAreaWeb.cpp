@@ -4,8 +4,8 @@
 
 namespace {
 
-std::optional<Platform::PageSafeArea>& Reported() {
-    static std::optional<Platform::PageSafeArea> insets;
+std::optional<Platform::SafeAreaInsets>& Reported() {
+    static std::optional<Platform::SafeAreaInsets> insets;
     return insets;
 }
 
@@ -13,12 +13,12 @@ std::optional<Platform::PageSafeArea>& Reported() {
 
 // The page calls this at start and on every resize with env(safe-area-inset-*).
 extern "C" EMSCRIPTEN_KEEPALIVE void numora_set_safe_area(float top, float right, float bottom, float left) {
-    Reported() = Platform::PageSafeArea{top, right, bottom, left};
+    Reported() = Platform::SafeAreaInsets{top, right, bottom, left};
 }
 
 namespace Platform {
 
-std::optional<PageSafeArea> PageSafeAreaInsets() {
+std::optional<SafeAreaInsets> PageSafeAreaInsets() {
     return Reported();
 }
 
