@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "e2e/GameRun.h"
 #include "e2e/UiDump.h"
@@ -52,6 +54,31 @@ std::string LabelOf(const nlohmann::json& dump, const std::string& name) {
     for (const auto& child : (*node)["children"])
         if (child.contains("text")) return child["text"];
     return "<no text>";
+}
+
+bool Overlap(const nlohmann::json& a, const nlohmann::json& b) {
+    auto edge = [](const nlohmann::json& r, const char* at, const char* size) {
+        return std::pair{r[at].get<float>(), r[at].get<float>() + r[size].get<float>()};
+    };
+    auto [ax0, ax1] = edge(a, "x", "width");
+    auto [ay0, ay1] = edge(a, "y", "height");
+    auto [bx0, bx1] = edge(b, "x", "width");
+    auto [by0, by1] = edge(b, "y", "height");
+    return ax0 < bx1 && bx0 < ax1 && ay0 < by1 && by0 < ay1;
+}
+
+// The names of the pressable objects of a dump that lie under a rect.
+std::vector<std::string> ButtonsUnder(const nlohmann::json& node, const nlohmann::json& rect) {
+    std::vector<std::string> names;
+    if (node.value("interactable", false) && Overlap(node["rect"], rect)) names.push_back(node["name"]);
+    for (const char* key : {"roots", "children"}) {
+        if (!node.contains(key)) continue;
+        for (const auto& child : node[key]) {
+            auto below = ButtonsUnder(child, rect);
+            names.insert(names.end(), below.begin(), below.end());
+        }
+    }
+    return names;
 }
 
 // A returning player (the first level played) with a link base configured.
@@ -156,7 +183,14 @@ TEST(ShareRun, AnOwnResultIsSharedWithTheLevelsCodeWhenNoLinkBaseIsSet) {
         E2e::Run("numora", {"--headless", "--data-dir", dir.Path().string(), "--script", script}, options);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(ReadFile(urls), "share:Numora Classic 1-1 ★★★★ 5 moves Classic-1-1\n");
-    EXPECT_EQ(LabelOf(E2e::ReadUiDump(dir.Path() / "share-first-level.json"), "Toast"), "Copied");
+    // The toast leaves the card's buttons in sight, in a tall and in a wide window.
+    for (const char* file : {"share-first-level.json", "share-first-level-wide.json"}) {
+        const auto dump = E2e::ReadUiDump(dir.Path() / file);
+        EXPECT_EQ(LabelOf(dump, "Toast"), "Copied") << file;
+        const nlohmann::json* toast = E2e::FindInDump(dump, "Toast");
+        ASSERT_TRUE(toast) << file;
+        EXPECT_EQ(ButtonsUnder(dump, (*toast)["rect"]), std::vector<std::string>{}) << file;
+    }
 }
 
 }  // namespace

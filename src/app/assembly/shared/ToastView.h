@@ -11,7 +11,7 @@ namespace App {
 
 struct BuildContext;
 
-// "Toast": a short line in a pill low over everything ("Copied", a refused
+// "Toast": a short line in a pill high over everything ("Copied", a refused
 // level link), hidden until shown; it takes no touch.
 struct ToastView {
     Platform::Ref<Game::Behaviours::ToastBehaviour> Toast;
