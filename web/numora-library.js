@@ -80,4 +80,17 @@ addToLibrary({
     open();
   },
 
+  // PageAccessibilityWeb.cpp: a line for the screen reader, as a new paragraph
+  // of the polite live region (readers speak additions in order); the last few stay.
+  numora_announce: function (text) {
+    var region = document.getElementById("announcer");
+    if (!region) return;
+    var line = document.createElement("p");
+    line.textContent = UTF8ToString(text);
+    region.appendChild(line);
+    while (region.childNodes.length > 3) region.removeChild(region.firstChild);
+  },
+  numora_prefers_reduced_motion: function () {
+    return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+  },
 });
