@@ -82,6 +82,14 @@ test("a new player passes the first level and goes on by keyboard alone, hearing
     const lines = await spoken(page);
     assert.ok(lines.includes("Level complete. 4 of 4 stars, on target."), JSON.stringify(lines));
     assert.match(lines.at(-1), /^Level complete\. Buttons: .*Continue/, "the card reads its title and buttons");
+    // Tab says where the focus went; the player tabs to Continue and presses it.
+    const heard = [];
+    for (let i = 0; i < 4 && heard.at(-1) !== "Continue"; ++i) {
+      await page.keyboard.press("Tab");
+      await pause(0.3);
+      heard.push(await lastSpoken(page));
+    }
+    assert.equal(heard.at(-1), "Continue", JSON.stringify(heard));
     await page.keyboard.press("Enter");
     await page.waitForFunction(() => window.numora.dumpUi() && !window.numora.rectOf("NextPuzzleButton"), { timeout: 5000 });
     await pause(1.0);

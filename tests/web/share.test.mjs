@@ -111,6 +111,7 @@ test("a share on the level-complete card puts the line with the page's link on t
     await tap(page, "ShareButton", 8000);
     await page.waitForFunction(() => window.numora.rectOf("Toast"), { timeout: 5000 });
     assert.equal(textOf(await page.evaluate(() => window.numora.dumpUi()), "Toast"), "Copied");
+    assert.equal(await page.$eval("#announcer", (r) => r.lastElementChild.textContent), "Copied", "a reader hears it too");
     const link = site.url.split("#")[0] + "#/level/Countdown-2-4";
     const copied = await page.evaluate(() => navigator.clipboard.readText());
     assert.match(copied, /^Numora Countdown 2-4 ★★★★ \d+ moves /, page.lines.join("\n"));
