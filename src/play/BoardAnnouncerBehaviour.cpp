@@ -1,9 +1,13 @@
 #include "play/BoardAnnouncerBehaviour.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "config/Config.h"
+#include "levels/LevelData_Move.h"
+#include "levels/LevelData_Time.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/PageAccessibility.h"
 #include "play/BoardSpeech.h"
@@ -48,8 +52,15 @@ void BoardAnnouncerBehaviour::OnPlaced(bool) {
     const LevelEntity* level = _level.Get();
     const ILevelSession* session = ILevelSession::Current();
     if (!level || !level->Data() || !session) return;
-    Platform::Announce(BoardSpeech::Level(session->ChapterNo(), session->LevelNo(),
-                                          level->Data()->TargetNumber, BoardNumbers()));
+    const LevelData* data = level->Data().get();
+    std::string line =
+        BoardSpeech::Level(session->ChapterNo(), session->LevelNo(), data->TargetNumber, BoardNumbers());
+    // The mode's limit shows over the board from the start; so it is said.
+    if (const auto* moves = dynamic_cast<const Models::LevelData_Move*>(data))
+        line += " " + BoardSpeech::MoveBudget(moves->MoveCount);
+    else if (const auto* timed = dynamic_cast<const Models::LevelData_Time*>(data))
+        line += " " + BoardSpeech::Clock(static_cast<int>(std::lround(timed->Time)));
+    Platform::Announce(session->IsShared() ? "Shared level. " + line : line);
 }
 
 void BoardAnnouncerBehaviour::OnSelection(DigitElement* tile) {

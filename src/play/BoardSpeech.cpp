@@ -32,6 +32,14 @@ std::string Level(int chapter, int level, int target, const std::vector<int>& nu
            std::to_string(target) + ". " + Numbers(numbers);
 }
 
+std::string MoveBudget(int moves) {
+    return std::to_string(moves) + (moves == 1 ? " move." : " moves.");
+}
+
+std::string Clock(int seconds) {
+    return std::to_string(seconds) + (seconds == 1 ? " second." : " seconds.");
+}
+
 std::string Selected(int number) {
     return std::to_string(number) + " selected";
 }

@@ -15,6 +15,9 @@ namespace BoardSpeech {
 std::string OperatorWord(OperationMode mode);
 // "Chapter 2, level 3. Target 83. Numbers 75, 100, 3, 4, 6, 1."
 std::string Level(int chapter, int level, int target, const std::vector<int>& numbers);
+// What limits the level, said after it: "8 moves." or "40 seconds."
+std::string MoveBudget(int moves);
+std::string Clock(int seconds);
 // "75 selected"
 std::string Selected(int number);
 // "75 plus 6 is 81. Numbers 81, 100, 3, 4, 1.": `before` are the numbers on

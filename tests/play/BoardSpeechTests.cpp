@@ -10,6 +10,9 @@ using Game::Models::SolutionStep;
 TEST(BoardSpeech, SaysTheLevelAndEachMoveWithTheNumbersLeft) {
     EXPECT_EQ(BoardSpeech::Level(2, 3, 83, {75, 100, 3, 4, 6, 1}),
               "Chapter 2, level 3. Target 83. Numbers 75, 100, 3, 4, 6, 1.");
+    EXPECT_EQ(BoardSpeech::MoveBudget(8), "8 moves.");
+    EXPECT_EQ(BoardSpeech::MoveBudget(1), "1 move.");
+    EXPECT_EQ(BoardSpeech::Clock(40), "40 seconds.");
     EXPECT_EQ(BoardSpeech::Selected(75), "75 selected");
     struct Case {
         SolutionStep step;
