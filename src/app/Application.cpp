@@ -32,6 +32,7 @@
 #include "platform/remoteconfig/UrlFetcher.h"
 #include "platform/render/Offscreen.h"
 #include "platform/render/Window.h"
+#include "platform/share/PageLevelLink.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/DataDirectoryLock.h"
 #include "platform/store/PlayerPrefs.h"
@@ -389,6 +390,8 @@ int Application::Run() {
     p.scenes->RegisterScenes();
     // A level from --level, already known to be valid, is the first the level controller places.
     if (!_options.levelCode.empty()) Game::Controllers::SharedLevelEntry::Open(_options.levelCode);
+    Platform::PageLevelLink::Watch(
+        [](const std::string& code) { Game::Controllers::SharedLevelEntry::Open(code); });
     Platform::SceneManager::LoadScene(SceneAssembly::kFirstScene);
 
     FrameTimes frameTimes;

@@ -86,6 +86,7 @@ void LevelExtension_Input::OnOperatorSelected(ButtonElement* button) {
         chosen->SetHighlight(false);
         if (chosen == op) {
             _operator.Reset();
+            OperatorChanged.Raise(nullptr);
             return;
         }
     }
@@ -99,6 +100,7 @@ void LevelExtension_Input::OnOperatorSelected(ButtonElement* button) {
         return;
     }
     _operator = op;  // its highlight stays on from the press
+    OperatorChanged.Raise(op);
 }
 
 void LevelExtension_Input::OnSelectionCanceled(ButtonElement*) {

@@ -32,6 +32,8 @@ class LevelExtension_Input : public Essentials::Utilities::SingletonBehaviour<Le
 public:
     // The selected tile changed (null: none).
     Platform::Event<DigitElement*> ActiveDigitChanged;
+    // The chosen operator changed by a tap (null: none any more).
+    Platform::Event<OperatorElement*> OperatorChanged;
     // A move was accepted (raised at the tap that starts it).
     Platform::Event<> OperationMade;
     // A move was undone (the board shows the one before it).

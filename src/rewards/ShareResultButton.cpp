@@ -31,12 +31,14 @@ void ShareResultButton::OnClick() {
     const int number = level->SelectedNumber();
     const LevelCode code{session->Mode(), session->ChapterNo(), session->LevelNo()};
     const LevelExtension_Input* input = level->Input();
-    const std::string text =
-        ShareText::Compose(code, session->GetStarCount(number),
-                           StarLightingBehaviour::Distance(level->Data()->TargetNumber, number),
-                           input ? input->MoveCount() : 0, Models::Config::ShareBaseUrl());
+    Platform::IShareService& share = Platform::IShareService::Current();
+    const std::string page = share.PageAddress();
+    const std::string text = ShareText::Compose(
+        code, session->GetStarCount(number),
+        StarLightingBehaviour::Distance(level->Data()->TargetNumber, number), input ? input->MoveCount() : 0,
+        page.empty() ? Models::Config::ShareBaseUrl() : page);
     Platform::Ref<ToastBehaviour> toast = _toast;
-    Platform::IShareService::Current().Share(text, [toast](Platform::ShareOutcome outcome) {
+    share.Share(text, [toast](Platform::ShareOutcome outcome) {
         if (outcome != Platform::ShareOutcome::Copied) return;
         if (ToastBehaviour* shown = toast.Get()) shown->Show("Copied", kToastSeconds);
     });

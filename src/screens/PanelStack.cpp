@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/PageAccessibility.h"
 #include "platform/ui/UiSystem.h"
+#include "screens/PanelSpeech.h"
 #include "screens/StackedPanel.h"
 
 namespace Game::Controllers {
@@ -41,6 +43,7 @@ void PanelStack::Push(StackedPanel& panel) {
     Pop(panel);
     _open.emplace_back(&panel);
     BindEnter();
+    Platform::Announce(Behaviours::PanelSpeech(panel.gameObject()));
 }
 
 void PanelStack::Pop(StackedPanel& panel) {

@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/PageAccessibility.h"
 #include "platform/ui/UiRoot.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTree.h"
@@ -83,7 +84,10 @@ MainSceneReceipts MainScene::Build(Platform::Scene& scene, const BuildContext& c
     BuildAnalytics(scene);
     // Device services (after the scheduler: the connection check starts its loop at once).
     const DeviceServices services = DeviceServices::Build(scene);
-    // The stored text size and reduced motion hold from the first frame.
+    // The stored text size and reduced motion hold from the first frame; a
+    // page's prefers-reduced-motion is the first-run default.
+    if (const std::optional<bool> prefers = Platform::PrefersReducedMotion())
+        Game::Controllers::AccessibilitySettings::SetReducedMotionDefault(*prefers);
     Game::Controllers::AccessibilitySettings::Apply();
     BuildRemoteConfig(scene);
     GameObject* canvas = Layer(scene, "Canvas", 0);

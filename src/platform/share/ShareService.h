@@ -18,6 +18,8 @@ class IShareService {
 public:
     virtual ~IShareService() = default;
     virtual void Share(const std::string& text, std::function<void(ShareOutcome)> done) = 0;
+    // The address a level's link starts from where the game runs in a page; empty elsewhere.
+    virtual std::string PageAddress() const { return {}; }
 
     // The platform's service unless one was set.
     static IShareService& Current();

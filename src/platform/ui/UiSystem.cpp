@@ -10,6 +10,7 @@
 #include "platform/render/Display.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/PageAccessibility.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiPainter.h"
@@ -544,7 +545,12 @@ void UiSystem::MoveFocus(bool backwards) {
         index = backwards ? n - 1 : 0;
     else
         index = (static_cast<int>(it - order.begin()) + (backwards ? n - 1 : 1)) % n;
-    SetFocus(order[static_cast<size_t>(index)], true);
+    Selectable* next = order[static_cast<size_t>(index)];
+    SetFocus(next, true);
+    // A screen reader hears what the ring moved to.
+    if (const Text* label = next->gameObject().GetComponentInChildren<Text>();
+        label && !label->GetText().empty())
+        Announce(label->GetText());
 }
 
 void UiSystem::KeyDown(const InputEvent& e) {

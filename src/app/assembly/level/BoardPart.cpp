@@ -7,6 +7,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiTree.h"
 #include "play/AudioCue.h"
+#include "play/BoardAnnouncerBehaviour.h"
 #include "play/DigitElement.h"
 #include "play/LevelEntity.h"
 #include "play/LevelExtension_Input.h"
@@ -148,6 +149,7 @@ Board BuildBoard(GameObject& root, const BuildContext& context) {
     parts.Input->_level = parts.Entity;
     parts.Input->_wrongSound = AudioCue{context.Audio, Platform::ClipId::WrongMove};
     parts.Entity->_input = parts.Input;
+    boardObject->AddComponent<Game::Behaviours::BoardAnnouncerBehaviour>()->_level = parts.Entity;
     for (int slot = 0; slot < 6; ++slot) {
         DigitElement* tile = BuildTile(*boardObject, slot, context);
         parts.Entity->_digitEntities.emplace_back(tile);

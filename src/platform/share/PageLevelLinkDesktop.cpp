@@ -1,0 +1,7 @@
+#include "platform/share/PageLevelLink.h"
+
+namespace Platform {
+
+void PageLevelLink::Watch(std::function<void(const std::string&)>) {}
+
+}  // namespace Platform
