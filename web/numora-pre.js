@@ -71,14 +71,21 @@ Module.numoraSafeArea = function () {
                                parseFloat(style.paddingBottom) || 0, parseFloat(style.paddingLeft) || 0);
 };
 Module.postRun.push(function () {
-  // An idle game looks for work only now and then; input wakes it at once.
-  var wake = function () { Module._numora_frames_wake(); };
-  ["pointerdown", "pointermove", "touchstart", "keydown", "wheel"].forEach(function (type) {
-    window.addEventListener(type, wake, { capture: true, passive: true });
-  });
+  numoraWakeFrames();
   Module.numoraSafeArea();
   window.addEventListener("resize", Module.numoraSafeArea);
 });
+
+// An idle game looks for work only a few times a second; input, a resize or
+// the page shown again wakes it at once.
+function numoraWakeFrames() {
+  var wake = function () { Module._numora_frames_wake(); };
+  ["pointerdown", "pointermove", "pointerup", "touchstart", "touchend", "keydown", "keyup", "wheel",
+   "resize"].forEach(function (type) {
+    window.addEventListener(type, wake, { capture: true, passive: true });
+  });
+  document.addEventListener("visibilitychange", wake);
+}
 
 // The test hook. `run` answers a promise that settles when the command is done.
 (function () {

@@ -8,9 +8,9 @@ namespace Platform {
 
 // Who calls the frames. On the desktop a plain loop runs them and sleeps
 // between them; in the browser the page's animation frames call them (a
-// page may not block), and once frames have stopped drawing only every
-// kIdleFrameEvery-th one does, until a frame draws or the player touches
-// the page.
+// page may not block), and once kUndrawnBeforeIdle frames in a row have
+// drawn nothing a timer calls them every kIdlePause instead, until a frame
+// draws or the page wakes the loop (input, a resize, the page shown again).
 class FrameLoop {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
@@ -21,7 +21,7 @@ public:
 
     // Frames that draw nothing in a row before the browser slows the loop, and its pace then.
     static constexpr int kUndrawnBeforeIdle = 30;
-    static constexpr int kIdleFrameEvery = 3;
+    static constexpr std::chrono::milliseconds kIdlePause{250};
 
     // On the desktop returns once the run ends. In the browser it never
     // returns: the frames go on from the page, and what lives on the

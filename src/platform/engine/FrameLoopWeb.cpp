@@ -19,13 +19,16 @@ Loop& TheLoop() {
     return loop;
 }
 
-// Idle, the loop runs on every third display frame. (A plain timer instead
-// costs less, but then headless Chromium holds touch events back until a
-// display frame is asked for, and taps go missing.)
+// Idle, the loop runs from a timer a few times a second, for the game's
+// timed work: the page asks for no display frames, which cost the browser
+// more than the game's idle frames themselves.
 void SetIdle(Loop& loop, bool idle) {
     if (idle == loop.idle) return;
     loop.idle = idle;
-    emscripten_set_main_loop_timing(EM_TIMING_RAF, idle ? FrameLoop::kIdleFrameEvery : 1);
+    if (idle)
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, FrameLoop::kIdlePause.count());
+    else
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
 }
 
 void RunOneFrame(void* state) {
@@ -41,11 +44,16 @@ void RunOneFrame(void* state) {
 
 }  // namespace
 
-// The page calls this on a touch, a click or a key: the input is taken on the next display frame.
+// The page calls this on a touch, a click, a key, a resize or when it shows
+// again: the next frame is the next display frame, not the idle timer's.
 extern "C" EMSCRIPTEN_KEEPALIVE void numora_frames_wake() {
     Loop& loop = TheLoop();
     loop.undrawn = 0;
-    if (loop.frame) SetIdle(loop, false);
+    if (!loop.frame || !loop.idle) return;
+    SetIdle(loop, false);
+    // Restarting the loop drops the timer already set, so the frame comes at once.
+    emscripten_pause_main_loop();
+    emscripten_resume_main_loop();
 }
 
 void FrameLoop::Run(Frame frame, Pace) {

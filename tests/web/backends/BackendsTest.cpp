@@ -291,9 +291,9 @@ void Fonts() {
           "DejaVu Sans and its bold face");
 }
 
-// The loop runs from the page's frames: 40 frames that draw nothing slow it
-// down, one that draws brings every frame back, and so does a touch of the
-// page; no answer ends the loop.
+// The loop runs from the page's frames: 30 frames that draw nothing hand it
+// to a slow timer, one that draws brings every display frame back, and so
+// does a touch of the page; no answer ends the loop.
 void FrameLoopThenExit() {
     static int frames = 0;
     Platform::FrameLoop::Run(
@@ -302,13 +302,14 @@ void FrameLoopThenExit() {
             int mode = 0;
             int value = 0;
             emscripten_get_main_loop_timing(&mode, &value);
+            if (frames == 30) Check(mode == EM_TIMING_RAF && value == 1, "busy frames are display frames");
             if (frames == 41)
-                Check(mode == EM_TIMING_RAF && value == Platform::FrameLoop::kIdleFrameEvery,
-                      "idle frames come less often");
+                Check(mode == EM_TIMING_SETTIMEOUT && value == Platform::FrameLoop::kIdlePause.count(),
+                      "idle frames come from a slow timer");
             if (frames == 43)
                 Check(mode == EM_TIMING_RAF && value == 1, "a drawn frame brings every frame back");
             if (frames == 80) {
-                Check(value == Platform::FrameLoop::kIdleFrameEvery, "idle again");
+                Check(mode == EM_TIMING_SETTIMEOUT, "idle again");
                 numora_frames_wake();
             }
             if (frames == 81)
