@@ -1,5 +1,6 @@
 // The page's frame loop: an idle level screen runs on a slow timer and asks
-// for no display frames, and touch taps made while it idles are all taken.
+// for no display frames, and touch taps made while it idles (the first after
+// a long rest, the others soon after a frame drew) are all taken.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { launch, pause, phonePage, tap, textOf, untilReady } from "./browser.mjs";
@@ -44,8 +45,8 @@ test("an idle level screen runs on a slow timer and still takes every tap", asyn
     if (await page.evaluate(() => window.numora.rectOf("PlayButton") !== null))
       await page.evaluate(() => window.numora.run("tap PlayButton"));
     for (const line of GUIDED) await page.evaluate((l) => window.numora.run(l), line);
-    await pause(2);
-    const idle = await rates(page, 3);
+    await pause(4);
+    const idle = await rates(page, 2);
     assert.ok(idle.frames > 1 && idle.frames < 8, `a few frames a second for timed work: ${idle.frames}`);
     assert.equal(idle.shown, 0, "and no display frames");
 

@@ -7,10 +7,13 @@
 namespace Platform {
 namespace {
 
+// How the frames come: every display frame, or from a timer.
+enum class Pace { Display, Idle, LongIdle };
+
 struct Loop {
     FrameLoop::Frame frame;
     int undrawn = 0;
-    bool idle = false;
+    Pace pace = Pace::Display;
 };
 
 Loop& TheLoop() {
@@ -19,16 +22,24 @@ Loop& TheLoop() {
     return loop;
 }
 
-// Idle, the loop runs from a timer a few times a second, for the game's
-// timed work: the page asks for no display frames, which cost the browser
-// more than the game's idle frames themselves.
-void SetIdle(Loop& loop, bool idle) {
-    if (idle == loop.idle) return;
-    loop.idle = idle;
-    if (idle)
-        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, FrameLoop::kIdlePause.count());
-    else
+// Idle, the loop runs from a timer, for the game's timed work: the page asks
+// for no display frames, which cost the browser more than the game's idle
+// frames themselves.
+void SetPace(Loop& loop, Pace pace) {
+    if (pace == loop.pace) return;
+    loop.pace = pace;
+    if (pace == Pace::Display)
         emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    else
+        emscripten_set_main_loop_timing(
+            EM_TIMING_SETTIMEOUT,
+            static_cast<int>(
+                (pace == Pace::Idle ? FrameLoop::kIdlePause : FrameLoop::kLongIdlePause).count()));
+}
+
+Pace PaceAfter(int undrawn) {
+    if (undrawn >= FrameLoop::kUndrawnBeforeLongIdle) return Pace::LongIdle;
+    return undrawn >= FrameLoop::kUndrawnBeforeIdle ? Pace::Idle : Pace::Display;
 }
 
 void RunOneFrame(void* state) {
@@ -39,7 +50,7 @@ void RunOneFrame(void* state) {
         return;
     }
     loop.undrawn = *drew ? 0 : loop.undrawn + 1;
-    SetIdle(loop, loop.undrawn >= FrameLoop::kUndrawnBeforeIdle);
+    SetPace(loop, PaceAfter(loop.undrawn));
 }
 
 }  // namespace
@@ -49,8 +60,8 @@ void RunOneFrame(void* state) {
 extern "C" EMSCRIPTEN_KEEPALIVE void numora_frames_wake() {
     Loop& loop = TheLoop();
     loop.undrawn = 0;
-    if (!loop.frame || !loop.idle) return;
-    SetIdle(loop, false);
+    if (!loop.frame || loop.pace == Pace::Display) return;
+    SetPace(loop, Pace::Display);
     // Restarting the loop drops the timer already set, so the frame comes at once.
     emscripten_pause_main_loop();
     emscripten_resume_main_loop();

@@ -292,8 +292,8 @@ void Fonts() {
 }
 
 // The loop runs from the page's frames: 30 frames that draw nothing hand it
-// to a slow timer, one that draws brings every display frame back, and so
-// does a touch of the page; no answer ends the loop.
+// to a timer, slower once 90 have, one that draws brings every display
+// frame back, and so does a touch of the page; no answer ends the loop.
 void FrameLoopThenExit() {
     static int frames = 0;
     Platform::FrameLoop::Run(
@@ -314,7 +314,13 @@ void FrameLoopThenExit() {
             }
             if (frames == 81)
                 Check(mode == EM_TIMING_RAF && value == 1, "a touch of the page brings them back too");
-            if (frames < 42 || (frames > 43 && frames < 90)) return false;
+            if (frames == 150)
+                Check(mode == EM_TIMING_SETTIMEOUT && value == Platform::FrameLoop::kIdlePause.count(),
+                      "the short pause for a while");
+            if (frames == 170)
+                Check(mode == EM_TIMING_SETTIMEOUT && value == Platform::FrameLoop::kLongIdlePause.count(),
+                      "then the long one");
+            if (frames < 42 || (frames > 43 && frames < 171)) return false;
             if (frames < 44) return true;
             std::printf("%s\n", g_failures == 0 ? "browser back ends: all checks passed"
                                                 : "browser back ends: FAILED");
