@@ -171,8 +171,14 @@ void PageEventQueue::Answered(std::size_t batchEnd, const UploadResult& result) 
     if (batchEnd >= older.size()) {
         fs::remove(OlderPath(), ec);
     } else {
-        std::ofstream out(OlderPath(), std::ios::trunc | std::ios::binary);
-        out << std::string_view(older).substr(batchEnd);
+        // The rest through a new file: should it fail, the batch is sent again rather than the rest lost.
+        fs::path rest = OlderPath();
+        rest += ".new";
+        std::ofstream out(rest, std::ios::trunc | std::ios::binary);
+        if (out << std::string_view(older).substr(batchEnd) && out.flush()) {
+            out.close();
+            fs::rename(rest, OlderPath(), ec);
+        }
     }
     if (_options.sent) _options.sent();
     if (!IsEmpty(OlderPath()))
