@@ -17,7 +17,7 @@ Module.preRun = (Module.preRun || []).concat(function () {
   // The host names the remote configuration in the page (empty: none), relative to the page.
   var remote = document.querySelector('meta[name="numora-remote-config"]');
   if (remote && remote.content) ENV.NUMORA_REMOTE_CONFIG_URL = new URL(remote.content, document.baseURI).href;
-  numoraNamedUrls();
+  numoraAnalyticsUrl();
   addRunDependency("numora-data");
   FS.syncfs(true, function (error) {
     if (error) console.error("numora: the saved game could not be read", error);
@@ -27,7 +27,7 @@ Module.preRun = (Module.preRun || []).concat(function () {
 
 // The analytics endpoint the host names in the page, as it names the remote
 // configuration (empty or missing: the events stay in the data folder).
-function numoraNamedUrls() {
+function numoraAnalyticsUrl() {
   var analytics = document.querySelector('meta[name="numora-analytics"]');
   if (analytics && analytics.content) ENV.NUMORA_ANALYTICS_URL = new URL(analytics.content, document.baseURI).href;
 }
