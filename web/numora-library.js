@@ -15,19 +15,40 @@ addToLibrary({
     return 1;
   },
 
-  // ConnectivityWeb.cpp and ConnectivityMonitorWeb.cpp: the browser's online
-  // state, and word of each change (to numora_set_online).
-  numora_navigator_online: function () {
-    return navigator.onLine ? 1 : 0;
+  // ConnectivityWeb.cpp and ConnectivityMonitorWeb.cpp: the game's online
+  // state, and word of each change (to numora_set_online). The browser's
+  // online and offline events set it, and so does every fetch (UrlFetcherWeb.cpp):
+  // one that reached a server means online, one that reached none offline
+  // until the next that does or the next online event.
+  $numoraOnline: {
+    watched: false,
+    online: null,
+    set: function (online) {
+      if (numoraOnline.online === online) return;
+      numoraOnline.online = online;
+      if (numoraOnline.watched) Module._numora_set_online(online ? 1 : 0);
+    },
+    now: function () {
+      return numoraOnline.online === null ? navigator.onLine : numoraOnline.online;
+    },
   },
+  numora_navigator_online__deps: ["$numoraOnline"],
+  numora_navigator_online: function () {
+    return numoraOnline.now() ? 1 : 0;
+  },
+  numora_watch_online__deps: ["$numoraOnline"],
   numora_watch_online: function () {
-    if (!Module.numoraOnlineWatched) {
-      Module.numoraOnlineWatched = true;
-      var tell = function () { Module._numora_set_online(navigator.onLine ? 1 : 0); };
-      window.addEventListener("online", tell);
-      window.addEventListener("offline", tell);
+    if (!numoraOnline.watched) {
+      numoraOnline.online = numoraOnline.now();
+      numoraOnline.watched = true;
+      window.addEventListener("online", function () { numoraOnline.set(true); });
+      window.addEventListener("offline", function () { numoraOnline.set(false); });
     }
-    return navigator.onLine ? 1 : 0;
+    return numoraOnline.now() ? 1 : 0;
+  },
+  numora_fetch_reached__deps: ["$numoraOnline"],
+  numora_fetch_reached: function (reached) {
+    numoraOnline.set(reached === 1);
   },
 
   // DataDirectoryWeb.cpp: copy the data folder to IndexedDB (numora-pre.js batches the copies).

@@ -17,12 +17,20 @@ Module.preRun = (Module.preRun || []).concat(function () {
   // The host names the remote configuration in the page (empty: none), relative to the page.
   var remote = document.querySelector('meta[name="numora-remote-config"]');
   if (remote && remote.content) ENV.NUMORA_REMOTE_CONFIG_URL = new URL(remote.content, document.baseURI).href;
+  numoraAnalyticsUrl();
   addRunDependency("numora-data");
   FS.syncfs(true, function (error) {
     if (error) console.error("numora: the saved game could not be read", error);
     removeRunDependency("numora-data");
   });
 });
+
+// The analytics endpoint the host names in the page, as it names the remote
+// configuration (empty or missing: the events stay in the data folder).
+function numoraAnalyticsUrl() {
+  var analytics = document.querySelector('meta[name="numora-analytics"]');
+  if (analytics && analytics.content) ENV.NUMORA_ANALYTICS_URL = new URL(analytics.content, document.baseURI).href;
+}
 
 // Copies the data folder to IndexedDB; a copy asked for while one runs
 // follows it, so bursts of writes cost at most two copies.
@@ -63,14 +71,21 @@ Module.numoraSafeArea = function () {
                                parseFloat(style.paddingBottom) || 0, parseFloat(style.paddingLeft) || 0);
 };
 Module.postRun.push(function () {
-  // An idle game looks for work only now and then; input wakes it at once.
-  var wake = function () { Module._numora_frames_wake(); };
-  ["pointerdown", "pointermove", "touchstart", "keydown", "wheel"].forEach(function (type) {
-    window.addEventListener(type, wake, { capture: true, passive: true });
-  });
+  numoraWakeFrames();
   Module.numoraSafeArea();
   window.addEventListener("resize", Module.numoraSafeArea);
 });
+
+// An idle game looks for work only a few times a second; input, a resize or
+// the page shown again wakes it at once.
+function numoraWakeFrames() {
+  var wake = function () { Module._numora_frames_wake(); };
+  ["pointerdown", "pointermove", "pointerup", "touchstart", "touchend", "keydown", "keyup", "wheel",
+   "resize"].forEach(function (type) {
+    window.addEventListener(type, wake, { capture: true, passive: true });
+  });
+  document.addEventListener("visibilitychange", wake);
+}
 
 // The test hook. `run` answers a promise that settles when the command is done.
 (function () {

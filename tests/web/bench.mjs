@@ -23,7 +23,11 @@ try {
 
   const page = await phonePage(browser);
   // Each main-loop pass timed while window.frameTimes is an array (the loop takes its hooks at start).
+  // And the display frames the page asks for.
   await page.evaluateOnNewDocument(() => {
+    window.shownFrames = 0;
+    const request = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => request((time) => { window.shownFrames++; callback(time); });
     let module;
     let started = 0;
     Object.defineProperty(window, "Module", {
@@ -67,6 +71,7 @@ try {
   await session.send("Performance.enable");
   const busy = async () => (await session.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
   await page.evaluate(() => { window.frameTimes = []; });
+  const shownBefore = await page.evaluate(() => window.shownFrames);
   const before = await busy();
   const wallStart = Date.now();
   await pause(10);
@@ -75,6 +80,8 @@ try {
   const idle = await page.evaluate(() => window.frameTimes);
   figures["idle page, main thread (% of a core)"] = (share * 100).toFixed(2);
   figures["idle page, frames a second"] = (idle.length / seconds).toFixed(1);
+  figures["idle page, display frames asked a second"] =
+    ((await page.evaluate(() => window.shownFrames) - shownBefore) / seconds).toFixed(1);
   figures["idle page, frame total (ms a second)"] = (idle.reduce((a, b) => a + b, 0) / seconds).toFixed(2);
 } finally {
   await close();

@@ -9,10 +9,15 @@ const TYPES = {
   ".webmanifest": "application/manifest+json",
 };
 
-// `extra` maps paths to {type, body} answered instead of files (for tests).
+// `extra` maps paths to {type, body} answered instead of files, or to a
+// function (request, response) that answers (for tests).
 export async function serve(root, port = 0, extra = {}) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    if (typeof extra[path] === "function") {
+      extra[path](request, response);
+      return;
+    }
     if (extra[path]) {
       response.writeHead(200, { "Content-Type": extra[path].type, "Cache-Control": "no-cache" });
       response.end(extra[path].body);

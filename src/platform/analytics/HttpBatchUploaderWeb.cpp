@@ -23,7 +23,8 @@ bool HttpBatchUploader::IsHttpUrl(std::string_view url) {
     return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
 }
 
-// A queue's uploads run on a thread the page does not have.
+// A blocking upload has no place on the page's one thread: the page's queues
+// send through the page's fetch instead (AnalyticsServicesWeb.cpp).
 UploadResult HttpBatchUploader::Upload(std::string_view, const std::string&, const std::atomic<bool>&) {
     return {false, "no upload from the browser"};
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform::RemoteConfig {
 
@@ -48,6 +49,15 @@ public:
     using Answer = std::function<void(FetchAnswer)>;
     static bool FetchLater(const std::string& url, std::chrono::milliseconds timeout, std::size_t maxBytes,
                            Answer answer);
+
+    // The same for a POST of `body` with the given headers (name, value
+    // pairs); the answer's body is not kept. False, and nothing started,
+    // where fetches block.
+    struct Header {
+        std::string name, value;
+    };
+    static bool PostLater(const std::string& url, std::string body, std::vector<Header> headers,
+                          std::chrono::milliseconds timeout, Answer answer);
 };
 
 }  // namespace Platform::RemoteConfig

@@ -95,4 +95,9 @@ bool UrlFetcher::FetchLater(const std::string&, std::chrono::milliseconds, std::
     return false;
 }
 
+bool UrlFetcher::PostLater(const std::string&, std::string, std::vector<Header>, std::chrono::milliseconds,
+                           Answer) {
+    return false;
+}
+
 }  // namespace Platform::RemoteConfig
