@@ -23,6 +23,7 @@ AppBar AppBar::Build(Platform::GameObject& layer, const BuildContext&) {
                                Game::Presentation::PaletteToken::Ink, true);
     auto* button = object->AddComponent<Platform::Button>();
     button->SetTargetGraphic(icon);
+    button->SetSpokenName(Kit::SpokenName(Platform::IconId::Gear));
     auto* opener = object->AddComponent<Game::Behaviours::OpenPanelButton>();
     opener->_button = button;
     bar.Root = root;

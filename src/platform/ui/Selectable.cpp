@@ -2,9 +2,17 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/UiTree.h"
 
 namespace Platform {
+
+std::string Selectable::FocusLine() const {
+    const Text* label = gameObject().GetComponentInChildren<Text>();
+    const std::string shown = label ? label->GetText() : std::string();
+    if (_spokenName.empty()) return shown;
+    return shown.empty() ? _spokenName : _spokenName + ", " + shown;
+}
 
 Selectable::Selectable(const Selectable& other)
     : Component(other),

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Color.h"
@@ -40,7 +43,15 @@ public:
     // Reached by Tab (on by default).
     bool Navigable() const { return _navigable; }
     void SetNavigable(bool on) { _navigable = on; }
+    // What a screen reader calls it when it shows no words (an icon).
+    const std::string& SpokenName() const { return _spokenName; }
+    void SetSpokenName(std::string name) { _spokenName = std::move(name); }
     // ----
+
+    // What is said when the keyboard focus lands on it: its spoken name,
+    // then the words it shows (a caption, a count), either alone when the
+    // other is missing.
+    std::string FocusLine() const;
 
     // Own flag and every canvas group above (up to one that ignores its parents).
     bool IsInteractable() const override;
@@ -77,6 +88,7 @@ private:
     ColorBlock _colors{};
     bool _interactable = true;
     bool _navigable = true;
+    std::string _spokenName;
     bool _pressed = false;
     bool _hovered = false;
 };

@@ -548,9 +548,7 @@ void UiSystem::MoveFocus(bool backwards) {
     Selectable* next = order[static_cast<size_t>(index)];
     SetFocus(next, true);
     // A screen reader hears what the ring moved to.
-    if (const Text* label = next->gameObject().GetComponentInChildren<Text>();
-        label && !label->GetText().empty())
-        Announce(label->GetText());
+    if (const std::string line = next->FocusLine(); !line.empty()) Announce(line);
 }
 
 void UiSystem::KeyDown(const InputEvent& e) {

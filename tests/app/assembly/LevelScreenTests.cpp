@@ -161,6 +161,20 @@ TEST_F(LevelScreenTest, TabSkipsSubmitUntilASubmitWouldCount) {
     EXPECT_NE(tabStops().find("SubmitButton"), std::string::npos) << tabStops();
 }
 
+// A screen reader hears every stop of the Tab walk: an icon-only button says
+// what it is, a booster its name and count.
+TEST_F(LevelScreenTest, EveryTabStopSaysWhatItIs) {
+    rig.Data().SetLevel(GameMode::Classic, 2);  // past the guided first level
+    Open();
+    std::string lines;
+    for (const Platform::Selectable* s : rig.ui.NavigationOrder()) {
+        EXPECT_FALSE(s->FocusLine().empty()) << s->gameObject().Name() << " says nothing";
+        lines += s->FocusLine() + "|";
+    }
+    for (const char* line : {"Home|", "Settings|", "Progress map|", "Shop|", "Your moves|", "Hint, 3|"})
+        EXPECT_NE(lines.find(line), std::string::npos) << line << " in " << lines;
+}
+
 TEST_F(LevelScreenTest, UndoRestsDimmedWhileThereIsNothingToUndo) {
     Open();
     auto* look = GameObject::Find("UndoButton")->GetComponent<Platform::CanvasGroup>();

@@ -186,11 +186,38 @@ Platform::Button* WideButton(GameObject& card, const std::string& name, float to
     return button;
 }
 
+std::string SpokenName(IconId icon) {
+    switch (icon) {
+        case IconId::Home:
+            return "Home";
+        case IconId::Close:
+            return "Close";
+        case IconId::Gear:
+        case IconId::Settings:
+            return "Settings";
+        case IconId::Map:
+            return "Progress map";
+        case IconId::Shop:
+            return "Shop";
+        case IconId::Menu:
+            return "Your moves";
+        case IconId::Hint:
+            return "Hint";
+        case IconId::Skip:
+            return "Skip";
+        case IconId::Help:
+            return "How to play";
+        default:
+            return "";
+    }
+}
+
 Platform::Button* IconButton(GameObject& parent, const std::string& name, IconId icon, Vector2 anchor,
                              Vector2 position, float size, PaletteToken fill, PaletteToken ink) {
     if (size >= Layout::MinTouchTarget) {
         GameObject* object = Placed(parent, name, anchor, position, {size, size});
         Platform::Button* button = MakeButton(*object, Sprite::Circle(), fill);
+        button->SetSpokenName(SpokenName(icon));
         Icon(*object, "Icon", icon, {0.5f, 0.5f}, {0.0f, 0.0f}, size / 2.0f, ink);
         return button;
     }
@@ -201,6 +228,7 @@ Platform::Button* IconButton(GameObject& parent, const std::string& name, IconId
     hit->SetRaycastTarget(true);
     GameObject* faceObject = Placed(*object, "Face", {0.5f, 0.5f}, {0.0f, 0.0f}, {size, size});
     Platform::Button* button = ButtonWithFace(*object, AddImage(*faceObject, Sprite::Circle(), fill, true));
+    button->SetSpokenName(SpokenName(icon));
     Icon(*object, "Icon", icon, {0.5f, 0.5f}, {0.0f, 0.0f}, size / 2.0f, ink);
     return button;
 }

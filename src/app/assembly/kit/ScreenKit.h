@@ -99,7 +99,10 @@ Platform::Button* MakeButton(Platform::GameObject& object, Platform::Sprite shap
 // A wide rounded button with a centred caption (none when empty), a row of a card.
 Platform::Button* WideButton(Platform::GameObject& card, const std::string& name, float top,
                              const std::string& caption, ButtonKind kind);
-// A round button holding an icon glyph.
+// What a screen reader calls a button that shows only this icon; empty for
+// icons that are not buttons of their own.
+std::string SpokenName(Platform::IconId icon);
+// A round button holding an icon glyph, named for a screen reader by it.
 Platform::Button* IconButton(Platform::GameObject& parent, const std::string& name, Platform::IconId icon,
                              Vector2 anchor, Vector2 position,
                              float size = Game::Presentation::Layout::IconButtonSize,

@@ -83,6 +83,7 @@ Booster* BuildBooster(GameObject& root, const BoosterSpec& spec, ActionRow& part
     hit->SetColor(Platform::Color::Clear());
     auto* button = object->AddComponent<Platform::Button>();
     button->SetTargetGraphic(hit);
+    button->SetSpokenName(Kit::SpokenName(spec.icon));
     *entity = object->AddComponent<Generics::Behaviours::Entity>();
 
     auto [held, heldFace] =

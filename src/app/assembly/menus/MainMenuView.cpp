@@ -183,6 +183,7 @@ MainMenuView MainMenuView::Build(GameObject& layer, const BuildContext&) {
     auto* gear = Kit::AddImage(*settings, Sprite::FromIcon(IconId::Gear), PaletteToken::Ink, true);
     auto* settingsButton = settings->AddComponent<Platform::Button>();
     settingsButton->SetTargetGraphic(gear);
+    settingsButton->SetSpokenName(Kit::SpokenName(IconId::Gear));
     view.SettingsButton = settings->AddComponent<OpenPanelButton>();
     view.SettingsButton->_button = settingsButton;
 
