@@ -21,4 +21,4 @@ for unit in "$site"/../tests/*.js; do
     echo "== $(basename "$unit")"
     node "$unit"
 done
-NUMORA_WEB_SITE=$site node --test --test-concurrency=1 --test-reporter=spec "$here"/*.test.mjs
+NUMORA_WEB_SITE=$site node --test --test-concurrency=1 --test-reporter=tap "$here"/*.test.mjs

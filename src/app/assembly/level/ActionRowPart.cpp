@@ -61,7 +61,7 @@ std::pair<GameObject*, Platform::Image*> BoosterLook(GameObject& button, const c
     return {look, face};
 }
 
-struct BoosterSpec {
+struct BoosterTraits {
     const char* name;           // "HintButton"
     const char* countTextName;  // "HintCountText"
     const char* priceTextName;  // "HintPriceText"
@@ -74,29 +74,29 @@ struct BoosterSpec {
 // A booster button: with boosters held an accent face and the count on a
 // badge; with none a quiet face and the price in coins on a tag under it.
 template <class Booster>
-Booster* BuildBooster(GameObject& root, const BoosterSpec& spec, ActionRow& parts,
+Booster* BuildBooster(GameObject& root, const BoosterTraits& traits, ActionRow& parts,
                       Generics::Behaviours::Entity** entity) {
     GameObject* object =
-        Kit::Placed(root, spec.name, {0.5f, 0.0f}, {spec.x, kActionCentre}, {kRoundSize, kRoundSize});
+        Kit::Placed(root, traits.name, {0.5f, 0.0f}, {traits.x, kActionCentre}, {kRoundSize, kRoundSize});
     // The button's own face is clear: one of the two looks shows through.
     auto* hit = object->AddComponent<Platform::Image>(Sprite::Circle());
     hit->SetColor(Platform::Color::Clear());
     auto* button = object->AddComponent<Platform::Button>();
     button->SetTargetGraphic(hit);
-    button->SetSpokenName(Kit::SpokenName(spec.icon));
+    button->SetSpokenName(Kit::SpokenName(traits.icon));
     *entity = object->AddComponent<Generics::Behaviours::Entity>();
 
     auto [held, heldFace] =
-        BoosterLook(*object, "HeldLook", spec.icon, PaletteToken::AccentClassic, PaletteToken::InkOnAccent);
+        BoosterLook(*object, "HeldLook", traits.icon, PaletteToken::AccentClassic, PaletteToken::InkOnAccent);
     GameObject* buy =
-        BoosterLook(*object, "BuyLook", spec.icon, PaletteToken::SurfaceSunken, PaletteToken::Ink).first;
+        BoosterLook(*object, "BuyLook", traits.icon, PaletteToken::SurfaceSunken, PaletteToken::Ink).first;
     parts.BoosterAccents.push_back(heldFace);
 
     GameObject* badge =
         Kit::Placed(*held, "CountBadge", {0.5f, 0.5f}, {58.0f, -58.0f}, {kCountBadge, kCountBadge});
     Kit::AddImage(*badge, Sprite::Circle(), PaletteToken::Ink);
-    Platform::Text* count = Kit::Label(*Kit::Filled(*badge, spec.countTextName, 8.0f, 8.0f, 8.0f, 8.0f), "0",
-                                       Kit::Strong(38.0f, PaletteToken::Surface));
+    Platform::Text* count = Kit::Label(*Kit::Filled(*badge, traits.countTextName, 8.0f, 8.0f, 8.0f, 8.0f),
+                                       "0", Kit::Strong(38.0f, PaletteToken::Surface));
 
     GameObject* tag = Kit::Placed(*object, "PriceTag", {0.5f, 0.5f}, {0.0f, 80.0f}, kPriceTagSize);
     Kit::Surface(*tag, PaletteToken::Outline, kPriceTagSize.y / 2.0f);
@@ -104,7 +104,7 @@ Booster* BuildBooster(GameObject& root, const BoosterSpec& spec, ActionRow& part
                  kPriceTagSize.y / 2.0f - 3.0f);
     Kit::Icon(*tag, "Coin", IconId::Coin, {0.0f, 0.5f}, {34.0f, 0.0f}, 40.0f, PaletteToken::Gold);
     Platform::Text* price = Kit::Label(
-        *Kit::Placed(*tag, spec.priceTextName, {0.0f, 0.5f}, {62.0f, 0.0f}, {84.0f, 48.0f}, {0.0f, 0.5f}),
+        *Kit::Placed(*tag, traits.priceTextName, {0.0f, 0.5f}, {62.0f, 0.0f}, {84.0f, 48.0f}, {0.0f, 0.5f}),
         "0", {.size = 36.0f, .bold = true, .align = Platform::TextAlign::Left});
 
     auto* booster = object->AddComponent<Booster>();
@@ -114,8 +114,8 @@ Booster* BuildBooster(GameObject& root, const BoosterSpec& spec, ActionRow& part
     booster->_purchaseCostsContainer = tag;
     booster->_disabledIcon = buy;
     booster->_enabledIcon = held;
-    booster->_boosterStatKey = spec.statKey;
-    booster->_boosterOfferOneCostConfigKey = spec.priceKey;
+    booster->_boosterStatKey = traits.statKey;
+    booster->_boosterOfferOneCostConfigKey = traits.priceKey;
     return booster;
 }
 
