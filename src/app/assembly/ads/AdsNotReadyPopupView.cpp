@@ -3,7 +3,6 @@
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
 #include "platform/ui/Button.h"
-#include "presentation/animations/CloseButtonBehaviour.h"
 
 namespace App {
 
@@ -20,10 +19,7 @@ AdsNotReadyPopupView AdsNotReadyPopupView::Build(Platform::GameObject& layer, co
                  Kit::Body(48.0f));
     Platform::Button* ok =
         Kit::WideButton(card, "AdsNotReadyOkButton", 590.0f, "OK", Kit::ButtonKind::Primary);
-    auto* closer = ok->gameObject().AddComponent<Game::Behaviours::CloseButton_Popup>();
-    closer->SetButton(ok);
-    closer->SetContainer(p.Root);
-    closer->SetActivationAnimation(p.Animation);
+    p.CloseWith(ok);
     p.SetPrimary(ok);
     p.SetBackButton(ok);
 

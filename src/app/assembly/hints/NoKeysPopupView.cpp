@@ -5,7 +5,6 @@
 #include "hints/NoKeysPopup.h"
 #include "hints/ShopNoteBehaviour.h"
 #include "platform/ui/Button.h"
-#include "presentation/animations/CloseButtonBehaviour.h"
 
 namespace App {
 
@@ -40,10 +39,7 @@ NoKeysPopupView NoKeysPopupView::Build(GameObject& layer, const BuildContext&) {
                                            {.size = 48.0f, .ink = PaletteToken::Muted, .wrap = true});
     Platform::Button* close =
         Kit::WideButton(card, "NoKeysCloseButton", 600.0f, "OK", Kit::ButtonKind::Primary);
-    auto* closer = close->gameObject().AddComponent<Game::Behaviours::CloseButton_Popup>();
-    closer->SetButton(close);
-    closer->SetContainer(p.Root);
-    closer->SetActivationAnimation(p.Animation);
+    p.CloseWith(close);
     p.SetPrimary(close);
     p.SetBackButton(close);
 

@@ -3,7 +3,6 @@
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
 #include "platform/ui/Button.h"
-#include "presentation/animations/CloseButtonBehaviour.h"
 
 namespace App {
 
@@ -19,10 +18,7 @@ NotEnoughCoinsPopupView NotEnoughCoinsPopupView::Build(GameObject& layer, const 
                  {.size = 48.0f, .ink = PaletteToken::Muted, .wrap = true});
     Platform::Button* close =
         Kit::WideButton(card, "NotEnoughCoinsCloseButton", 560.0f, "OK", Kit::ButtonKind::Primary);
-    auto* closer = close->gameObject().AddComponent<Game::Behaviours::CloseButton_Popup>();
-    closer->SetButton(close);
-    closer->SetContainer(p.Root);
-    closer->SetActivationAnimation(p.Animation);
+    p.CloseWith(close);
     p.SetPrimary(close);
     p.SetBackButton(close);
 

@@ -54,10 +54,7 @@ PopupFrame PopupFrame::Build(GameObject& layer, const PopupSpec& spec) {
     if (!spec.closeButtonName.empty()) {
         frame.Close = IconButton(*frame.Card, spec.closeButtonName, Platform::IconId::Close, {1.0f, 0.0f},
                                  {-Layout::CardCloseInset, Layout::CardCloseInset});
-        auto* closer = frame.Close->gameObject().AddComponent<Game::Behaviours::CloseButton_Popup>();
-        closer->SetButton(frame.Close);
-        closer->SetContainer(frame.Root);
-        closer->SetActivationAnimation(frame.Animation);
+        frame.CloseWith(frame.Close);
         if (spec.back == BackRule::PressButton) frame.SetBackButton(frame.Close);
     }
     return frame;
@@ -70,6 +67,13 @@ void PopupFrame::SetPrimary(Platform::Button* button) const {
 void PopupFrame::SetBackButton(Platform::Button* button) const {
     Stacked->_backRule = BackRule::PressButton;
     Stacked->_backButton = button;
+}
+
+void PopupFrame::CloseWith(Platform::Button* button) const {
+    auto* closer = button->gameObject().AddComponent<Game::Behaviours::CloseButton_Popup>();
+    closer->SetButton(button);
+    closer->SetContainer(Root);
+    closer->SetActivationAnimation(Animation);
 }
 
 }  // namespace App::Kit

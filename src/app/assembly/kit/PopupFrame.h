@@ -50,6 +50,8 @@ struct PopupFrame {
     void SetPrimary(Platform::Button* button) const;
     // Escape presses this button while the popup is on top.
     void SetBackButton(Platform::Button* button) const;
+    // `button` closes the popup: the card shrinks, then the popup goes.
+    void CloseWith(Platform::Button* button) const;
 };
 
 }  // namespace App::Kit

@@ -6,7 +6,6 @@
 #include "menus/ChallengeModeUnlockedPopupTriggerBehaviour.h"
 #include "menus/DelayedElement.h"
 #include "platform/ui/Button.h"
-#include "presentation/animations/CloseButtonBehaviour.h"
 #include "record/AppData.h"
 
 namespace App {
@@ -50,10 +49,7 @@ ModeUnlockedPopupView ModeUnlockedPopupView::Build(GameObject& layer, const Buil
     Platform::Button* close =
         Kit::WideButton(card, "ModeUnlockedCloseButton", 620.0f, "Got it", Kit::ButtonKind::Primary);
     // Shrinks the card away, then closes the popup (the queue moves on then).
-    auto* closer = close->gameObject().AddComponent<CloseButton_Popup>();
-    closer->SetButton(close);
-    closer->SetContainer(p.Root);
-    closer->SetActivationAnimation(p.Animation);
+    p.CloseWith(close);
     p.SetPrimary(close);
     p.SetBackButton(close);
     auto* delayed = card.AddComponent<DelayedElement>();

@@ -3,7 +3,6 @@
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
 #include "platform/ui/Button.h"
-#include "presentation/animations/CloseButtonBehaviour.h"
 #include "remote/ForceUpdateBehaviour.h"
 
 namespace App {
@@ -27,10 +26,7 @@ ForceUpdatePopupView ForceUpdatePopupView::Build(GameObject& layer, const BuildC
     Platform::Button* cancel =
         Kit::WideButton(card, "ForceUpdateCancelButton", 630.0f + Layout::ButtonRowPitch, "Not now",
                         Kit::ButtonKind::Secondary);
-    auto* closer = cancel->gameObject().AddComponent<Game::Behaviours::CloseButton_Popup>();
-    closer->SetButton(cancel);
-    closer->SetContainer(p.Root);
-    closer->SetActivationAnimation(p.Animation);
+    p.CloseWith(cancel);
     p.SetPrimary(okay);
     p.SetBackButton(cancel);
 

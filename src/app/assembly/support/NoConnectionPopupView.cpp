@@ -5,7 +5,6 @@
 #include "outreach/GoToSettingsButton.h"
 #include "outreach/InternetRequiredButtonBehaviour.h"
 #include "platform/ui/Button.h"
-#include "presentation/animations/CloseButtonBehaviour.h"
 
 namespace App {
 
@@ -40,10 +39,7 @@ NoConnectionPopupView NoConnectionPopupView::Build(GameObject& layer, const Buil
     Platform::Button* close =
         Kit::WideButton(card, "NoConnectionCloseButton", kSettingsTop + Layout::ButtonRowPitch, "OK",
                         Kit::ButtonKind::Primary);
-    auto* closer = close->gameObject().AddComponent<Game::Behaviours::CloseButton_Popup>();
-    closer->SetButton(close);
-    closer->SetContainer(p.Root);
-    closer->SetActivationAnimation(p.Animation);
+    p.CloseWith(close);
     p.SetPrimary(close);
     p.SetBackButton(close);
 

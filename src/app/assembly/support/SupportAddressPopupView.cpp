@@ -3,7 +3,6 @@
 #include "app/assembly/kit/PopupFrame.h"
 #include "app/assembly/kit/ScreenKit.h"
 #include "platform/ui/Button.h"
-#include "presentation/animations/CloseButtonBehaviour.h"
 
 namespace App {
 
@@ -31,10 +30,7 @@ SupportAddressPopupView SupportAddressPopupView::Build(GameObject& layer, const 
         Kit::TextRow(card, "SupportAddressText", kAddressTop, 100.0f, "", Kit::Strong(Layout::BodyText));
     Platform::Button* close =
         Kit::WideButton(card, "SupportAddressCloseButton", kCloseTop, "OK", Kit::ButtonKind::Primary);
-    auto* closer = close->gameObject().AddComponent<Game::Behaviours::CloseButton_Popup>();
-    closer->SetButton(close);
-    closer->SetContainer(p.Root);
-    closer->SetActivationAnimation(p.Animation);
+    p.CloseWith(close);
     p.SetPrimary(close);
     p.SetBackButton(close);
 
